@@ -1,0 +1,104 @@
+#include "base/funcoes.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "base/errors.h"
+#include "base/version.h"
+
+namespace vestrana {
+
+namespace {
+
+// Adds one unit to the last digit of a decimal digit string, carrying left.
+void incrementDigits(std::string& digits) {
+    for (int i = static_cast<int>(digits.size()) - 1; i >= 0; --i) {
+        if (digits[i] == '9') {
+            digits[i] = '0';
+        } else {
+            ++digits[i];
+            return;
+        }
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+}  // namespace
+
+double Arredonda(int casas, double valor) {
+    if (!std::isfinite(valor) || valor == 0.0) return valor;
+    // A double's exact decimal expansion has at most 1074 fraction digits:
+    // printing that many is exact, so the half test below sees the true value.
+    std::vector<char> buffer(1500);
+    std::snprintf(buffer.data(), buffer.size(), "%.1100f", std::fabs(valor));
+    std::string text(buffer.data());
+    const auto point = text.find('.');
+    std::string integerPart = text.substr(0, point);
+    std::string fraction = text.substr(point + 1);
+    std::string kept = integerPart + fraction.substr(0, casas);
+    const std::string rest = fraction.substr(casas);
+    // A first dropped digit of 5 or more is the half or above: an exact half
+    // goes away from zero like anything above it.
+    if (!rest.empty() && rest[0] >= '5') incrementDigits(kept);
+    std::string decimal = kept;
+    if (casas > 0) decimal.insert(decimal.size() - casas, ".");
+    double result = std::strtod(decimal.c_str(), nullptr);
+    return valor < 0 ? -result : result;
+}
+
+int UltimoDiaMes(int mes, int ano) {
+    static const int dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (mes < 1 || mes > 12) throw ConversionError("Mês inválido: " + std::to_string(mes));
+    if (mes == 2) {
+        const bool bissexto = (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
+        return bissexto ? 29 : 28;
+    }
+    return dias[mes - 1];
+}
+
+bool TextoEmBranco(const std::string& texto) {
+    return std::all_of(texto.begin(), texto.end(), [](unsigned char c) { return c == ' '; });
+}
+
+std::string SoDigitos(const std::string& texto) {
+    std::string out;
+    for (char c : texto)
+        if (c >= '0' && c <= '9') out += c;
+    return out;
+}
+
+std::string DigitosComZeros(const std::string& texto, int largura) {
+    std::string digits = SoDigitos(texto);
+    if (static_cast<int>(digits.size()) < largura)
+        digits.insert(0, largura - digits.size(), '0');
+    return digits.substr(digits.size() - largura);
+}
+
+std::string ZerosEsquerda(const std::string& texto, int largura) {
+    std::string trimmed = texto;
+    trimmed.erase(0, trimmed.find_first_not_of(' '));
+    trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+    char* end = nullptr;
+    errno = 0;
+    const long long value = trimmed.empty() ? 0 : std::strtoll(trimmed.c_str(), &end, 10);
+    if (trimmed.empty() || *end != '\0' || errno != 0)
+        throw ConversionError("'" + texto + "' não é um valor inteiro válido");
+    std::string out = std::to_string(value);
+    if (static_cast<int>(out.size()) < largura) out.insert(0, largura - out.size(), '0');
+    return out;
+}
+
+std::string CompletaZeros(const std::string& texto, int largura) {
+    std::string out = texto.substr(0, std::max(0, largura));
+    if (static_cast<int>(out.size()) < largura) out.insert(0, largura - out.size(), '0');
+    return out;
+}
+
+std::string VersaoArquivo() { return VESTRANA_VERSION; }
+
+}  // namespace vestrana

@@ -1,0 +1,85 @@
+#pragma once
+// A connection to a Firebird database through the client library's OO API:
+// an embedded database file ("/path/DB.FDB") or a server ("host:path",
+// "host/port:path"). Texts cross the boundary as UTF-8 and are stored in the
+// connection's character set (WIN1252).
+//
+// Statements run in automatic-commit mode (each in its own read-committed
+// transaction, committed when it completes) unless the caller started an
+// explicit transaction, which they then join until commit or rollback.
+// Parameters are positional ("?"). NUMERIC/DECIMAL columns are read as exact
+// Currency values (four decimals) when their scale allows, else as doubles.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/variant.h"
+#include "data/firebird/error.h"
+#include "data/firebird/result_set.h"
+
+namespace vestrana::fb {
+
+struct ConnectionParams {
+    std::string database;
+    std::string user;
+    std::string password;
+    std::string role;
+    std::string charset = "WIN1252";
+};
+
+class PreparedStatement;
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void open(const ConnectionParams& params);
+    // Creates a new database file (dialect 3, default character set WIN1252).
+    static void createDatabase(const ConnectionParams& params, int pageSize = 16384);
+    // Closes the connection; an open explicit transaction is committed first.
+    void close();
+    bool isOpen() const;
+    const ConnectionParams& params() const;
+
+    void startTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+    ResultSet query(const std::string& sql, const std::vector<Variant>& params = {});
+    // Runs a statement that returns no rows; the number of rows it touched.
+    long long execute(const std::string& sql, const std::vector<Variant>& params = {});
+    std::unique_ptr<PreparedStatement> prepare(const std::string& sql);
+
+    // The server's version text, through the services interface.
+    std::string serverVersion();
+
+    // Statements run on this connection since it was made (for measurements).
+    long long statementCount() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+    friend class PreparedStatement;
+};
+
+// A statement prepared once and run many times with new parameters.
+class PreparedStatement {
+public:
+    ~PreparedStatement();
+    ResultSet query(const std::vector<Variant>& params = {});
+    long long execute(const std::vector<Variant>& params = {});
+
+    struct Impl;
+
+private:
+    friend class Connection;
+    explicit PreparedStatement(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace vestrana::fb

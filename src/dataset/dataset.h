@@ -1,0 +1,155 @@
+#pragma once
+// The in-memory dataset every generator, report and store works on: field
+// definitions, rows with nulls, a current-row cursor, append/edit/post,
+// locate, filter expressions, an index field list (stable order), copying
+// and a second cursor on the same rows.
+//
+// Field definitions survive Empty(): a reused dataset keeps its layout. The
+// filter and the index change what the cursor walks, never the rows stored.
+// Names of fields are compared without regard to case.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/variant.h"
+
+namespace vestrana {
+
+enum class FieldType { Integer, LargeInt, Double, Currency, Boolean, String, Date, DateTime, Memo, Blob };
+
+struct FieldDef {
+    std::string name;
+    FieldType type = FieldType::String;
+    int size = 0;           // maximum width of String fields
+    bool required = false;  // a post with this field null fails
+};
+
+class DataSetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class DataSet;
+
+// A value of the current row, read or written by name.
+class Field {
+public:
+    Field(DataSet& owner, int index) : owner_(&owner), index_(index) {}
+    const std::string& name() const;
+    FieldType type() const;
+    int size() const;
+    bool isNull() const;
+    const Variant& value() const;
+    int asInteger() const { return value().asInt(); }
+    std::int64_t asLargeInt() const { return value().asInt64(); }
+    double asFloat() const { return value().asDouble(); }
+    bool asBoolean() const { return value().asBool(); }
+    std::string asString() const { return value().asString(); }
+    // Writing needs the dataset in edit or insert state. The value is
+    // converted to the field's type (texts are cut to the width).
+    void setValue(const Variant& v);
+    void clear() { setValue(Variant()); }
+
+private:
+    DataSet* owner_;
+    int index_;
+};
+
+class DataSet {
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+
+    DataSet();
+    explicit DataSet(std::string name);
+    ~DataSet();
+    DataSet(const DataSet&) = delete;
+    DataSet& operator=(const DataSet&) = delete;
+
+    const std::string& name() const;
+
+    // --- structure
+    const std::vector<FieldDef>& fieldDefs() const;
+    void addFieldDef(const std::string& name, FieldType type, int size = 0, bool required = false);
+    void clearFieldDefs();  // only while closed
+    bool hasFieldDefs() const;
+    int fieldIndex(const std::string& name) const;  // -1 when absent
+    bool hasField(const std::string& name) const { return fieldIndex(name) >= 0; }
+
+    // --- life
+    void createDataSet();  // opens with the current definitions and no rows
+    void open();           // opens (keeps rows already held)
+    void close();          // keeps definitions and rows; the cursor is gone
+    bool active() const;
+    State state() const;
+    void emptyDataSet();   // deletes every row, keeps definitions
+
+    // --- cursor (walks the rows that pass the filter, in index order)
+    void first();
+    void next();
+    void prior();
+    void last();
+    bool eof() const;
+    bool bof() const;
+    bool isEmpty() const;
+    int recordCount() const;  // rows visible through the filter
+    int recNo() const;        // 1-based position of the current row, 0 when none
+
+    Field fieldByName(const std::string& name);
+    Field field(int index);
+    std::optional<Field> findField(const std::string& name);
+    Variant value(const std::string& name) const;  // of the current row
+
+    // --- editing
+    void append();  // new row at the end, in insert state
+    void insert() { append(); }
+    void edit();
+    void post();    // stores the row; checks required fields
+    void cancel();
+    void deleteRecord();
+
+    // Finds the first visible row whose fields (a list "A;B") equal the values,
+    // and makes it current. False leaves the cursor where it was.
+    bool locate(const std::string& fields, const std::vector<Variant>& values);
+
+    // --- filter ("" = none); a text that does not parse throws DataSetError
+    // naming the expression.
+    void setFilter(const std::string& expression);
+    const std::string& filter() const;
+    void setFiltered(bool on);
+    bool filtered() const;
+
+    // --- order: "QUADRO;SEQ;RECEITA"; "" restores insertion order. Stable.
+    void setIndexFieldNames(const std::string& fields);
+    const std::string& indexFieldNames() const;
+
+    // Appends every row of `source` (all rows, filter ignored) by field name;
+    // fields the source lacks stay null. Copies the definitions first when
+    // this dataset has none.
+    void appendAllFrom(const DataSet& source);
+    // Replaces definitions and rows with those of `source` (all rows).
+    void copyFrom(const DataSet& source);
+
+    // A second, independent cursor on the same rows (no filter, own index).
+    std::unique_ptr<DataSet> cloneCursor();
+
+    // Calls `visit` for every visible row in order, the cursor on it; the
+    // cursor returns to where it was afterwards.
+    void forEach(const std::function<void(DataSet&)>& visit);
+
+    // Events of the wrapper rules: run after a row is appended (before the
+    // caller sets values).
+    void setOnNewRecord(std::function<void(DataSet&)> handler);
+
+    struct Impl;
+    Impl& impl() { return *impl_; }
+    const Impl& impl() const { return *impl_; }
+
+private:
+    std::shared_ptr<Impl> impl_;
+    explicit DataSet(std::shared_ptr<Impl> shared, bool clone);
+    friend class Field;
+};
+
+}  // namespace vestrana
