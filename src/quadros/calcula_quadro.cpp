@@ -1,0 +1,47 @@
+#include "quadros/calcula_quadro.h"
+
+#include <optional>
+
+#include "base/errors.h"
+
+namespace vestrana {
+
+namespace {
+const char* const kTextoAguarde = "Aguarde...";
+}
+
+void VerificaDiarioLancado(fb::Connection& conexao, const Date& dataFim) {
+    const fb::ResultSet rs = conexao.query("SELECT MAX(DATAE) AS \"DATA\" FROM CONDIA_TCE");
+    const Variant data = rs.rows.empty() ? Variant() : rs.rows[0][0];
+    const std::optional<Date> ultima = data.isNull() ? std::nullopt : std::optional<Date>(data.asDate());
+    if (ultima && ultima->valid() && ultima->month >= dataFim.month) return;
+    const std::string d = ultima ? ultima->toString() : std::string();
+    throw AppError("O diário só foi lançado até a data de " + d + ". Modifique a data final até " + d);
+}
+
+void ReescreveCodigosReceita(fb::Connection& conexao) {
+    conexao.execute(
+        "UPDATE RECTAB SET RECTAB.CODRENUMERO = CAST(SUBSTRING(RECTAB.CODRE FROM 1 FOR 4)||  "
+        "SUBSTRING(RECTAB.CODRE FROM 6 FOR 2)||  SUBSTRING(RECTAB.CODRE FROM 9 FOR 2)||  "
+        "SUBSTRING(RECTAB.CODRE FROM 12 FOR 2) AS VARCHAR(13))");
+}
+
+RunParameters ParametrosDoPeriodo(const PeriodoQuadro& periodo) {
+    return {periodo.anoExercicio, periodo.inicio.toSqlLiteral(), periodo.fim.toSqlLiteral(),
+            periodo.grUnidIndex != 0 ? 1000 : 1};
+}
+
+void CalculaQuadro(const QuadroDefinicao& quadro, fb::Connection& conexao, Ui& ui, const PeriodoQuadro& periodo,
+                   DataSetsDoQuadro& dataSets) {
+    std::optional<WaitWindow> aguarde;
+    if (quadro.reescreveCodigosReceita) aguarde.emplace(ui, kTextoAguarde);
+    VerificaDiarioLancado(conexao, periodo.fim);
+    if (quadro.reescreveCodigosReceita) ReescreveCodigosReceita(conexao);
+    quadro.defineParametros(ParametrosDoPeriodo(periodo));
+    if (!aguarde) aguarde.emplace(ui, kTextoAguarde);
+    for (const auto& nome : dataSets.nomes())
+        if (dataSets[nome].active()) dataSets[nome].emptyDataSet();
+    quadro.gera(conexao, dataSets);
+}
+
+}  // namespace vestrana

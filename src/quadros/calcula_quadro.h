@@ -1,0 +1,37 @@
+#pragma once
+// The computing half of a report module's print: the journal check, the
+// run parameters, the wait window and the generators.
+#include <string>
+
+#include "base/dates.h"
+#include "base/ui.h"
+#include "data/firebird/connection.h"
+#include "quadros/catalogo_quadros.h"
+
+namespace vestrana {
+
+struct PeriodoQuadro {
+    Date inicio;
+    Date fim;
+    int grUnidIndex = 0;        // 0 = R$ 1, any other = R$ 1.000
+    std::string anoExercicio;   // set by the period dialog from the entity's exercise
+};
+
+// Fails with "O diário só foi lançado até a data de D. Modifique a data final
+// até D" when the journal is empty or its last posting's month is before the
+// end date's month (months only, years are not compared).
+void VerificaDiarioLancado(fb::Connection& conexao, const Date& dataFim);
+
+// Rewrites RECTAB.CODRENUMERO, the digit form of every masked revenue code,
+// so that the journal joins find the revenue names.
+void ReescreveCodigosReceita(fb::Connection& conexao);
+
+// Run parameters for a period: date literals 'dd.mm.yyyy' and the divisor.
+RunParameters ParametrosDoPeriodo(const PeriodoQuadro& periodo);
+
+// Steps 1 to 6 of a print: check, parameters, wait window, empty the
+// datasets, run the generators, close the wait window (also on failure).
+void CalculaQuadro(const QuadroDefinicao& quadro, fb::Connection& conexao, Ui& ui, const PeriodoQuadro& periodo,
+                   DataSetsDoQuadro& dataSets);
+
+}  // namespace vestrana

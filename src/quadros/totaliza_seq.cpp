@@ -1,0 +1,67 @@
+#include "quadros/totaliza_seq.h"
+
+#include <array>
+
+#include "base/funcoes.h"
+
+namespace vestrana {
+
+namespace {
+
+using Totais = std::array<double, 3>;
+
+Totais somaOperando(DataSet& cds, const std::string& campo, const std::string& operando,
+                    const std::array<std::string, 3>& nomes) {
+    Totais soma{0, 0, 0};
+    cds.setFilter(campo + " = " + operando);
+    cds.setFiltered(true);
+    for (cds.first(); !cds.eof(); cds.next())
+        for (std::size_t c = 0; c < nomes.size(); ++c) soma[c] += cds.fieldByName(nomes[c]).asFloat();
+    return soma;
+}
+
+void aplica(char operador, Totais& total, const Totais& operando) {
+    switch (operador) {
+        case '+':
+            for (std::size_t c = 0; c < 3; ++c) total[c] += operando[c];
+            break;
+        case '-':
+            for (std::size_t c = 0; c < 3; ++c) total[c] -= operando[c];
+            break;
+        case '*':
+            for (std::size_t c = 0; c < 3; ++c) total[c] *= operando[c];
+            break;
+        case '/':
+            if (operando[0] == 0) {
+                total = {0, 0, 0};
+                break;
+            }
+            for (std::size_t c = 0; c < 3; ++c) total[c] = operando[c] == 0 ? 0 : total[c] / operando[c];
+            break;
+    }
+}
+
+}  // namespace
+
+void TotalizaSeq(const std::string& campo, int seqAlvo, DataSet& cds, const std::string& formula,
+                 const ColunasFormula& colunas) {
+    const std::array<std::string, 3> nomes{colunas.previsaoInicial, colunas.previsaoAtual, colunas.acumulado};
+    Totais total{0, 0, 0};
+    std::string operando;
+    for (char c : formula) {
+        if (c != '+' && c != '-' && c != '*' && c != '/') {
+            operando += c;
+            continue;
+        }
+        aplica(c, total, somaOperando(cds, campo, operando, nomes));
+        operando.clear();
+    }
+    cds.setFiltered(false);
+    cds.setFilter("");
+    if (!cds.locate(campo, {Variant(seqAlvo)})) return;
+    cds.edit();
+    for (std::size_t c = 0; c < nomes.size(); ++c) cds.fieldByName(nomes[c]).setValue(Arredonda(2, total[c]));
+    cds.post();
+}
+
+}  // namespace vestrana
