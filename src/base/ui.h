@@ -17,6 +17,9 @@ public:
 
     // A modal message box.
     virtual void message(const std::string& text, const std::string& title, DialogType type) = 0;
+    // A modal message whose text is HTML (a fragment or a whole document),
+    // rendered rather than shown as markup; only an OK button.
+    virtual void showHtml(const std::string& html, DialogType type) = 0;
     // A question; the answer the user gave.
     virtual Answer ask(const std::string& text, const std::string& title, Buttons buttons,
                        Answer defaultAnswer) = 0;
