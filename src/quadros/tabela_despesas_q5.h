@@ -1,0 +1,81 @@
+#pragma once
+// The expense tables of the FUNDEB and FUNDEF applications (Quadro 5 dataset
+// C, Quadro 5.1 dataset B): total rows selected from Quadro 3 by their
+// appropriation and execution criteria, deduction rows, and net rows made
+// from the stored values of the rows above them.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dataset/dataset.h"
+#include "quadros/criterios_despesa.h"
+
+namespace vestrana {
+
+// QUADRO, ORDEM, GRUPO, SUBGRUPO, TITULO (255), DOTACAO, DOTACAO_PER,
+// EMPENHADO, EMPENHADO_PER, LIQUIDADO, LIQUIDADO_PER, PAGO, PAGO_PER.
+const std::vector<FieldDef>& CamposTabelaDespesas();
+
+// A percentage base: the unit total it is read from when the row is
+// written; null means the row's percentages are not written.
+using BasePercentual = const double*;
+
+// Committed, liquidated and paid amounts.
+struct Execucao {
+    double empenhado = 0;
+    double liquidado = 0;
+    double pago = 0;
+};
+
+struct CabecalhoLinha {
+    int ordem;
+    std::string grupo;
+    std::string subgrupo;
+    std::string titulo;
+};
+
+// DOTACAO = Σ ATUALIZADO over `dotacao`; the execution over `execucao`.
+struct LinhaTotal {
+    CabecalhoLinha cabecalho;
+    Criterio dotacao;
+    Criterio execucao;
+    BasePercentual basePrevista;
+    BasePercentual baseArrecadada;
+};
+
+// Execution only; DOTACAO and DOTACAO_PER stay null.
+struct LinhaDeducao {
+    CabecalhoLinha cabecalho;
+    Criterio criterio;
+    BasePercentual baseArrecadada;
+};
+
+// The rows with ORDEM `ordemBase` less those with the `deducoes` ORDEMs (every
+// row of a shared ORDEM counts), from their stored values.
+struct LinhaLiquida {
+    CabecalhoLinha cabecalho;
+    int ordemBase;
+    std::vector<int> deducoes;
+    BasePercentual baseArrecadada;
+};
+
+struct TabelaDespesas {
+    int quadro;
+    std::vector<LinhaTotal> totais;
+    std::vector<LinhaDeducao> deducoes;
+    std::vector<LinhaLiquida> liquidas;
+};
+
+// Prepares `cds` and appends the rows of `tabela` in its order, taking the
+// amounts from the Quadro 3 rows of `q3`. Returns the unrounded execution of
+// each net row by ORDEM.
+std::map<int, Execucao> GeraTabelaDespesas(DataSet& cds, DataSet& q3, const TabelaDespesas& tabela);
+
+// Appends one row of an expense table: amounts rounded, each percentage
+// written only when its base is given and not 0. No `dotacao` leaves
+// DOTACAO and DOTACAO_PER null.
+void GravaLinhaDespesa(DataSet& cds, int quadro, const CabecalhoLinha& cabecalho, std::optional<double> dotacao,
+                       BasePercentual basePrevista, const Execucao& execucao, BasePercentual baseArrecadada);
+
+}  // namespace vestrana
