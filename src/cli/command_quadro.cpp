@@ -1,0 +1,59 @@
+// vestrana-cli quadro N: computes a quadro and writes its datasets.
+#include <iostream>
+
+#include "base/errors.h"
+#include "cli/commands.h"
+#include "cli/opcoes_periodo.h"
+#include "cli/saida_quadro.h"
+#include "cli/terminal_ui.h"
+#include "quadros/calcula_quadro.h"
+
+namespace vestrana::cli {
+
+namespace {
+
+struct OpcoesQuadro {
+    std::string numero;
+    OpcoesPeriodo periodo;
+    std::string formato = "json";
+    bool contaSql = false;
+};
+
+int executa(const OpcoesQuadro& opcoes) {
+    TerminalUi ui(std::cerr);
+    try {
+        const QuadroDefinicao& quadro = BuscaQuadro(opcoes.numero);
+        auto conexao = opcoes.periodo.abreBanco();
+        const PeriodoQuadro periodo = opcoes.periodo.periodo(*conexao);
+        DataSetsDoQuadro dataSets(quadro.dataSets);
+        const long long comandosAntes = conexao->statementCount();
+        CalculaQuadro(quadro, *conexao, ui, periodo, dataSets);
+        if (opcoes.formato == "csv") EscreveCsv(std::cout, dataSets);
+        else if (opcoes.formato == "texto") EscreveTexto(std::cout, dataSets);
+        else EscreveJson(std::cout, quadro.numero, dataSets);
+        if (opcoes.contaSql) std::cerr << "Comandos SQL executados: " << conexao->statementCount() - comandosAntes << "\n";
+        return 0;
+    } catch (const SilentAbort&) {
+        return 1;
+    } catch (const std::exception& e) {
+        ui.message(e.what(), "Erro", DialogType::Error);
+        return 1;
+    }
+}
+
+}  // namespace
+
+void registerQuadroCommand(CLI::App& app) {
+    auto opcoes = std::make_shared<OpcoesQuadro>();
+    CLI::App* comando = app.add_subcommand("quadro", "Calcula um quadro e escreve as linhas dos seus datasets");
+    comando->add_option("numero", opcoes->numero, "Quadro do catálogo: 1, 2, 3, 4, 5, 5.1, 6, 7 ou 8")->required();
+    opcoes->periodo.adiciona(*comando);
+    comando->add_option("--formato", opcoes->formato, "json, csv ou texto")
+        ->check(CLI::IsMember({"json", "csv", "texto"}));
+    comando->add_flag("--contar-sql", opcoes->contaSql, "Informa quantos comandos SQL foram executados");
+    comando->callback([opcoes] {
+        if (const int codigo = executa(*opcoes); codigo != 0) throw CLI::RuntimeError(codigo);
+    });
+}
+
+}  // namespace vestrana::cli

@@ -1,0 +1,10 @@
+#pragma once
+// The subcommands of vestrana-cli; each registers itself on the application.
+#include <CLI/CLI.hpp>
+
+namespace vestrana::cli {
+
+void registerQuadroCommand(CLI::App& app);
+void registerDemoDbCommand(CLI::App& app);
+
+}  // namespace vestrana::cli

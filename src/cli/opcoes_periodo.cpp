@@ -1,0 +1,78 @@
+#include "cli/opcoes_periodo.h"
+
+#include <filesystem>
+
+#include "base/errors.h"
+#include "base/funcoes.h"
+#include "data/classe.cadcli.h"
+#include "data/config/conta_banco.h"
+#include "data/config/retorna_caminho.h"
+
+namespace vestrana::cli {
+
+void OpcoesPeriodo::adiciona(CLI::App& comando) {
+    comando.add_option("--db", db, "Arquivo do banco de dados (padrão: o do TAVO.INI)");
+    auto* ini = comando.add_option("--inicio", inicio, "Data inicial (dd/mm/aaaa)");
+    auto* fimOpcao = comando.add_option("--fim", fim, "Data final (dd/mm/aaaa)");
+    auto* tri = comando.add_option("--trimestre", trimestre, "Trimestre do exercício (1 a 4)")
+                    ->check(CLI::Range(1, 4));
+    ini->needs(fimOpcao);
+    fimOpcao->needs(ini);
+    tri->excludes(ini)->excludes(fimOpcao);
+    comando.add_option("--unidade", unidade, "Unidade dos valores: 1 (R$ 1) ou 1000 (R$ 1.000)")
+        ->check(CLI::IsMember({1, 1000}));
+}
+
+std::unique_ptr<fb::Connection> OpcoesPeriodo::abreBanco() const {
+    std::string database = db;
+    if (database.empty()) {
+        const ConexaoConfigurada configurada = ConfiguraConexao();
+        if (!configurada.alcancavel) throw AppError(kMensagemBaseNaoEncontrada);
+        database = configurada.database;
+    } else if (!std::filesystem::exists(database) && database.find(':') == std::string::npos) {
+        throw AppError(kMensagemBaseNaoEncontrada + std::string(" (") + database + ")");
+    }
+    auto conexao = std::make_unique<fb::Connection>();
+    conexao->open(ParametrosConexao(database, CarregaContaBanco()));
+    return conexao;
+}
+
+namespace {
+
+Date dataInformada(const std::string& texto) {
+    const auto data = Date::parse(texto);
+    if (!data) throw AppError("Data inválida: \"" + texto + "\". Informe a data como dd/mm/aaaa.");
+    return *data;
+}
+
+}  // namespace
+
+PeriodoQuadro OpcoesPeriodo::periodo(fb::Connection& conexao) const {
+    TCadCli cadcli(conexao, -1);
+    PeriodoQuadro periodo;
+    periodo.anoExercicio = cadcli.Exercicio();
+    periodo.grUnidIndex = unidade == 1000 ? 1 : 0;
+    if (trimestre > 0) {
+        int ano = 0;
+        try {
+            ano = std::stoi(periodo.anoExercicio);
+        } catch (const std::exception&) {
+            throw AppError("O exercício do cadastro da entidade (CADCLI.MEXER = \"" + periodo.anoExercicio +
+                           "\") não é um ano válido.");
+        }
+        const int mesFinal = trimestre * 3;
+        periodo.inicio = {ano, mesFinal - 2, 1};
+        periodo.fim = {ano, mesFinal, UltimoDiaMes(mesFinal, ano)};
+    } else if (!inicio.empty()) {
+        periodo.inicio = dataInformada(inicio);
+        periodo.fim = dataInformada(fim);
+        if (periodo.fim < periodo.inicio) throw AppError("A data final é anterior à data inicial.");
+    } else {
+        throw AppError("Informe o período: --trimestre N ou --inicio dd/mm/aaaa --fim dd/mm/aaaa.");
+    }
+    return periodo;
+}
+
+std::string OpcoesPeriodo::mesRef() const { return trimestre > 0 ? std::to_string(trimestre) : std::string(); }
+
+}  // namespace vestrana::cli

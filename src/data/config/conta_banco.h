@@ -1,0 +1,32 @@
+#pragma once
+// The database account the module connects with: user, password and role.
+// They are deployment settings, never written in the code:
+//   1. environment variables VESTRANA_DB_USUARIO, VESTRANA_DB_SENHA, VESTRANA_DB_PAPEL;
+//   2. else section [banco] (usuario, senha, papel) of "vestrana.conf" in the
+//      user's configuration folder (APPDATA, else XDG_CONFIG_HOME, else
+//      ~/.config) under "Vorantis/";
+//   3. else the same section of /etc/vestrana/vestrana.conf;
+//   4. else user "PPPXFUP6", role "RoleName" and an empty password (enough for
+//      an embedded database, which checks no password).
+#include <string>
+
+#include "base/environment.h"
+#include "data/firebird/connection.h"
+
+namespace vestrana {
+
+struct ContaBanco {
+    std::string usuario;
+    std::string senha;
+    std::string papel;
+};
+
+ContaBanco CarregaContaBanco(const Environment& ambiente = Environment::current());
+
+// The user's configuration folder, ending with "/".
+std::string PastaConfiguracaoUsuario(const Environment& ambiente);
+
+// Connection parameters for a database path with the configured account.
+fb::ConnectionParams ParametrosConexao(const std::string& database, const ContaBanco& conta);
+
+}  // namespace vestrana
