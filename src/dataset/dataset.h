@@ -7,9 +7,17 @@
 // Field definitions survive Empty(): a reused dataset keeps its layout. The
 // filter and the index change what the cursor walks, never the rows stored.
 // Names of fields are compared without regard to case.
+//
+// Moving the cursor, appending, locating, filtering or closing while a row
+// is being edited first posts that row when it was changed (a new row that
+// nobody wrote to is dropped), so no pending edit is lost silently.
+// Every new row follows the suite's key rules (dataset/key_fields.h): its
+// "DB" field receives the session's database number and its "PK_" key a
+// temporary negative number unique within the rows.
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,6 +55,9 @@ public:
     double asFloat() const { return value().asDouble(); }
     bool asBoolean() const { return value().asBool(); }
     std::string asString() const { return value().asString(); }
+    Currency asCurrency() const { return value().asCurrency(); }
+    Date asDate() const { return value().asDate(); }
+    DateTime asDateTime() const { return value().asDateTime(); }
     // Writing needs the dataset in edit or insert state. The value is
     // converted to the field's type (texts are cut to the width).
     void setValue(const Variant& v);
@@ -104,23 +115,29 @@ public:
     // --- editing
     void append();  // new row at the end, in insert state
     void insert() { append(); }
-    void edit();
+    void edit();    // on an empty dataset this appends, as the suite expects
     void post();    // stores the row; checks required fields
     void cancel();
     void deleteRecord();
 
     // Finds the first visible row whose fields (a list "A;B") equal the values,
-    // and makes it current. False leaves the cursor where it was.
+    // and makes it current. False leaves the cursor where it was. A value is
+    // read as the field's type first, so the text "0023" finds the integer 23;
+    // texts compare exactly (case and blanks count).
     bool locate(const std::string& fields, const std::vector<Variant>& values);
 
     // --- filter ("" = none); a text that does not parse throws DataSetError
-    // naming the expression.
+    // naming the expression (the language: dataset/filter_parser.h). While
+    // filtering is on, setting a filter or switching filtering on moves the
+    // cursor to the first row that passes.
     void setFilter(const std::string& expression);
     const std::string& filter() const;
     void setFiltered(bool on);
     bool filtered() const;
 
-    // --- order: "QUADRO;SEQ;RECEITA"; "" restores insertion order. Stable.
+    // --- order: "QUADRO;SEQ;RECEITA"; "" restores insertion order. Stable:
+    // rows with equal keys keep their insertion order; nulls sort first, texts
+    // byte by byte. A posted edit moves its row to its new place.
     void setIndexFieldNames(const std::string& fields);
     const std::string& indexFieldNames() const;
 
@@ -130,25 +147,35 @@ public:
     void appendAllFrom(const DataSet& source);
     // Replaces definitions and rows with those of `source` (all rows).
     void copyFrom(const DataSet& source);
+    // Replaces definitions and rows at once and opens the dataset (used by
+    // loaders). Values are read as their fields' types; new-row rules do not
+    // run. Filter and index settings stay.
+    void replaceContent(std::vector<FieldDef> defs, const std::vector<std::vector<Variant>>& rows);
 
-    // A second, independent cursor on the same rows (no filter, own index).
+    // A second, independent cursor on the same rows: it starts with no
+    // filter, in insertion order, on the first row; its own filter and index
+    // never affect this cursor. It may outlive this object.
     std::unique_ptr<DataSet> cloneCursor();
 
     // Calls `visit` for every visible row in order, the cursor on it; the
     // cursor returns to where it was afterwards.
     void forEach(const std::function<void(DataSet&)>& visit);
 
-    // Events of the wrapper rules: run after a row is appended (before the
-    // caller sets values).
+    // Runs after a row is appended (before the caller sets values), before
+    // the suite's key rules fill what it left empty.
     void setOnNewRecord(std::function<void(DataSet&)> handler);
+
+    // The suite's surrogate-key field and database field ("" when none).
+    const std::string& keyFieldName() const;
+    const std::string& databaseFieldName() const;
 
     struct Impl;
     Impl& impl() { return *impl_; }
     const Impl& impl() const { return *impl_; }
 
 private:
-    std::shared_ptr<Impl> impl_;
-    explicit DataSet(std::shared_ptr<Impl> shared, bool clone);
+    std::unique_ptr<Impl> impl_;
+    explicit DataSet(std::unique_ptr<Impl> impl);
     friend class Field;
 };
 

@@ -1,0 +1,81 @@
+// DataSet: copying rows between datasets, bulk loading and second cursors.
+#include <fmt/format.h>
+
+#include "base/errors.h"
+#include "dataset/dataset.h"
+#include "dataset/dataset_impl.h"
+#include "dataset/field_value.h"
+
+namespace vestrana {
+
+namespace {
+
+// The values of `source` in the order of `defs`, converted to their types;
+// `sourceIndexes[i]` is where field i sits in the source (-1: absent).
+std::vector<Variant> convertedRow(const DataSet::Impl& target, const std::vector<FieldDef>& defs,
+                                  const std::vector<Variant>& source, const std::vector<int>& sourceIndexes) {
+    std::vector<Variant> values(defs.size());
+    for (std::size_t i = 0; i < defs.size(); ++i) {
+        if (sourceIndexes[i] < 0) continue;
+        try {
+            values[i] = ToFieldValue(defs[i], source[sourceIndexes[i]]);
+        } catch (const ConversionError& e) {
+            target.fail(fmt::format("valor impróprio para o campo '{}': {}", defs[i].name, e.what()));
+        }
+    }
+    return values;
+}
+
+std::vector<int> identity(std::size_t count) {
+    std::vector<int> indexes(count);
+    for (std::size_t i = 0; i < count; ++i) indexes[i] = static_cast<int>(i);
+    return indexes;
+}
+
+}  // namespace
+
+void DataSet::appendAllFrom(const DataSet& source) {
+    if (!hasFieldDefs()) {
+        impl_->table->setDefs(source.fieldDefs());
+        impl_->state = State::Inactive;
+    }
+    if (!active()) open();
+    impl_->checkBrowseMode();
+    const auto& defs = impl_->table->defs;
+    std::vector<int> sourceIndexes;
+    for (const FieldDef& def : defs) sourceIndexes.push_back(source.fieldIndex(def.name));
+    // Collected first: the source may be this very table.
+    std::vector<std::vector<Variant>> rows;
+    for (const auto& row : source.impl().table->rows)
+        rows.push_back(convertedRow(*impl_, defs, row->values, sourceIndexes));
+    for (auto& values : rows) impl_->table->add(std::move(values));
+}
+
+void DataSet::copyFrom(const DataSet& source) {
+    std::vector<std::vector<Variant>> rows;
+    for (const auto& row : source.impl().table->rows) rows.push_back(row->values);
+    replaceContent(source.fieldDefs(), rows);
+}
+
+void DataSet::replaceContent(std::vector<FieldDef> defs, const std::vector<std::vector<Variant>>& rows) {
+    if (defs.empty()) impl_->fail("o conjunto de dados não tem campos definidos");
+    const std::vector<int> indexes = identity(defs.size());
+    std::vector<std::vector<Variant>> converted;
+    for (const auto& row : rows) {
+        if (row.size() != defs.size()) impl_->fail("linha com número de valores diferente do número de campos");
+        converted.push_back(convertedRow(*impl_, defs, row, indexes));
+    }
+    impl_->cancel();
+    impl_->table->setDefs(std::move(defs));
+    for (auto& values : converted) impl_->table->add(std::move(values));
+    impl_->startBrowsing();
+}
+
+std::unique_ptr<DataSet> DataSet::cloneCursor() {
+    auto clone = std::make_unique<Impl>(impl_->table, impl_->name);
+    std::unique_ptr<DataSet> cursor(new DataSet(std::move(clone)));
+    if (active()) cursor->impl_->startBrowsing();
+    return cursor;
+}
+
+}  // namespace vestrana
