@@ -19,6 +19,8 @@ void TerminalUi::message(const std::string& text, const std::string& title, Dial
     saida_ << linhas(text) << "\n";
 }
 
+void TerminalUi::showHtml(const std::string& html, DialogType type) { message(html, "", type); }
+
 Answer TerminalUi::ask(const std::string& text, const std::string& title, Buttons, Answer defaultAnswer) {
     message(text, title, DialogType::Confirmation);
     return defaultAnswer;

@@ -1,0 +1,101 @@
+#include "quadros/calcula_quadro.h"
+
+#include <gtest/gtest.h>
+
+#include "base/errors.h"
+#include "quadros/UClasseEnsinoQuadro1.h"
+#include "support/journal_fixture.h"
+#include "support/scripted_ui.h"
+#include "support/test_database.h"
+
+namespace vestrana {
+namespace {
+
+using test::JournalFixture;
+using test::ScriptedUi;
+using test::TestDatabase;
+
+std::string mensagemDoDiario(fb::Connection& conexao, const Date& fim) {
+    try {
+        VerificaDiarioLancado(conexao, fim);
+        return "";
+    } catch (const AppError& e) {
+        return e.what();
+    }
+}
+
+TEST(VerificaDiarioLancado, ComparesMonthsOnly) {
+    struct Caso {
+        Date ultimoLancamento;
+        Date fim;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {{2026, 3, 10}, {2026, 3, 31}, ""},
+        {{2025, 12, 20}, {2026, 3, 31}, ""},  // December is not before March
+        {{2026, 2, 28}, {2026, 3, 31},
+         "O diário só foi lançado até a data de 28/02/2026. Modifique a data final até 28/02/2026"},
+    };
+    for (const auto& caso : casos) {
+        TestDatabase db;
+        JournalFixture(db).lanca({{"BALCO", "621200000"}, {"DATAE", caso.ultimoLancamento}});
+        EXPECT_EQ(mensagemDoDiario(db.connection(), caso.fim), caso.mensagem) << caso.ultimoLancamento.toString();
+    }
+}
+
+TEST(VerificaDiarioLancado, EmptyJournalNamesNoDate) {
+    TestDatabase db;
+    EXPECT_EQ(mensagemDoDiario(db.connection(), {2026, 3, 31}),
+              "O diário só foi lançado até a data de . Modifique a data final até ");
+}
+
+TEST(ReescreveCodigosReceita, KeepsTheDigitsOfTheMaskedCode) {
+    TestDatabase db;
+    db.exec("INSERT INTO RECTAB (PK_RECTAB, CODRE, NOMRE) VALUES (1, '1711.51.00.00', 'FPM')");
+    ReescreveCodigosReceita(db.connection());
+    EXPECT_EQ(db.connection().query("SELECT CODRENUMERO FROM RECTAB").rows.at(0).at(0).asString(), "1711510000");
+}
+
+TEST(CalculaQuadro, RunsQuadro1WithThePeriodAndUnitBehindTheWaitWindow) {
+    TestDatabase db;
+    db.exec("INSERT INTO RECTAB (PK_RECTAB, CODRE, NOMRE) VALUES (1, '1711.51.00.00', 'Cota-Parte do FPM')");
+    JournalFixture diario(db);
+    diario.lanca({{"BALCO", "621200000"}, {"CODRE", "171151"}, {"CREDI", 1234.56}, {"DATAE", Date{2026, 2, 1}}});
+    diario.lanca({{"BALCO", "621200000"}, {"CODRE", "171151"}, {"CREDI", 9999.00}, {"DATAE", Date{2026, 4, 2}}});
+    ScriptedUi ui;
+    const QuadroDefinicao& quadro = BuscaQuadro("1");
+    DataSetsDoQuadro dataSets(quadro.dataSets);
+    CalculaQuadro(quadro, db.connection(), ui, {{2026, 1, 1}, {2026, 3, 31}, 1, "2026"}, dataSets);
+
+    EXPECT_EQ(TEnsinoQ1::Parametros.DataFimSQL, "'31.03.2026'");
+    EXPECT_EQ(TEnsinoQ1::Parametros.DataIniSQL, "'01.01.2026'");
+    EXPECT_EQ(TEnsinoQ1::Parametros.DivisorUnidade, 1000);
+    DataSet& q1 = dataSets["cdsQ1"];
+    ASSERT_TRUE(q1.locate("QUADRO;RECEITA", {1, "171151"}));
+    EXPECT_EQ(q1.value("ACUMULADO"), Variant(1.23));
+    EXPECT_EQ(q1.value("TITULO").asString(), "           171151 - Cota-Parte do FPM");
+    EXPECT_EQ(ui.waitTexts(), std::vector<std::string>{"Aguarde..."});
+    EXPECT_FALSE(ui.waitVisible());
+
+    // A second print empties the datasets first.
+    CalculaQuadro(quadro, db.connection(), ui, {{2026, 1, 1}, {2026, 3, 31}, 0, "2026"}, dataSets);
+    EXPECT_EQ(q1.recordCount(), 20);
+}
+
+TEST(CalculaQuadro, FailedJournalCheckClosesTheWaitWindowAndGeneratesNothing) {
+    TestDatabase db;
+    ScriptedUi ui;
+    const QuadroDefinicao& quadro = BuscaQuadro("1");
+    DataSetsDoQuadro dataSets(quadro.dataSets);
+    EXPECT_THROW(CalculaQuadro(quadro, db.connection(), ui, {{2026, 1, 1}, {2026, 3, 31}, 0, "2026"}, dataSets),
+                 AppError);
+    EXPECT_FALSE(ui.waitVisible());
+    EXPECT_FALSE(dataSets["cdsQ1"].active() && dataSets["cdsQ1"].recordCount() > 0);
+}
+
+TEST(CatalogoQuadros, UnknownNumberIsReported) {
+    EXPECT_THROW(BuscaQuadro("9"), AppError);
+}
+
+}  // namespace
+}  // namespace vestrana

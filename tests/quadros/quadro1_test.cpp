@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "dataset/dataset.h"
+#include "quadros/UClasseEnsinoQuadro1.h"
+#include "quadros/calcula_quadro.h"
+#include "support/journal_fixture.h"
+#include "support/test_database.h"
+
+namespace vestrana {
+namespace {
+
+using test::JournalFixture;
+using test::TestDatabase;
+
+class Quadro1Test : public ::testing::Test {
+protected:
+    void gera(int divisor = 1, Date fim = test::kDataFimPadrao) {
+        TEnsinoQ1::Parametros = {"2026", "'01.01.2026'", fim.toSqlLiteral(), divisor};
+        TEnsinoQ1::GeraQuadro(db.connection(), cds);
+    }
+
+    // The row of a line (the title row, or the detail row of a code).
+    struct Linha {
+        bool existe = false;
+        std::string titulo;
+        Variant inicial, atual, acumulado;
+    };
+    Linha linha(int seq, const std::string& receita = "") {
+        Linha l;
+        cds.forEach([&](DataSet& r) {
+            if (l.existe || r.value("SEQ").asInt() != seq || r.value("RECEITA").asString() != receita) return;
+            l = {true, r.value("TITULO").asString(), r.value("PREV_INICIAL"), r.value("PREV_ATUAL"),
+                 r.value("ACUMULADO")};
+        });
+        return l;
+    }
+
+    void receita(const std::string& balco, const std::string& codre, double debito, double credito, int ie = 10,
+                 Date data = test::kDataPadrao) {
+        diario.lanca({{"BALCO", balco}, {"CODRE", codre}, {"DEBIT", debito}, {"CREDI", credito}, {"IE", ie},
+                      {"DATAE", data}});
+    }
+
+    TestDatabase db;
+    JournalFixture diario{db};
+    DataSet cds{"cdsQ1"};
+};
+
+TEST_F(Quadro1Test, EmptyJournalGivesEveryTitleAndZeroGroupTotals) {
+    gera();
+    EXPECT_EQ(cds.recordCount(), 19);
+    // Block titles no formula targets stay blank; group totals print zeros.
+    for (int seq : {1, 60}) EXPECT_TRUE(linha(seq).acumulado.isNull()) << seq;
+    for (int seq : {2, 3, 10, 20, 30, 31, 40, 50, 61, 62, 70}) {
+        EXPECT_EQ(linha(seq).acumulado, Variant(0.0)) << seq;
+        EXPECT_EQ(linha(seq).inicial, Variant(0.0)) << seq;
+    }
+    EXPECT_EQ(linha(1).titulo, "A) RECEITAS TOTAIS DE IMPOSTOS E TRANSFERÊNCIAS");
+    EXPECT_EQ(linha(20).titulo, "       JUROS E MULTAS DE IMPOSTOS E DE DÍVIDA ATIVA DE IMPOSTOS");
+}
+
+TEST_F(Quadro1Test, ForecastsCollectionsAndTotalsOfATaxAndATransfer) {
+    db.exec("INSERT INTO RECTAB (PK_RECTAB, CODRE, CODRENUMERO, NOMRE) VALUES (1, '1711.51.00.00', '1711510000', "
+            "'Cota-Parte do FPM')");
+    receita("521110100", "11125001", 1000.00, 0);          // initial forecast of IPTU
+    receita("521210100", "11125001", 200.00, 0);           // additional forecast: updated only
+    receita("621200000", "11125001", 0, 900.50);           // collected
+    receita("621200000", "11125001", 0.40, 0);             // a reversal lowers it
+    receita("521110100", "171151", 5000.00, 0);            // FPM
+    receita("621200000", "171151", 0, 4800.00);
+    receita("621200000", "11130343", 0, 77.00);            // tax debt collected with no forecast
+    gera();
+
+    const Linha iptu = linha(4, "11125001");
+    ASSERT_TRUE(iptu.existe);
+    EXPECT_EQ(iptu.titulo, "           11125001 - ");  // no revenue name: nothing after the dash
+    EXPECT_EQ(iptu.inicial, Variant(1000.00));
+    EXPECT_EQ(iptu.atual, Variant(1200.00));
+    EXPECT_EQ(iptu.acumulado, Variant(900.10));
+
+    const Linha divida = linha(11, "11130343");
+    EXPECT_EQ(divida.inicial, Variant(0.0));
+    EXPECT_EQ(divida.atual, Variant(0.0));
+    EXPECT_EQ(divida.acumulado, Variant(77.00));
+
+    EXPECT_EQ(linha(32, "171151").titulo, "           171151 - Cota-Parte do FPM");
+    EXPECT_EQ(linha(3).acumulado, Variant(900.10));
+    EXPECT_EQ(linha(2).acumulado, Variant(977.10));
+    EXPECT_EQ(linha(31).acumulado, Variant(4800.00));
+    EXPECT_EQ(linha(50).acumulado, Variant(5777.10));
+    EXPECT_EQ(linha(50).inicial, Variant(6000.00));
+    EXPECT_EQ(linha(50).atual, Variant(6200.00));
+}
+
+TEST_F(Quadro1Test, DeductionsLowerTheCollectionWhicheverSignTheyHave) {
+    for (int divisor : {1, 1000}) {
+        TestDatabase local;
+        JournalFixture lancamentos(local);
+        for (const char* codigo : {"11145111", "11145121"}) {
+            lancamentos.lanca({{"BALCO", "621200000"}, {"CODRE", codigo}, {"CREDI", 10000.00}});
+        }
+        lancamentos.lanca({{"BALCO", "621320000"}, {"CODRE", "11145111"}, {"DEBIT", 150.00}});
+        lancamentos.lanca({{"BALCO", "621320000"}, {"CODRE", "11145121"}, {"CREDI", 150.00}});
+        lancamentos.lanca({{"BALCO", "621310100"}, {"CODRE", "11145111"}, {"CREDI", 999.00}});  // FUNDEB: block B only
+        DataSet q1("cdsQ1");
+        TEnsinoQ1::Parametros = {"2026", "'01.01.2026'", "'31.12.2026'", divisor};
+        TEnsinoQ1::GeraQuadro(local.connection(), q1);
+        const double esperado = divisor == 1 ? 9850.00 : 9.85;
+        int vistos = 0;
+        q1.forEach([&](DataSet& r) {
+            if (r.value("SEQ").asInt() != 4) return;
+            EXPECT_EQ(r.value("ACUMULADO"), Variant(esperado)) << r.value("RECEITA").asString() << " / " << divisor;
+            ++vistos;
+        });
+        EXPECT_EQ(vistos, 2);
+    }
+}
+
+TEST_F(Quadro1Test, DeductionWithoutCollectionAppearsNegative) {
+    receita("621320000", "11120111", 150.00, 0);
+    gera(1000);
+    EXPECT_EQ(linha(4, "11120111").acumulado, Variant(-0.15));
+}
+
+TEST_F(Quadro1Test, FundebForecastAccountsCountOnlyInBlockB) {
+    receita("521110100", "172150", 800.00, 0);     // ICMS initial forecast
+    receita("521210100", "172150", 100.00, 0);     // additional forecast
+    receita("521120101", "172150", 160.00, 0);     // FUNDEB deduction forecast
+    receita("521210301", "172150", 20.00, 0);      // its additional forecast
+    receita("621310100", "172150", 0, 150.00);     // FUNDEB deduction collected
+    receita("621200000", "172150", 0, 750.00);
+    gera();
+
+    const Linha icms = linha(41, "172150");
+    EXPECT_EQ(icms.inicial, Variant(800.00));
+    EXPECT_EQ(icms.atual, Variant(900.00));
+    EXPECT_EQ(icms.acumulado, Variant(750.00));  // 6213101 collections do not lower block A
+
+    const Linha deducao = linha(71, "172150");
+    EXPECT_EQ(deducao.inicial, Variant(160.00));
+    EXPECT_EQ(deducao.atual, Variant(180.00));
+    EXPECT_EQ(deducao.acumulado, Variant(150.00));
+    EXPECT_EQ(linha(61).acumulado, Variant(150.00));
+    EXPECT_EQ(linha(50).acumulado, Variant(750.00));  // block B is never subtracted from the total
+}
+
+TEST_F(Quadro1Test, PostingsOutsideKindPeriodOrListAreIgnored) {
+    receita("621200000", "11125001", 0, 100.00);
+    receita("621200000", "11125001", 0, 5000.00, 33);                 // IE above 32
+    receita("621200000", "11125001", 0, 7000.00, 10, Date{2026, 4, 1});  // after the end date
+    receita("621200000", "11125009", 0, 3000.00);                    // code outside every list
+    receita("521100000", "11125001", 400.00, 0);                     // initial forecast
+    gera(1, Date{2026, 3, 31});
+    const Linha iptu = linha(4, "11125001");
+    EXPECT_EQ(iptu.acumulado, Variant(100.00));
+    EXPECT_EQ(iptu.inicial, Variant(400.00));
+    EXPECT_EQ(linha(50).acumulado, Variant(100.00));
+}
+
+TEST_F(Quadro1Test, ReusedDatasetKeepsDefinitionsAndPrintOrder) {
+    receita("621200000", "172151", 0, 10.00);
+    receita("621200000", "11125001", 0, 20.00);
+    gera();
+    cds.emptyDataSet();
+    gera();
+    std::vector<int> ordem;
+    cds.forEach([&](DataSet& r) { ordem.push_back(r.value("QUADRO").asInt() * 1000 + r.value("SEQ").asInt()); });
+    EXPECT_TRUE(std::is_sorted(ordem.begin(), ordem.end()));
+    EXPECT_EQ(cds.recordCount(), 21);
+    EXPECT_EQ(cds.indexFieldNames(), "QUADRO;SEQ;RECEITA");
+}
+
+}  // namespace
+}  // namespace vestrana
