@@ -81,6 +81,7 @@ std::vector<unsigned char> buildDpb(const ConnectionParams& params, bool create,
             dpb->insertInt(st, isc_dpb_page_size, pageSize);
             dpb->insertInt(st, isc_dpb_sql_dialect, kDialect);
             dpb->insertString(st, isc_dpb_set_db_charset, params.charset.c_str());
+            if (!params.forcedWrites) dpb->insertInt(st, isc_dpb_force_write, 0);
         }
         const unsigned char* buffer = dpb->getBuffer(st);
         std::vector<unsigned char> bytes(buffer, buffer + dpb->getBufferLength(st));

@@ -25,6 +25,9 @@ struct ConnectionParams {
     std::string password;
     std::string role;
     std::string charset = "WIN1252";
+    // Only for createDatabase: false leaves the new file without synchronous
+    // writes (scratch and demo databases, where losing the last writes to a power cut costs nothing).
+    bool forcedWrites = true;
 };
 
 class PreparedStatement;

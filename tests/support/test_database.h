@@ -1,0 +1,41 @@
+#pragma once
+// A fresh embedded Firebird database for one test, in its own temporary
+// folder: a copy of a database built from the project's schema script (once
+// per test process), open as SYSDBA (the owner of the schema objects), dropped
+// with its folder when the object goes.
+//
+//   TestDatabase db;
+//   db.exec("INSERT INTO RECTAB (CODRE, NOMRE) VALUES (?, ?)", {"1112.50.01.00", "IPTU"});
+//   TEnsinoQ1::GeraQuadro(db.connection(), cds);
+#include <string>
+#include <vector>
+
+#include "base/variant.h"
+#include "data/firebird/connection.h"
+
+namespace vestrana::test {
+
+class TestDatabase {
+public:
+    TestDatabase();
+    ~TestDatabase();
+    TestDatabase(const TestDatabase&) = delete;
+    TestDatabase& operator=(const TestDatabase&) = delete;
+
+    fb::Connection& connection() { return connection_; }
+    // Full path of the database file (what a configuration would name).
+    const std::string& path() const { return params_.database; }
+    const std::string& folder() const { return folder_; }
+    // The parameters the connection was opened with, to open another one.
+    const fb::ConnectionParams& params() const { return params_; }
+
+    // Runs a statement (typically an INSERT of a fixture row), committed at once.
+    long long exec(const std::string& sql, const std::vector<Variant>& params = {});
+
+private:
+    std::string folder_;
+    fb::ConnectionParams params_;
+    fb::Connection connection_;
+};
+
+}  // namespace vestrana::test
