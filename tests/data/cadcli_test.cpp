@@ -82,7 +82,7 @@ TEST_F(CadCliTest, MissingColumnIsAddedOnFirstLoad) {
 }
 
 TEST_F(CadCliTest, FailingAlterLeavesTheLoadRunning) {
-    db.exec("ALTER TABLE CADCLI DROP CIDADE_IBGE");
+    db.exec("ALTER TABLE TABEMPRESA DROP TIPO");
     // The module's user may not alter the suite's tables.
     fb::ConnectionParams params = db.params();
     params.user = "PPPXFUP6";
@@ -91,7 +91,9 @@ TEST_F(CadCliTest, FailingAlterLeavesTheLoadRunning) {
     semDireito.open(params);
     TCadCli cadcli(semDireito, -1);
     EXPECT_EQ(cadcli.CLNT1(), "PREFEITURA DE CINCO");
-    EXPECT_EQ(cadcli.Cidade_IBGE(), "");
+    const auto colunas = db.connection().query(
+        "SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'TABEMPRESA' AND RDB$FIELD_NAME = 'TIPO'");
+    EXPECT_EQ(colunas.rows.at(0).at(0).asInt(), 0);
 }
 
 }  // namespace
