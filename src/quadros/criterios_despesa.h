@@ -35,28 +35,28 @@ namespace criterio {
 
 // The criteria of the FUNDEB application, by their names in the court's
 // layout. Each returns the same text on every call.
-const Criterio& FonteFundeb();                     // FONGRUPO '02' or '05'
-const Criterio& FuncaoEducacao();                  // FUNCAO '12'
-const Criterio& SubfuncoesBasicas();               // 122, 361, 365, 366, 367, 368
-const Criterio& SubfuncoesAmpliadas();             // the basic ones and 781 to 785
-const Criterio& ElementosPessoal();                // 3.1.90.11, .13, .92, .96, 3.1.91.13, 3.1.90.04, .16
-const Criterio& ElementosPessoalExceto319113();    // the same without 3.1.91.13
-const Criterio& GrupoPessoal();                    // group 1, not element 91
-const Criterio& ExclusaoModalidade();              // no 71/73/74; 91 only as 3.1.91.13
-const Criterio& ExclusaoModalidade44();            // ... or 91 as 3.3.91.39.44
-const Criterio& ExclusaoModalidade34();            // ... or 91 as 3.3.91.39.34
-const Criterio& ExclusaoModalidadeEstrita();       // no 71/73/74/91 at all
-const Criterio& VinculoVAAR();                     // 260/703 or 26x/27x with code 003
-const Criterio& VinculoVAAT();                     // 260/702 or 26x/27x with code 002
-const Criterio& VinculosProfissionais();           // VINGRUPO 261, 271, 272
-const Criterio& OutrosVinculos();                  // VINGRUPO 260, 262, 263, 273, 274
-const Criterio& OutrosVinculosExceto263();         // VINGRUPO 260, 262, 273, 274
-const Criterio& CodigoVinculoVAAR();               // VINCODIGO '003'
-const Criterio& Aposentadoria();                   // CATEC 3.1.90.01*
-const Criterio& Pensoes();                         // CATEC 3.1.90.03*
-const Criterio& OutrosInativos();                  // the 31 codes of other inactive staff
-const Criterio& DespesaCapital();                  // CATEC 4.4.% or 4.5.%
-const Criterio& SubfuncoesVAAT();                  // 122, 365, 366, 367, 368
+const Criterio& FonteFundeb();                   // FONGRUPO '02' or '05'
+const Criterio& FuncaoEducacao();                // FUNCAO '12'
+const Criterio& SubfuncoesBasicas();             // 122, 361, 365, 366, 367, 368
+const Criterio& SubfuncoesAmpliadas();           // the basic ones and 781 to 785
+const Criterio& ElementosPessoal();              // 3.1.90.11, .13, .92, .96, 3.1.91.13, 3.1.90.04, .16
+const Criterio& ElementosPessoalExceto319113();  // the same without 3.1.91.13
+const Criterio& GrupoPessoal();                  // group 1, not element 91
+const Criterio& ExclusaoModalidade();            // no 71/73/74; 91 only as 3.1.91.13
+const Criterio& ExclusaoModalidade44();          // ... or 91 as 3.3.91.39.44
+const Criterio& ExclusaoModalidade34();          // ... or 91 as 3.3.91.39.34
+const Criterio& ExclusaoModalidadeEstrita();     // no 71/73/74/91 at all
+const Criterio& VinculoVAAR();                   // 260/703 or 26x/27x with code 003
+const Criterio& VinculoVAAT();                   // 260/702 or 26x/27x with code 002
+const Criterio& VinculosProfissionais();         // VINGRUPO 261, 271, 272
+const Criterio& OutrosVinculos();                // VINGRUPO 260, 262, 263, 273, 274
+const Criterio& OutrosVinculosExceto263();       // VINGRUPO 260, 262, 273, 274
+const Criterio& CodigoVinculoVAAR();             // VINCODIGO '003'
+const Criterio& Aposentadoria();                 // CATEC 3.1.90.01*
+const Criterio& Pensoes();                       // CATEC 3.1.90.03*
+const Criterio& OutrosInativos();                // the 31 codes of other inactive staff
+const Criterio& DespesaCapital();                // CATEC 4.4.% or 4.5.%
+const Criterio& SubfuncoesVAAT();                // 122, 365, 366, 367, 368
 
 }  // namespace criterio
 

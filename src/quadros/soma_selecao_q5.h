@@ -18,8 +18,7 @@ std::vector<double> SomaSelecao(DataSet& cds, const std::string& filtro, const s
 // The columns of the first row (in the dataset's order) that passes
 // `filtro`; 0 for every column when none does. The dataset is left without
 // a filter.
-std::vector<double> PrimeiraDaSelecao(DataSet& cds, const std::string& filtro,
-                                      const std::vector<std::string>& colunas);
+std::vector<double> PrimeiraDaSelecao(DataSet& cds, const std::string& filtro, const std::vector<std::string>& colunas);
 
 // Arredonda(2, valor / base * 100); nothing when the base is 0.
 std::optional<double> Percentual(double valor, double base);

@@ -72,6 +72,10 @@ struct TabelaDespesas {
 // each net row by ORDEM.
 std::map<int, Execucao> GeraTabelaDespesas(DataSet& cds, DataSet& q3, const TabelaDespesas& tabela);
 
+// Writes `campo` = Arredonda(2, valor) and, when the base is given and not 0,
+// `campo`_PER = the percentage of `valor` on it (the row is being edited).
+void GravaValorComPercentual(DataSet& cds, const std::string& campo, double valor, BasePercentual base);
+
 // Appends one row of an expense table: amounts rounded, each percentage
 // written only when its base is given and not 0. No `dotacao` leaves
 // DOTACAO and DOTACAO_PER null.

@@ -1,0 +1,340 @@
+#include "quadros/UClasseEnsinoQuadro5.h"
+
+#include <cmath>
+#include <vector>
+
+#include "base/funcoes.h"
+#include "quadros/criterios_despesa.h"
+#include "quadros/quadro_dataset.h"
+#include "quadros/quadros_origem_q5.h"
+#include "quadros/soma_selecao_q5.h"
+#include "quadros/tabela_despesas_q5.h"
+
+namespace vestrana {
+
+RunParameters TEnsinoQ5::Parametros;
+double TEnsinoQ5::ReceitaPrevista = 0;
+double TEnsinoQ5::ReceitaArrecadada = 0;
+double TEnsinoQ5::ReceitaPrevistaSemVAAR = 0;
+double TEnsinoQ5::ReceitaArrecadadaSemVAAR = 0;
+
+namespace {
+
+using namespace criterio;
+
+// ---------------------------------------------------------------------------
+// The court's layout of Quadro 5, as data.
+
+// Selections of FUNDEB revenue rows of Quadro 2 (blocks 1 and 2).
+const char* const kFundebPrincipal =
+    "QUADRO = 2 AND SEQ = 0003 AND (CODRE LIKE '175150%' OR CODRE LIKE '1715%') AND NOT (CODRE LIKE '17155101%' "
+    "AND NOT (VINGRUPO = '263' AND VINCODIGO='001')) AND NOT (CODRE LIKE '17155001%' AND NOT (VINGRUPO = '263' AND "
+    "VINCODIGO='002')) AND NOT (CODRE LIKE '17155201%' AND NOT (VINGRUPO = '263' AND VINCODIGO='003')) AND NOT "
+    "(CODRE LIKE '17155301%' AND NOT (VINGRUPO = '263' AND VINCODIGO='004'))";
+const char* const kFundebRendimento =
+    "QUADRO = 2 AND SEQ = 0004 AND NOT (VINGRUPO = '263' AND VINCODIGO='001') AND NOT (VINGRUPO = '263' AND "
+    "VINCODIGO='002') AND NOT (VINGRUPO = '263' AND VINCODIGO='003') AND NOT (VINGRUPO = '263' AND "
+    "VINCODIGO='004')";
+// Pairs 17155001 with 263/001 and has no clause for 17155301, as the court's
+// layout has it.
+const char* const kFundebRecebido =
+    "QUADRO = 2 AND SEQ = 0003 AND NOT (CODRE = '17155201*' AND NOT (VINGRUPO = '263' AND VINCODIGO = '003')) AND "
+    "NOT (CODRE = '17155101*' AND NOT (VINGRUPO = '263' AND VINCODIGO = '001')) AND NOT (CODRE = '17155001*' AND "
+    "NOT (VINGRUPO = '263' AND VINCODIGO = '001'))";
+
+// Rows I to X of dataset A. Rows I and II sum the Quadro 2 rows of their
+// selection; rows III to X read one Union complementation line of Quadro 2
+// (principal: PREV_ATUAL/ACUMULADO; yield: PREV_ATUALF/ACUMULADOF).
+enum class OrigemReceita { Receitas, Complementacao };
+
+struct LinhaReceita {
+    int ordem;
+    const char* titulo;
+    OrigemReceita origem;
+    const char* filtro;
+    const char* prevista;
+    const char* arrecadada;
+    bool vaar;  // left out of the revenue without VAAR
+};
+
+const std::vector<LinhaReceita>& linhasReceita() {
+    using enum OrigemReceita;
+    static const std::vector<LinhaReceita> tabela{
+        {1, "Impostos e Transf. de Impostos - Principal (I)", Receitas, kFundebPrincipal, "PREV_ATUAL", "ACUMULADO",
+         false},
+        {2, "Imp. e Transf. Imp. - Rend. Aplic. Fin. e Restituições (II)", Receitas, kFundebRendimento, "PREV_ATUAL",
+         "ACUMULADO", false},
+        {3, "Complementação União - VAAF - Principal (III)", Complementacao, "QUADRO = 3 AND SEQ = 0022", "PREV_ATUAL",
+         "ACUMULADO", false},
+        {4, "Comp. União - VAAF - Rend. Aplic. Financ. (IV)", Complementacao, "QUADRO = 3 AND SEQ = 0022",
+         "PREV_ATUALF", "ACUMULADOF", false},
+        {5, "Complementação União - VAAT - Principal (V)", Complementacao, "QUADRO = 3 AND SEQ = 0023", "PREV_ATUAL",
+         "ACUMULADO", false},
+        {6, "Comp. União - VAAT - Rend. Aplic. Financ. (VI)", Complementacao, "QUADRO = 3 AND SEQ = 0023",
+         "PREV_ATUALF", "ACUMULADOF", false},
+        {7, "Complementação União - VAAR - Principal (VII)", Complementacao, "QUADRO = 3 AND SEQ = 0024", "PREV_ATUAL",
+         "ACUMULADO", true},
+        {8, "Comp. União - VAAR - Rend. Aplic. Financ. (VIII)", Complementacao, "QUADRO = 3 AND SEQ = 0024",
+         "PREV_ATUALF", "ACUMULADOF", true},
+        {9, "Complementação União - ETI - Principal (IX)", Complementacao, "QUADRO = 3 AND SEQ = 0025", "PREV_ATUAL",
+         "ACUMULADO", false},
+        {10, "Comp. União - ETI - Rend. Aplic. Financ. (X)", Complementacao, "QUADRO = 3 AND SEQ = 0025", "PREV_ATUALF",
+         "ACUMULADOF", false},
+    };
+    return tabela;
+}
+
+const char* const kGrupoReceitas = "RECEITAS DO FUNDEB";
+const char* const kGrupoAplicacaoMinima = "APLICAÇÃO MÍNIMA - PROFISSIONAIS DA EDUCAÇÃO BÁSICA";
+const char* const kTituloReceitaSemVAAR = "Receitas FUNDEB, exceto VAAR (I+II+III+IV+V+VI+IX+X)";
+const char* const kTituloMinimo70 = "PROFISSIONAIS EDUCAÇÃO BÁSICA*(70%,exceto VAAR)";
+const double kPercentualProfissionais = 70;
+
+// Dataset C: expenses with FUNDEB resources.
+const char* const kAposentadoria = "(-) Desp.c/ Aposent. (3.1.90.01.00)";
+const char* const kPensoes = "(-) Desp.c/ Pensões (3.1.90.03.00)";
+const char* const kOutrosInativos = "(-) Outras Despesas com Inativos";
+const char* const kSubgrupoExcetoVAAR = "PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - exceto VAAR";
+const char* const kSubgrupoVAAR = "PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - VAAR";
+
+const TabelaDespesas& tabelaDespesas() {
+    static const TabelaDespesas tabela = [] {
+        const double* prevista = &TEnsinoQ5::ReceitaPrevista;
+        const double* arrecadada = &TEnsinoQ5::ReceitaArrecadada;
+        const double* previstaSemVAAR = &TEnsinoQ5::ReceitaPrevistaSemVAAR;
+        const double* arrecadadaSemVAAR = &TEnsinoQ5::ReceitaArrecadadaSemVAAR;
+        const Criterio profissionaisExcetoVAAR = Todos({VinculosProfissionais(), Nao(CodigoVinculoVAAR())});
+        const Criterio profissionaisVAAR = Todos({VinculosProfissionais(), CodigoVinculoVAAR()});
+        const Criterio deducaoExcetoVAAR = Todos({FonteFundeb(), profissionaisExcetoVAAR, SubfuncoesBasicas()});
+        const Criterio deducaoVAAR = Todos({FonteFundeb(), profissionaisVAAR, SubfuncoesBasicas()});
+        const Criterio deducaoOutras = Todos({FonteFundeb(), OutrosVinculosExceto263(), SubfuncoesAmpliadas()});
+        const char* totais = "DESPESAS TOTAIS";
+        const char* deducoes = "DEDUÇÕES";
+        const char* liquidas = "DESPESAS LÍQUIDAS";
+
+        return TabelaDespesas{
+            5,
+            {
+                {{1, totais, "", "TOTAL(mín. 90%)**"},
+                 Todos({FonteFundeb(), FuncaoEducacao(), SubfuncoesBasicas(), ExclusaoModalidade34()}),
+                 Todos({FonteFundeb(), FuncaoEducacao(),
+                        Algum({Todos({VinculosProfissionais(), SubfuncoesBasicas(), GrupoPessoal(),
+                                      ExclusaoModalidade()}),
+                               Todos({OutrosVinculos(), SubfuncoesAmpliadas(), ExclusaoModalidade44()})})}),
+                 prevista,
+                 arrecadada},
+                {{2, totais, "", "PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - exceto VAAR (mín. 70%)"},
+                 Todos({FonteFundeb(), FuncaoEducacao(), SubfuncoesBasicas(), ElementosPessoal(), ExclusaoModalidade(),
+                        Nao(VinculoVAAR())}),
+                 Todos({FonteFundeb(), FuncaoEducacao(), profissionaisExcetoVAAR, SubfuncoesBasicas(), GrupoPessoal(),
+                        ExclusaoModalidade()}),
+                 previstaSemVAAR,
+                 arrecadadaSemVAAR},
+                {{3, totais, "", "PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - VAAR"},
+                 Todos({FonteFundeb(), FuncaoEducacao(), SubfuncoesBasicas(), ElementosPessoal(), ExclusaoModalidade(),
+                        VinculoVAAR()}),
+                 Todos({FonteFundeb(), FuncaoEducacao(), profissionaisVAAR, SubfuncoesBasicas(), GrupoPessoal(),
+                        ExclusaoModalidade()}),
+                 previstaSemVAAR,
+                 arrecadadaSemVAAR},
+                {{4, totais, "", "OUTRAS"},
+                 Todos({FonteFundeb(), FuncaoEducacao(), SubfuncoesBasicas(), Nao(ElementosPessoalExceto319113()),
+                        ExclusaoModalidade44()}),
+                 Todos({FonteFundeb(), FuncaoEducacao(), OutrosVinculos(), SubfuncoesAmpliadas(),
+                        ExclusaoModalidade44()}),
+                 nullptr,
+                 nullptr},
+            },
+            {
+                {{10, deducoes, kSubgrupoExcetoVAAR, kAposentadoria},
+                 Todos({deducaoExcetoVAAR, Aposentadoria()}),
+                 arrecadadaSemVAAR},
+                {{11, deducoes, kSubgrupoExcetoVAAR, kPensoes},
+                 Todos({deducaoExcetoVAAR, Pensoes()}),
+                 arrecadadaSemVAAR},
+                {{12, deducoes, kSubgrupoExcetoVAAR, kOutrosInativos},
+                 Todos({deducaoExcetoVAAR, OutrosInativos()}),
+                 arrecadadaSemVAAR},
+                {{20, deducoes, kSubgrupoVAAR, kAposentadoria},
+                 Todos({deducaoVAAR, Aposentadoria()}),
+                 arrecadadaSemVAAR},
+                {{21, deducoes, kSubgrupoVAAR, kPensoes}, Todos({deducaoVAAR, Pensoes()}), arrecadadaSemVAAR},
+                {{22, deducoes, kSubgrupoVAAR, kOutrosInativos},
+                 Todos({deducaoVAAR, OutrosInativos()}),
+                 arrecadadaSemVAAR},
+                {{30, deducoes, "OUTRAS", kAposentadoria}, Todos({deducaoOutras, Aposentadoria()}), nullptr},
+                {{31, deducoes, "OUTRAS", kPensoes}, Todos({deducaoOutras, Pensoes()}), nullptr},
+                {{32, deducoes, "OUTRAS", kOutrosInativos}, Todos({deducaoOutras, OutrosInativos()}), nullptr},
+            },
+            {
+                {{40, liquidas, "", "TOTAL (mín. 90%)**"}, 1, {10, 11, 12, 20, 21, 22, 30, 31, 32}, arrecadada},
+                {{41, liquidas, "", "PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - Exceto VAAR(mín. 70%)"},
+                 2,
+                 {10, 11, 12},
+                 arrecadadaSemVAAR},
+                {{42, liquidas, "", "PROFISSIONAIS EDUCAÇÃO BÁSICA* - VAAR"}, 3, {20, 21, 22}, arrecadadaSemVAAR},
+                {{43, liquidas, "", "OUTRAS"}, 4, {30, 31, 32}, nullptr},
+            },
+        };
+    }();
+    return tabela;
+}
+
+// Datasets D and E: the VAAT complementation applied.
+struct LinhaVAAT {
+    const char* titulo;
+    Criterio criterio;
+};
+
+const LinhaVAAT& linhaCapital() {
+    static const LinhaVAAT linha{"Complementação da União VAAT - Despesas de Capital",
+                                 Todos({VinculoVAAT(), DespesaCapital(), ExclusaoModalidadeEstrita()})};
+    return linha;
+}
+
+const LinhaVAAT& linhaInfantil() {
+    static const LinhaVAAT linha{"Complementação da União VAAT",
+                                 Todos({VinculoVAAT(), SubfuncoesVAAT(), ExclusaoModalidade44()})};
+    return linha;
+}
+
+// ---------------------------------------------------------------------------
+
+const std::vector<FieldDef>& camposA() {
+    static const std::vector<FieldDef> campos{
+        {"ORDEM", FieldType::Integer},     {"GRUPO", FieldType::String, 80}, {"SUBGRUPO", FieldType::String, 80},
+        {"TITULO", FieldType::String, 80}, {"VALOR1", FieldType::Double},    {"VALOR2", FieldType::Double},
+    };
+    return campos;
+}
+
+const std::vector<FieldDef>& camposB() {
+    static const std::vector<FieldDef> campos{
+        {"ORDEM", FieldType::Integer},      {"GRUPO", FieldType::String, 80}, {"COLUNA1", FieldType::String, 80},
+        {"COLUNA2", FieldType::String, 80}, {"VALOR1", FieldType::Double},    {"VALOR2", FieldType::Double},
+    };
+    return campos;
+}
+
+const std::vector<FieldDef>& camposVAAT() {
+    static const std::vector<FieldDef> campos{
+        {"QUADRO", FieldType::Integer},       {"ORDEM", FieldType::Integer},        {"TITULO", FieldType::String, 255},
+        {"EMPENHADO", FieldType::Double},     {"EMPENHADO_PER", FieldType::Double}, {"LIQUIDADO", FieldType::Double},
+        {"LIQUIDADO_PER", FieldType::Double}, {"PAGO", FieldType::Double},          {"PAGO_PER", FieldType::Double},
+    };
+    return campos;
+}
+
+void appendReceita(DataSet& cds, int ordem, const char* grupo, const char* subgrupo, const char* titulo,
+                   double prevista, double arrecadada) {
+    cds.append();
+    cds.fieldByName("ORDEM").setValue(ordem);
+    cds.fieldByName("GRUPO").setValue(grupo);
+    cds.fieldByName("SUBGRUPO").setValue(subgrupo);
+    cds.fieldByName("TITULO").setValue(titulo);
+    cds.fieldByName("VALOR1").setValue(Arredonda(2, prevista));
+    cds.fieldByName("VALOR2").setValue(Arredonda(2, arrecadada));
+    cds.post();
+}
+
+void appendColunas(DataSet& cds, int ordem, const char* grupo, const Variant& coluna1, const Variant& valor1,
+                   const char* coluna2, double valor2) {
+    cds.append();
+    cds.fieldByName("ORDEM").setValue(ordem);
+    cds.fieldByName("GRUPO").setValue(grupo);
+    cds.fieldByName("COLUNA1").setValue(coluna1);
+    cds.fieldByName("VALOR1").setValue(valor1);
+    cds.fieldByName("COLUNA2").setValue(coluna2);
+    cds.fieldByName("VALOR2").setValue(valor2);
+    cds.post();
+}
+
+// Datasets D and E: one row of the Quadro 3 expenses under the VAAT
+// complementation, with percentages of the VAAT collected.
+void geraQuadroVAAT(fb::Connection& conexao, DataSet& cds, const LinhaVAAT& linha) {
+    const double vaat = TEnsinoQ5::ARRECADADO_VAAT(conexao).toDouble();
+    PreparaDataSet(cds, camposVAAT());
+    const auto q3 = RodaQuadro3(conexao, TEnsinoQ5::Parametros);
+    const std::vector<double> execucao = SomaSelecao(*q3, linha.criterio, {"EMPENHADO", "LIQUIDADO", "PAGO"});
+    cds.append();
+    cds.fieldByName("QUADRO").setValue(5);
+    cds.fieldByName("ORDEM").setValue(1);
+    cds.fieldByName("TITULO").setValue(linha.titulo);
+    GravaValorComPercentual(cds, "EMPENHADO", execucao[0], &vaat);
+    GravaValorComPercentual(cds, "LIQUIDADO", execucao[1], &vaat);
+    GravaValorComPercentual(cds, "PAGO", execucao[2], &vaat);
+    cds.post();
+    FinalizaDataSet(cds, "");
+}
+
+}  // namespace
+
+Currency TEnsinoQ5::ARRECADADO_VAAT(fb::Connection& conexao) {
+    const auto q2 = RodaQuadro2Complementacao(conexao, Parametros);
+    if (!q2->locate("SEQ", {Variant(23)})) return {};
+    const Currency principal = q2->value("ACUMULADO").asCurrency();
+    const Currency rendimento = q2->value("ACUMULADOF").asCurrency();
+    return Currency{principal.scaled + rendimento.scaled};
+}
+
+void TEnsinoQ5::GeraQuadroA(fb::Connection& conexao, DataSet& cds) {
+    PreparaDataSet(cds, camposA());
+    ReceitaPrevista = ReceitaArrecadada = ReceitaPrevistaSemVAAR = ReceitaArrecadadaSemVAAR = 0;
+    const auto receitas = RodaQuadro2(conexao, Parametros);
+    const auto complementacao = RodaQuadro2Complementacao(conexao, Parametros);
+
+    for (const LinhaReceita& linha : linhasReceita()) {
+        // Rows I and II add their unrounded sums; the complementation rows
+        // read values Quadro 2 stored already rounded.
+        const std::vector<double> valores =
+            linha.origem == OrigemReceita::Receitas
+                ? SomaSelecao(*receitas, linha.filtro, {linha.prevista, linha.arrecadada})
+                : PrimeiraDaSelecao(*complementacao, linha.filtro, {linha.prevista, linha.arrecadada});
+        appendReceita(cds, linha.ordem, kGrupoReceitas, "RECEITAS", linha.titulo, valores[0], valores[1]);
+        ReceitaPrevista += valores[0];
+        ReceitaArrecadada += valores[1];
+        if (linha.vaar) continue;
+        ReceitaPrevistaSemVAAR += valores[0];
+        ReceitaArrecadadaSemVAAR += valores[1];
+    }
+
+    appendReceita(cds, 9, kGrupoAplicacaoMinima, "APLICAÇÕES", kTituloReceitaSemVAAR, ReceitaPrevistaSemVAAR,
+                  ReceitaArrecadadaSemVAAR);
+    appendReceita(cds, 10, kGrupoAplicacaoMinima, "APLICAÇÕES", kTituloMinimo70,
+                  ReceitaPrevistaSemVAAR * kPercentualProfissionais / 100,
+                  ReceitaArrecadadaSemVAAR * kPercentualProfissionais / 100);
+    FinalizaDataSet(cds, "");
+}
+
+void TEnsinoQ5::GeraQuadroB(fb::Connection& conexao, DataSet& cds) {
+    PreparaDataSet(cds, camposB());
+    const auto q1 = RodaQuadro1(conexao, Parametros);
+    // Line 61 of Quadro 1: the deductions that form FUNDEB, with a
+    // deduction's sign, so r + t below is received less retained.
+    const std::vector<double> retencao = SomaSelecao(*q1, "SEQ = 0061", {"PREV_ATUAL", "ACUMULADO"});
+    const double p = retencao[0];
+    const double t = retencao[1];
+    appendColunas(cds, 1, "RETENÇÕES AO FUNDEB", "Prev. Atualizada", std::fabs(Arredonda(2, p)), "Retido até Período",
+                  std::fabs(Arredonda(2, t)));
+
+    const auto q2 = RodaQuadro2(conexao, Parametros);
+    const double r = SomaSelecao(*q2, kFundebRecebido, {"ACUMULADO"})[0];
+    appendColunas(cds, 2, "APURAÇÃO DO RESULTADO DO FUNDEB ATÉ O PERÍODO", "Transferências Recebidas",
+                  std::fabs(Arredonda(2, r)), "Retenções", std::fabs(Arredonda(2, t)));
+
+    const char* resultado = r + t > 0 ? "Recebido - Retido: (GANHO)" : "Recebido - Retido: (PERDA)";
+    appendColunas(cds, 3, "Diferenças", Variant(), Variant(), resultado, Arredonda(2, r + t));
+    FinalizaDataSet(cds, "");
+}
+
+void TEnsinoQ5::GeraQuadroC(fb::Connection& conexao, DataSet& cds) {
+    const auto q3 = RodaQuadro3(conexao, Parametros);
+    GeraTabelaDespesas(cds, *q3, tabelaDespesas());
+    FinalizaDataSet(cds, "");
+}
+
+void TEnsinoQ5::GeraQuadroD(fb::Connection& conexao, DataSet& cds) { geraQuadroVAAT(conexao, cds, linhaCapital()); }
+
+void TEnsinoQ5::GeraQuadroE(fb::Connection& conexao, DataSet& cds) { geraQuadroVAAT(conexao, cds, linhaInfantil()); }
+
+}  // namespace vestrana

@@ -1,0 +1,178 @@
+#include "quadros/UClasseEnsinoQuadro51.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "base/errors.h"
+#include "base/funcoes.h"
+#include "quadros/criterios_despesa.h"
+#include "quadros/quadro_dataset.h"
+#include "quadros/quadros_origem_q5.h"
+#include "quadros/soma_selecao_q5.h"
+#include "quadros/tabela_despesas_q5.h"
+
+namespace vestrana {
+
+RunParameters TEnsinoQ51::Parametros;
+double TEnsinoQ51::TotalAAplicar = 0;
+double TEnsinoQ51::EmpenhadoLiquido = 0;
+
+namespace {
+
+using namespace criterio;
+
+// ---------------------------------------------------------------------------
+// The court's layout of Quadro 5.1, as data.
+
+// The FUNDEF balance left by earlier years: debit balance of 89211 for
+// function 12 and binding groups 250 to 253, opening postings up to 31
+// January of the exercise year, whatever the period.
+const char* const kSaldoInicio =
+    "SELECT CAST(COALESCE(SUM(P.DEBIT)-SUM(P.CREDI),0) AS NUMERIC(14,2)) AS \"SALDO\" FROM CONDIA_TCE P WHERE "
+    "(P.BALCO LIKE '89211%')   AND (P.CDFUNCAO = 12)   AND (P.DATAE <= '31.01.";
+const char* const kSaldoFim =
+    "') "
+    "  AND (P.IE <= 3) "
+    "  AND (P.VINGRUPO LIKE '250%' OR P.VINGRUPO LIKE '251%' OR P.VINGRUPO LIKE '252%' OR P.VINGRUPO LIKE '253%') ";
+
+// The yield of the FUNDEF money: Quadro 2's financial income under group 253.
+const char* const kRendimentoFundef = "QUADRO = 1 AND SEQ = 0002 AND VINGRUPO = '253*'";
+
+// The criteria of the FUNDEF application (besides the FUNDEB ones).
+const Criterio& vinculosFundef() {
+    static const Criterio c = CampoComecaCom("VINGRUPO", {"250", "251", "252", "253"});
+    return c;
+}
+const Criterio& vinculoMagisterio() {
+    static const Criterio c = CampoComecaCom("VINGRUPO", {"251"});
+    return c;
+}
+const Criterio& outrosVinculosFundef() {
+    static const Criterio c = CampoComecaCom("VINGRUPO", {"250", "252", "253"});
+    return c;
+}
+const Criterio& subfuncao361() {
+    static const Criterio c = CampoUmDe("SUBFUNCAO", {"361"});
+    return c;
+}
+const Criterio& aposentadoriaCom31909231() {
+    static const Criterio c = CampoComecaCom("CATEC", {"3.1.90.01", "3.1.90.92.31"});
+    return c;
+}
+const Criterio& outrosInativosFundef() {
+    static const Criterio c = CampoUmDe(
+        "CATEC", {"3.1.90.05.21", "3.1.90.05.22", "3.1.90.05.23", "3.1.90.05.25", "3.1.90.05.27", "3.1.90.91.10",
+                  "3.1.90.91.16", "3.1.90.91.30", "3.1.90.91.36", "3.1.90.91.47", "3.1.90.91.54", "3.1.90.91.57",
+                  "3.1.90.91.59", "3.1.90.94.13", "3.1.91.13.10", "3.1.91.13.12", "3.1.91.13.21", "3.1.91.13.23",
+                  "3.1.91.92.06", "3.1.91.92.10", "3.1.91.92.18", "3.1.91.92.22"});
+    return c;
+}
+
+const char* const kAposentadoria = "(-) Desp.c/ Aposent. (3.1.90.01.00)";
+const char* const kPensoes = "(-) Desp.c/ Pensões (3.1.90.03.00)";
+const char* const kOutrosInativos = "(-) Outras Despesas com Inativos";
+
+// Dataset B; every percentage is of the resources to apply.
+const TabelaDespesas& tabelaDespesas() {
+    static const TabelaDespesas tabela = [] {
+        const double* base = &TEnsinoQ51::TotalAAplicar;
+        const char* aplicacao = "APLICAÇÃO NO EXERCÍCIO";
+        const char* deducoes = "DEDUÇÕES";
+        const char* liquidas = "DESPESAS LÍQUIDAS";
+        const Criterio magisterio = Todos({FonteFundeb(), vinculoMagisterio()});
+        return TabelaDespesas{
+            5,
+            {
+                {{1, aplicacao, "", "TOTAL"}, Todos({FonteFundeb(), subfuncao361()}), vinculosFundef(), base, base},
+                {{2, aplicacao, "", "MAGISTÉRIO"},
+                 Todos({FonteFundeb(), subfuncao361(), ElementosPessoal(), ExclusaoModalidade()}),
+                 Todos({FonteFundeb(), subfuncao361(), vinculoMagisterio(), GrupoPessoal(), ExclusaoModalidade()}),
+                 base, base},
+                {{3, aplicacao, "", "OUTRAS"},
+                 Todos({FonteFundeb(), CampoComecaCom("SUBFUNCAO", {"361"}), Nao(ElementosPessoal()),
+                        ExclusaoModalidade()}),
+                 outrosVinculosFundef(), base, base},
+            },
+            {
+                {{10, deducoes, "MAGISTÉRIO", kAposentadoria}, Todos({magisterio, aposentadoriaCom31909231()}), base},
+                {{11, deducoes, "MAGISTÉRIO", kPensoes}, Todos({magisterio, Pensoes()}), base},
+                {{11, deducoes, "MAGISTÉRIO", kOutrosInativos}, Todos({magisterio, outrosInativosFundef()}), base},
+                {{20, deducoes, "OUTRAS", kAposentadoria},
+                 Todos({FonteFundeb(), outrosVinculosFundef(), Aposentadoria()}), base},
+                // Pensions under the other FUNDEF bindings count from any source.
+                {{21, deducoes, "OUTRAS", kPensoes}, Todos({outrosVinculosFundef(), Pensoes()}), base},
+                {{21, deducoes, "OUTRAS", kOutrosInativos},
+                 Todos({FonteFundeb(), outrosVinculosFundef(), outrosInativosFundef()}), base},
+            },
+            {
+                {{30, liquidas, "", "TOTAL"}, 1, {10, 11, 20, 21}, base},
+                {{31, liquidas, "", "MAGISTÉRIO"}, 2, {10, 11}, base},
+                {{32, liquidas, "", "OUTRAS"}, 3, {20, 21}, base},
+            },
+        };
+    }();
+    return tabela;
+}
+
+const int kOrdemLiquidoTotal = 30;
+
+// ---------------------------------------------------------------------------
+
+const std::vector<FieldDef>& camposValor() {
+    static const std::vector<FieldDef> campos{
+        {"ORDEM", FieldType::Integer},
+        {"TITULO", FieldType::String, 80},
+        {"VALOR", FieldType::Double},
+    };
+    return campos;
+}
+
+void appendValor(DataSet& cds, int ordem, const char* titulo, double valor) {
+    cds.append();
+    cds.fieldByName("ORDEM").setValue(ordem);
+    cds.fieldByName("TITULO").setValue(titulo);
+    cds.fieldByName("VALOR").setValue(Arredonda(2, valor));
+    cds.post();
+}
+
+// The year goes into a date literal of the statement: digits only.
+const std::string& anoDoExercicio() {
+    const std::string& ano = TEnsinoQ51::Parametros.AnoExercicio;
+    const bool valido = ano.size() == 4 && std::all_of(ano.begin(), ano.end(), [](unsigned char c) {
+                            return std::isdigit(c) != 0;
+                        });
+    if (!valido) throw AppError("Ano do exercício inválido: \"" + ano + "\"");
+    return ano;
+}
+
+}  // namespace
+
+void TEnsinoQ51::GeraQuadroA(fb::Connection& conexao, DataSet& cds) {
+    PreparaDataSet(cds, camposValor());
+    const fb::ResultSet saldo = conexao.query(kSaldoInicio + anoDoExercicio() + kSaldoFim);
+    const double s = ValorNaUnidade(saldo.rows.at(0).at(0), Parametros.DivisorUnidade);
+    appendValor(cds, 1, "SALDO REMANESCENTE DE EXERCÍCIOS ANTERIORES", s);
+
+    const auto q2 = RodaQuadro2(conexao, Parametros);
+    const double r = SomaSelecao(*q2, kRendimentoFundef, {"ACUMULADO"})[0];
+    appendValor(cds, 2, "RECEITA DE APLICAÇÕES FINANCEIRAS NO EXERCÍCIO", r);
+    appendValor(cds, 3, "TOTAL DAS RECEITAS A APLICAR NO EXERCÍCIO", r + s);
+    TotalAAplicar = r + s;
+    FinalizaDataSet(cds, "ORDEM");
+}
+
+void TEnsinoQ51::GeraQuadroB(fb::Connection& conexao, DataSet& cds) {
+    const auto q3 = RodaQuadro3(conexao, Parametros);
+    const auto liquidas = GeraTabelaDespesas(cds, *q3, tabelaDespesas());
+    EmpenhadoLiquido = liquidas.at(kOrdemLiquidoTotal).empenhado;
+    FinalizaDataSet(cds, "");
+}
+
+void TEnsinoQ51::GeraQuadroC(fb::Connection&, DataSet& cds) {
+    PreparaDataSet(cds, camposValor());
+    appendValor(cds, 1, "SALDO PENDENTE DE APLICAÇÃO", TotalAAplicar - EmpenhadoLiquido);
+    FinalizaDataSet(cds, "");
+}
+
+}  // namespace vestrana
