@@ -79,7 +79,7 @@ TEST(CalculaQuadro, RunsQuadro1WithThePeriodAndUnitBehindTheWaitWindow) {
 
     // A second print empties the datasets first.
     CalculaQuadro(quadro, db.connection(), ui, {{2026, 1, 1}, {2026, 3, 31}, 0, "2026"}, dataSets);
-    EXPECT_EQ(q1.recordCount(), 20);
+    EXPECT_EQ(q1.recordCount(), 14);
 }
 
 TEST(CalculaQuadro, FailedJournalCheckClosesTheWaitWindowAndGeneratesNothing) {

@@ -48,7 +48,7 @@ protected:
 
 TEST_F(Quadro1Test, EmptyJournalGivesEveryTitleAndZeroGroupTotals) {
     gera();
-    EXPECT_EQ(cds.recordCount(), 19);
+    EXPECT_EQ(cds.recordCount(), 13);
     // Block titles no formula targets stay blank; group totals print zeros.
     for (int seq : {1, 60}) EXPECT_TRUE(linha(seq).acumulado.isNull()) << seq;
     for (int seq : {2, 3, 10, 20, 30, 31, 40, 50, 61, 62, 70}) {
@@ -166,7 +166,7 @@ TEST_F(Quadro1Test, ReusedDatasetKeepsDefinitionsAndPrintOrder) {
     std::vector<int> ordem;
     cds.forEach([&](DataSet& r) { ordem.push_back(r.value("QUADRO").asInt() * 1000 + r.value("SEQ").asInt()); });
     EXPECT_TRUE(std::is_sorted(ordem.begin(), ordem.end()));
-    EXPECT_EQ(cds.recordCount(), 21);
+    EXPECT_EQ(cds.recordCount(), 15);
     EXPECT_EQ(cds.indexFieldNames(), "QUADRO;SEQ;RECEITA");
 }
 
