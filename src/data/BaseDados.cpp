@@ -1,0 +1,29 @@
+#include "data/BaseDados.h"
+
+#include "data/assinaturas.h"
+#include "data/dataset_loader.h"
+
+namespace vestrana {
+
+Tdm::Tdm(const fb::ConnectionParams& params, std::string pastaDocumentos, Ui& ui)
+    : pastaDocumentos_(std::move(pastaDocumentos)), ui_(ui) {
+    Conexao.open(params);
+    CADCLI = std::make_unique<TCadCli>(Conexao, -1);
+    store_ = std::make_unique<XmlFileStore>(Conexao);
+}
+
+void Tdm::AbreCliente() { LoadDataSet(cdsCliente, Conexao, "select * from CADCLI"); }
+
+void Tdm::AbreLogo() { LoadDataSet(cdsLogo, Conexao, "select * from LOGO"); }
+
+bool Tdm::XML_DB_EXISTE(const std::string& arquivo) { return store_->XML_DB_EXISTE(arquivo); }
+
+bool Tdm::SAVE_XML_DB(DataSet& cds, const std::string& arquivo) { return store_->SAVE_XML_DB(cds, arquivo); }
+
+void Tdm::LOAD_XML_DB(DataSet& cds, const std::string& arquivo) { store_->LOAD_XML_DB(cds, arquivo); }
+
+bool Tdm::VerificaAssinatura(const std::string& codEmp) {
+    return vestrana::VerificaAssinatura(*store_, CdsAssinatura, pastaDocumentos_, codEmp);
+}
+
+}  // namespace vestrana
