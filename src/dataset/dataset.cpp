@@ -19,14 +19,14 @@ int DataSetTable::fieldIndex(const std::string& name) const {
     return -1;
 }
 
-Row* DataSetTable::find(std::uint64_t id) {
+StoredRow* DataSetTable::find(std::uint64_t id) {
     const auto found = std::find_if(rows.begin(), rows.end(), [id](const auto& row) { return row->id == id; });
     return found == rows.end() ? nullptr : found->get();
 }
 
 std::uint64_t DataSetTable::add(std::vector<Variant> values) {
     const std::uint64_t id = nextRowId++;
-    rows.push_back(std::make_unique<Row>(Row{id, std::move(values)}));
+    rows.push_back(std::make_unique<StoredRow>(StoredRow{id, std::move(values)}));
     ++version;
     return id;
 }

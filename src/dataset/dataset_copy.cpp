@@ -35,10 +35,7 @@ std::vector<int> identity(std::size_t count) {
 }  // namespace
 
 void DataSet::appendAllFrom(const DataSet& source) {
-    if (!hasFieldDefs()) {
-        impl_->table->setDefs(source.fieldDefs());
-        impl_->state = State::Inactive;
-    }
+    if (!hasFieldDefs()) impl_->table->setDefs(source.fieldDefs());
     if (!active()) open();
     impl_->checkBrowseMode();
     const auto& defs = impl_->table->defs;

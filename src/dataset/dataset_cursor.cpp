@@ -22,7 +22,7 @@ const Variant& nullValue() {
 
 // --- the visible rows
 
-const std::vector<Row*>& DataSet::Impl::rows() {
+const std::vector<StoredRow*>& DataSet::Impl::rows() {
     if (viewValid && viewVersion == table->version) return view;
     const bool filtering = filtered && filterExpression;
     if (filtering && (!predicate || predicateLayout != table->layoutVersion)) {
@@ -37,7 +37,7 @@ const std::vector<Row*>& DataSet::Impl::rows() {
     for (const auto& row : table->rows)
         if (!filtering || predicate->matches(row->values)) view.push_back(row.get());
     if (!indexFields.empty())
-        std::stable_sort(view.begin(), view.end(), [this](const Row* a, const Row* b) {
+        std::stable_sort(view.begin(), view.end(), [this](const StoredRow* a, const StoredRow* b) {
             for (const int field : indexFields)
                 if (const int order = CompareValues(a->values[field], b->values[field])) return order < 0;
             return false;
@@ -49,7 +49,7 @@ const std::vector<Row*>& DataSet::Impl::rows() {
     return view;
 }
 
-Row* DataSet::Impl::current() {
+StoredRow* DataSet::Impl::current() {
     if (state == State::Inactive) return nullptr;
     const auto& visible = rows();
     return position >= 0 ? visible[position] : nullptr;
@@ -57,7 +57,7 @@ Row* DataSet::Impl::current() {
 
 const Variant& DataSet::Impl::fieldValue(int index) {
     if (editing()) return buffer[index];
-    const Row* row = current();
+    const StoredRow* row = current();
     return row ? row->values[index] : nullValue();
 }
 
@@ -69,7 +69,7 @@ void DataSet::Impl::moveTo(int newPosition) {
 bool DataSet::Impl::moveToRow(std::uint64_t id) {
     if (id == 0) return false;
     if (position >= 0 && position < static_cast<int>(view.size()) && view[position]->id == id) return true;
-    const auto found = std::find_if(view.begin(), view.end(), [id](const Row* row) { return row->id == id; });
+    const auto found = std::find_if(view.begin(), view.end(), [id](const StoredRow* row) { return row->id == id; });
     if (found == view.end()) return false;
     moveTo(static_cast<int>(found - view.begin()));
     return true;
@@ -89,8 +89,9 @@ void DataSet::Impl::checkBrowseMode() {
 }
 
 void DataSet::Impl::startBrowsing() {
-    state = State::Browse;
     invalidate();
+    rows();  // a filter that does not fit the fields fails here, before the dataset opens
+    state = State::Browse;
     moveToFirst();
 }
 
@@ -248,7 +249,7 @@ void DataSet::forEach(const std::function<void(DataSet&)>& visit) {
     impl_->requireActive();
     impl_->checkBrowseMode();
     std::vector<std::uint64_t> ids;
-    for (const Row* row : impl_->rows()) ids.push_back(row->id);
+    for (const StoredRow* row : impl_->rows()) ids.push_back(row->id);
     struct Restore {
         Impl& impl;
         std::uint64_t id = impl.currentId;

@@ -40,7 +40,7 @@ void DataSet::Impl::post() {
     if (state == State::Insert) {
         currentId = table->add(std::move(buffer));
     } else {
-        Row* row = table->find(editedId);
+        StoredRow* row = table->find(editedId);
         if (!row) fail("o registro em edição foi excluído por outro cursor");
         row->values = std::move(buffer);
         ++table->version;
@@ -66,7 +66,7 @@ void DataSet::append() {
 void DataSet::edit() {
     impl_->requireActive();
     if (impl_->editing()) return;
-    const Row* row = impl_->current();
+    const StoredRow* row = impl_->current();
     if (!row) {
         append();
         return;
@@ -91,7 +91,7 @@ void DataSet::deleteRecord() {
         return;
     }
     impl_->cancel();
-    const Row* row = impl_->current();
+    const StoredRow* row = impl_->current();
     if (!row) impl_->fail("não há registro para excluir");
     const bool wasLast = impl_->position + 1 == static_cast<int>(impl_->rows().size());
     impl_->table->remove(row->id);

@@ -11,14 +11,14 @@
 
 namespace vestrana {
 
-struct Row {
+struct StoredRow {
     std::uint64_t id;  // never reused, so a cursor can find its row again
     std::vector<Variant> values;
 };
 
 struct DataSetTable {
     std::vector<FieldDef> defs;
-    std::vector<std::unique_ptr<Row>> rows;  // insertion order
+    std::vector<std::unique_ptr<StoredRow>> rows;  // insertion order
     std::uint64_t nextRowId = 1;
     std::uint64_t version = 0;        // changes with every row or definition change
     std::uint64_t layoutVersion = 0;  // changes with every definition change
@@ -26,7 +26,7 @@ struct DataSetTable {
     std::string databaseField;
 
     int fieldIndex(const std::string& name) const;
-    Row* find(std::uint64_t id);
+    StoredRow* find(std::uint64_t id);
     std::uint64_t add(std::vector<Variant> values);
     void remove(std::uint64_t id);
     void clearRows();
@@ -53,7 +53,7 @@ struct DataSet::Impl {
     std::uint64_t indexLayout = 0;
 
     // what the cursor walks: the rows that pass the filter, in index order
-    std::vector<Row*> view;
+    std::vector<StoredRow*> view;
     bool viewValid = false;
     std::uint64_t viewVersion = 0;
     std::uint64_t currentId = 0;
@@ -77,8 +77,8 @@ struct DataSet::Impl {
     std::vector<int> resolveFieldList(const std::string& list) const;
 
     // cursor (dataset_cursor.cpp)
-    const std::vector<Row*>& rows();
-    Row* current();
+    const std::vector<StoredRow*>& rows();
+    StoredRow* current();
     const Variant& fieldValue(int index);
     void invalidate() { viewValid = false; }
     void moveTo(int newPosition);

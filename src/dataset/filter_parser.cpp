@@ -3,10 +3,11 @@
 #include <strings.h>
 
 #include <cctype>
-#include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <unordered_map>
+
+#include "dataset/value_compare.h"
 
 namespace vestrana {
 
@@ -127,23 +128,19 @@ private:
         return node;
     }
 
-    std::unique_ptr<FilterNode> expression() {
-        auto node = term();
-        while (isKeyword(current_, "OR")) {
+    // operand { keyword operand }, joined from the left.
+    std::unique_ptr<FilterNode> chain(const char* keyword, FilterNode::Kind kind,
+                                      std::unique_ptr<FilterNode> (Parser::*operand)()) {
+        auto node = (this->*operand)();
+        while (isKeyword(current_, keyword)) {
             advance();
-            node = joined(FilterNode::Kind::Or, std::move(node), term());
+            node = joined(kind, std::move(node), (this->*operand)());
         }
         return node;
     }
 
-    std::unique_ptr<FilterNode> term() {
-        auto node = factor();
-        while (isKeyword(current_, "AND")) {
-            advance();
-            node = joined(FilterNode::Kind::And, std::move(node), factor());
-        }
-        return node;
-    }
+    std::unique_ptr<FilterNode> expression() { return chain("OR", FilterNode::Kind::Or, &Parser::term); }
+    std::unique_ptr<FilterNode> term() { return chain("AND", FilterNode::Kind::And, &Parser::factor); }
 
     std::unique_ptr<FilterNode> factor() {
         if (isKeyword(current_, "NOT")) {
@@ -201,7 +198,7 @@ private:
             case Token::Kind::Number:
                 result.kind = FilterOperand::Kind::Number;
                 result.text = (negative ? "-" : "") + current_.text;
-                result.number = std::strtod(result.text.c_str(), nullptr);
+                result.number = *ParseDecimal(result.text);
                 break;
             case Token::Kind::Text:
                 if (negative) fail_("sinal antes de um texto");

@@ -2,8 +2,7 @@
 
 #include <strings.h>
 
-#include <cerrno>
-#include <cstdlib>
+#include <charconv>
 #include <cstring>
 
 #include <fmt/format.h>
@@ -81,22 +80,18 @@ std::string currencyText(Currency value) {
     return text;
 }
 
-double number(const std::string& text) {
-    char* end = nullptr;
-    errno = 0;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || errno == ERANGE) throw ConversionError("'" + text + "' não é um número");
+// The whole text as a number of type T, whatever the process locale.
+template <class T>
+T parsed(const std::string& text, const char* what) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw ConversionError("'" + text + "' não é " + what);
     return value;
 }
 
-long long integer(const std::string& text) {
-    char* end = nullptr;
-    errno = 0;
-    const long long value = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno == ERANGE)
-        throw ConversionError("'" + text + "' não é um número inteiro");
-    return value;
-}
+double number(const std::string& text) { return parsed<double>(text, "um número"); }
+long long integer(const std::string& text) { return parsed<long long>(text, "um número inteiro"); }
 
 int digitsAt(const std::string& text, std::size_t at, std::size_t count) {
     if (at + count > text.size()) throw ConversionError("'" + text + "' não é uma data");

@@ -1,7 +1,6 @@
 #include "dataset/value_compare.h"
 
-#include <cstdlib>
-#include <string>
+#include <charconv>
 
 namespace vestrana {
 
@@ -55,7 +54,12 @@ std::optional<double> ParseDecimal(std::string_view text) {
         else return std::nullopt;
     }
     if (digits == 0 || points > 1) return std::nullopt;
-    return std::strtod(std::string(body).c_str(), nullptr);
+    // from_chars ignores the process locale (a Qt program may set one with a
+    // decimal comma) and takes no "+".
+    const std::string_view spelled = body[0] == '+' ? body.substr(1) : body;
+    double value = 0;
+    std::from_chars(spelled.data(), spelled.data() + spelled.size(), value);
+    return value;
 }
 
 }  // namespace vestrana

@@ -1,5 +1,6 @@
 #include "dataset/xml_packet.h"
 
+#include <charconv>
 #include <map>
 #include <sstream>
 
@@ -27,13 +28,11 @@ pugi::xml_node requireChild(pugi::xml_node parent, const char* name) {
 
 int integerAttribute(pugi::xml_node node, const char* name, const std::string& context) {
     const std::string text = node.attribute(name).value();
-    try {
-        std::size_t used = 0;
-        const int value = std::stoi(text, &used);
-        if (used == text.size()) return value;
-    } catch (const std::exception&) {
-    }
-    invalid(context + ": " + name + " \"" + text + "\" não é um número inteiro");
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        invalid(context + ": " + name + " \"" + text + "\" não é um número inteiro");
+    return value;
 }
 
 FieldDef readField(pugi::xml_node node) {

@@ -10,8 +10,8 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using testing::Fill;
-using testing::Labels;
+using test::Fill;
+using test::Labels;
 
 // A quadro-like dataset: ID labels the rows in insertion order.
 class QuadroRows : public ::testing::Test {

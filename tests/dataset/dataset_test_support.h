@@ -5,7 +5,7 @@
 
 #include "dataset/dataset.h"
 
-namespace vestrana::testing {
+namespace vestrana::test {
 
 // Opens `dataset` with these fields and rows (values in field order).
 inline void Fill(DataSet& dataset, std::vector<FieldDef> defs, const std::vector<std::vector<Variant>>& rows) {
@@ -19,4 +19,4 @@ inline std::vector<int> Labels(DataSet& dataset, const char* label = "ID") {
     return labels;
 }
 
-}  // namespace vestrana::testing
+}  // namespace vestrana::test

@@ -15,8 +15,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
-using testing::Fill;
-using testing::Labels;
+using test::Fill;
+using test::Labels;
 
 struct FilterCase {
     const char* expression;

@@ -11,7 +11,7 @@
 namespace vestrana {
 namespace {
 
-using testing::Fill;
+using test::Fill;
 
 std::vector<FieldDef> Named(std::initializer_list<const char*> names) {
     std::vector<FieldDef> defs;

@@ -15,7 +15,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
-using testing::Fill;
+using test::Fill;
 
 std::string Fixture(const std::string& name) {
     std::ifstream file(std::string(VESTRANA_FIXTURES_DIR) + "/" + name, std::ios::binary);
