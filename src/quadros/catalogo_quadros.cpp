@@ -2,6 +2,8 @@
 
 #include "base/errors.h"
 #include "quadros/UClasseEnsinoQuadro1.h"
+#include "quadros/UClasseEnsinoQuadro5.h"
+#include "quadros/UClasseEnsinoQuadro51.h"
 
 namespace vestrana {
 
@@ -20,6 +22,25 @@ const std::vector<QuadroDefinicao>& CatalogoQuadros() {
         {"1", "TdmQuadroEnsino1", "QUADRO 1_ENSINO", "QUADRO 1 - RECEITAS DE IMPOSTOS", {"cdsQ1"}, true,
          [](const RunParameters& p) { TEnsinoQ1::Parametros = p; },
          [](fb::Connection& c, DataSetsDoQuadro& d) { TEnsinoQ1::GeraQuadro(c, d["cdsQ1"]); }},
+        {"5", "TdmQuadroEnsino5", "QUADRO 5_ENSINO", "QUADRO 5 - APLICAÇÕES COM RECURSOS DO FUNDEB",
+         {"cdsQ5A", "cdsQ5B", "cdsQ5C", "cdsQ5D", "cdsQ5E"}, false,
+         [](const RunParameters& p) { TEnsinoQ5::Parametros = p; },
+         [](fb::Connection& c, DataSetsDoQuadro& d) {
+             TEnsinoQ5::GeraQuadroA(c, d["cdsQ5A"]);
+             TEnsinoQ5::GeraQuadroB(c, d["cdsQ5B"]);
+             TEnsinoQ5::GeraQuadroC(c, d["cdsQ5C"]);
+             TEnsinoQ5::GeraQuadroD(c, d["cdsQ5D"]);
+             TEnsinoQ5::GeraQuadroE(c, d["cdsQ5E"]);
+             d.valores["ARRECADADO_VAAT"] = TEnsinoQ5::ARRECADADO_VAAT(c);
+         }},
+        {"5.1", "TdmQuadroEnsino51", "QUADRO 5.1_ENSINO", "QUADRO 5.1 - DESPESAS COM RECURSOS DO FUNDEF",
+         {"cdsQ51A", "cdsQ51B", "cdsQ51C"}, false,
+         [](const RunParameters& p) { TEnsinoQ51::Parametros = p; },
+         [](fb::Connection& c, DataSetsDoQuadro& d) {
+             TEnsinoQ51::GeraQuadroA(c, d["cdsQ51A"]);
+             TEnsinoQ51::GeraQuadroB(c, d["cdsQ51B"]);
+             TEnsinoQ51::GeraQuadroC(c, d["cdsQ51C"]);
+         }},
     };
     return catalogo;
 }
