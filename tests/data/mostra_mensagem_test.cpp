@@ -17,6 +17,8 @@ struct CasoMensagem {
     Destino destino;
 };
 
+void PrintTo(const CasoMensagem& caso, std::ostream* os) { *os << caso.texto; }
+
 class MostraMensagemTest : public ::testing::TestWithParam<CasoMensagem> {};
 
 TEST_P(MostraMensagemTest, SendsMarkupWithOnlyOkToTheHtmlDialog) {

@@ -17,6 +17,10 @@ struct CasoTrimestre {
     bool confere;
 };
 
+void PrintTo(const CasoTrimestre& caso, std::ostream* os) {
+    *os << "'" << caso.trimestre << "' " << caso.dataIni << " a " << caso.dataFim;
+}
+
 class ValidaDatasTrimestreTest : public ::testing::TestWithParam<CasoTrimestre> {};
 
 TEST_P(ValidaDatasTrimestreTest, PassesOnlyWhenBothTextsAreTheQuartersBounds) {

@@ -1,0 +1,226 @@
+#include "data/xml_file_store.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "base/errors.h"
+#include "data/assinaturas.h"
+#include "support/test_database.h"
+
+namespace vestrana {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TestDatabase;
+
+std::string LeArquivo(const fs::path& caminho) {
+    std::ifstream entrada(caminho, std::ios::binary);
+    std::ostringstream conteudo;
+    conteudo << entrada.rdbuf();
+    return conteudo.str();
+}
+
+void EscreveArquivo(const fs::path& caminho, const std::string& conteudo) {
+    std::ofstream(caminho, std::ios::binary) << conteudo;
+}
+
+// A two-field document with the given codes as rows.
+void PreencheDocumento(DataSet& cds, const std::vector<std::string>& codigos) {
+    cds.close();
+    cds.clearFieldDefs();
+    cds.addFieldDef("CODIGO", FieldType::String, 10);
+    cds.addFieldDef("VALOR", FieldType::Integer);
+    cds.createDataSet();
+    int valor = 0;
+    for (const std::string& codigo : codigos) {
+        cds.append();
+        cds.fieldByName("CODIGO").setValue(codigo);
+        cds.fieldByName("VALOR").setValue(++valor);
+        cds.post();
+    }
+}
+
+std::vector<std::string> Codigos(DataSet& cds) {
+    std::vector<std::string> codigos;
+    cds.forEach([&](DataSet& linha) { codigos.push_back(linha.fieldByName("CODIGO").asString()); });
+    return codigos;
+}
+
+class XmlFileStoreTest : public ::testing::Test {
+protected:
+    XmlFileStoreTest() : pasta_(fs::path(db_.folder()) / "dados"), store_(db_.connection()) {
+        fs::create_directory(pasta_);
+    }
+
+    std::string Caminho(const std::string& nome) const { return (pasta_ / nome).string(); }
+
+    // The stored bytes of a document, or nothing.
+    std::optional<std::string> Armazenado(const std::string& nome) {
+        const auto linhas = db_.connection().query("select ARQUIVO from XMLFORFILES where NOMEARQUIVO = ?", {nome});
+        if (linhas.empty()) return std::nullopt;
+        return linhas.rows[0][0].asBytes().data;
+    }
+
+    void CopiaFixture(const std::string& fixture, const std::string& destino) {
+        fs::copy_file(fs::path(VESTRANA_FIXTURES_DIR) / fixture, pasta_ / destino);
+    }
+
+    TestDatabase db_;
+    fs::path pasta_;
+    XmlFileStore store_;
+};
+
+TEST_F(XmlFileStoreTest, ImportsADiskFileUnderItsUpperCasedNameAndSetsItAside) {
+    EscreveArquivo(pasta_ / "Documento.xml", "<conteudo qualquer/>");
+
+    EXPECT_TRUE(store_.XML_DB_EXISTE(Caminho("Documento.xml")));
+
+    EXPECT_EQ(Armazenado("DOCUMENTO.XML"), "<conteudo qualquer/>");
+    EXPECT_FALSE(fs::exists(pasta_ / "Documento.xml"));
+    EXPECT_EQ(LeArquivo(pasta_ / "_IMPORTADO_Documento.xml"), "<conteudo qualquer/>");
+    // Found again under any spelling of the name, from any folder.
+    EXPECT_TRUE(store_.XML_DB_EXISTE("/outra/pasta/documento.XML"));
+    EXPECT_FALSE(store_.XML_DB_EXISTE(Caminho("OUTRO.XML")));
+}
+
+TEST_F(XmlFileStoreTest, ARefusedStoreLeavesTheDiskFileToBeImportedLater) {
+    // A user who may read the store but not write to it.
+    db_.exec("GRANT SELECT ON XMLFORFILES TO LEITOR");
+    fb::ConnectionParams leitor = db_.params();
+    leitor.user = "LEITOR";
+    fb::Connection conexaoLeitor;
+    conexaoLeitor.open(leitor);
+    XmlFileStore storeLeitor(conexaoLeitor);
+    CopiaFixture("ASSINATURA_RELATORIO_ENSINO.XML", "ASSINATURA_RELATORIO_ENSINO.XML");
+    const std::string caminho = Caminho("ASSINATURA_RELATORIO_ENSINO.XML");
+
+    EXPECT_FALSE(storeLeitor.XML_DB_EXISTE(caminho));
+    EXPECT_FALSE(conexaoLeitor.inTransaction());
+    EXPECT_TRUE(fs::exists(caminho));
+    EXPECT_FALSE(fs::exists(pasta_ / "_IMPORTADO_ASSINATURA_RELATORIO_ENSINO.XML"));
+
+    // The next use that can write imports it.
+    EXPECT_TRUE(store_.XML_DB_EXISTE(caminho));
+    EXPECT_FALSE(fs::exists(caminho));
+}
+
+TEST_F(XmlFileStoreTest, AFileThatCannotBeSetAsideIsStoredAndStaysInPlace) {
+    // A folder of the "_IMPORTADO_" name cannot be replaced by the file.
+    fs::create_directories(pasta_ / "_IMPORTADO_DOC.XML" / "ocupado");
+    EscreveArquivo(pasta_ / "DOC.XML", "primeiro");
+
+    EXPECT_TRUE(store_.XML_DB_EXISTE(Caminho("DOC.XML")));
+    EXPECT_TRUE(fs::exists(pasta_ / "DOC.XML"));
+
+    EscreveArquivo(pasta_ / "DOC.XML", "segundo");
+    EXPECT_TRUE(store_.XML_DB_EXISTE(Caminho("DOC.XML")));
+    EXPECT_EQ(Armazenado("DOC.XML"), "segundo");
+}
+
+TEST_F(XmlFileStoreTest, SavedDatasetLoadsBackWithItsFieldsAndRows) {
+    DataSet origem;
+    PreencheDocumento(origem, {"A", "B", "C"});
+    EXPECT_TRUE(store_.SAVE_XML_DB(origem, Caminho("parametros.xml")));
+    ASSERT_TRUE(Armazenado("PARAMETROS.XML"));
+
+    DataSet destino;
+    store_.LOAD_XML_DB(destino, Caminho("PARAMETROS.XML"));
+
+    ASSERT_TRUE(destino.active());
+    ASSERT_EQ(destino.fieldDefs().size(), 2u);
+    EXPECT_EQ(destino.fieldDefs()[1].name, "VALOR");
+    EXPECT_EQ(destino.fieldDefs()[1].type, FieldType::Integer);
+    EXPECT_EQ(Codigos(destino), (std::vector<std::string>{"A", "B", "C"}));
+    destino.last();
+    EXPECT_EQ(destino.fieldByName("VALOR").asInteger(), 3);
+}
+
+TEST_F(XmlFileStoreTest, SavingAnEmptyDatasetKeepsTheStoredDocument) {
+    DataSet cds;
+    PreencheDocumento(cds, {"A"});
+    ASSERT_TRUE(store_.SAVE_XML_DB(cds, Caminho("DOC.XML")));
+    const auto antes = Armazenado("DOC.XML");
+
+    cds.emptyDataSet();
+    EXPECT_FALSE(store_.SAVE_XML_DB(cds, Caminho("DOC.XML")));
+    DataSet fechado;
+    EXPECT_FALSE(store_.SAVE_XML_DB(fechado, Caminho("NOVO.XML")));
+
+    EXPECT_EQ(Armazenado("DOC.XML"), antes);
+    EXPECT_FALSE(Armazenado("NOVO.XML"));
+}
+
+TEST_F(XmlFileStoreTest, SavingSetsAsideADiskFileSoItIsNotImportedOverTheSavedDocument) {
+    EscreveArquivo(pasta_ / "DOC.XML", "copia antiga em disco");
+    DataSet cds;
+    PreencheDocumento(cds, {"NOVO"});
+
+    ASSERT_TRUE(store_.SAVE_XML_DB(cds, Caminho("DOC.XML")));
+    EXPECT_TRUE(fs::exists(pasta_ / "_IMPORTADO_DOC.XML"));
+
+    DataSet lido;
+    store_.LOAD_XML_DB(lido, Caminho("DOC.XML"));
+    EXPECT_EQ(Codigos(lido), std::vector<std::string>{"NOVO"});
+}
+
+TEST_F(XmlFileStoreTest, LoadingAMissingDocumentLeavesTheDatasetAsItWas) {
+    DataSet cds;
+    PreencheDocumento(cds, {"A", "B"});
+
+    store_.LOAD_XML_DB(cds, Caminho("INEXISTENTE.XML"));
+
+    EXPECT_EQ(Codigos(cds), (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(XmlFileStoreTest, ADamagedStoredDocumentIsReportedAndNothingIsLost) {
+    db_.exec("insert into XMLFORFILES (NOMEARQUIVO, ARQUIVO) values (?, ?)",
+             {kNomeXmlAssinatura, Bytes{"isto não é um pacote de dados"}});
+    DataSet cds;
+    PreencheDocumento(cds, {"A"});
+
+    try {
+        store_.LOAD_XML_DB(cds, Caminho(kNomeXmlAssinatura));
+        FAIL() << "a damaged document must not load";
+    } catch (const AppError& erro) {
+        EXPECT_NE(std::string(erro.what()).find(kNomeXmlAssinatura), std::string::npos) << erro.what();
+    }
+
+    EXPECT_EQ(Codigos(cds), std::vector<std::string>{"A"});
+    EXPECT_EQ(Armazenado(kNomeXmlAssinatura), "isto não é um pacote de dados");
+}
+
+TEST_F(XmlFileStoreTest, AnEarlierSignatureLayoutIsDeletedAndTheDatasetComesBackEmpty) {
+    CopiaFixture("ASSINATURA_RELATORIO_ENSINO_LAYOUT_ANTIGO.XML", kNomeXmlAssinatura);
+    DataSet cds;
+    CriaAssinaturaVazia(cds);
+    cds.append();
+    cds.fieldByName("COD_EMPRESA").setValue("9");
+    cds.post();
+
+    store_.LOAD_XML_DB(cds, Caminho(kNomeXmlAssinatura));
+
+    EXPECT_FALSE(Armazenado(kNomeXmlAssinatura));
+    EXPECT_TRUE(fs::exists(pasta_ / (std::string("_IMPORTADO_") + kNomeXmlAssinatura)));
+    ASSERT_TRUE(cds.active());
+    EXPECT_TRUE(cds.isEmpty());
+    ASSERT_EQ(cds.fieldDefs().size(), CamposAssinatura().size());
+    for (std::size_t i = 0; i < CamposAssinatura().size(); ++i)
+        EXPECT_EQ(cds.fieldDefs()[i].name, CamposAssinatura()[i].name);
+}
+
+TEST_F(XmlFileStoreTest, TheEarlierLayoutRuleConcernsOnlyTheSignatureDocument) {
+    CopiaFixture("ASSINATURA_RELATORIO_ENSINO_LAYOUT_ANTIGO.XML", "OUTRO.XML");
+    DataSet cds;
+
+    store_.LOAD_XML_DB(cds, Caminho("OUTRO.XML"));
+
+    EXPECT_TRUE(Armazenado("OUTRO.XML"));
+    EXPECT_EQ(cds.recordCount(), 1);
+    EXPECT_FALSE(cds.hasField("CODLO"));
+}
+
+}  // namespace
+}  // namespace vestrana
