@@ -11,7 +11,10 @@ namespace vestrana {
 
 NumberSeparators localeSeparators() {
     const char* name = std::setlocale(LC_NUMERIC, nullptr);
-    if (name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0)
+    // "C.UTF-8" (what a Qt application picks up on a bare system) is the C
+    // locale with another character set.
+    if (name == nullptr || std::strcmp(name, "C") == 0 || std::strncmp(name, "C.", 2) == 0 ||
+        std::strcmp(name, "POSIX") == 0)
         return {};
     const std::lconv* conv = std::localeconv();
     NumberSeparators separators;

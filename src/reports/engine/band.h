@@ -1,0 +1,66 @@
+#pragma once
+// Bands and the set of bands that prints over one dataset: a title, groups
+// (nested in the order they are added, each breaking when its field changes),
+// the detail and a summary. The main report and every subreport hold one.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "reports/engine/elements.h"
+#include "reports/engine/row_table.h"
+
+namespace vestrana::report {
+
+class Band : public ElementContainer {
+public:
+    // Runs before each print of the band, on the row it prints; may change the
+    // band's elements or hide the band itself for this print.
+    using Hook = std::function<void(Band& band, const Row& row)>;
+
+    double height = 0;  // in mm; grows when stretching texts or subreports need it
+    bool visible = true;
+    Hook beforePrint;
+};
+
+struct Group {
+    explicit Group(std::string field) : field(std::move(field)) {}
+
+    std::string field;
+    Band header;  // sees the group's first row; its sums cover the whole group
+    Band footer;  // sees the group's last row
+    bool newPage = false;       // each group after the first starts a page
+    bool keepTogether = false;  // moves to a new page when it would not fit the rest of this one
+};
+
+class BandSet {
+public:
+    BandSet() = default;
+    BandSet(const BandSet&) = delete;
+    BandSet& operator=(const BandSet&) = delete;
+
+    Band title;    // once, before the first row
+    Band detail;   // once per row
+    Band summary;  // once, after the last row
+
+    // A group inside the groups added before it.
+    Group& addGroup(std::string field);
+    const std::vector<std::unique_ptr<Group>>& groups() const { return groups_; }
+
+private:
+    std::vector<std::unique_ptr<Group>> groups_;
+};
+
+// Prints its bands over another dataset inside the band holding it; what
+// lies below it in that band moves down as far as it grows (up as far as it
+// shrinks). Its elements are placed from the subreport's left edge.
+class Subreport : public Element {
+public:
+    Subreport(RectMm box, DataSet& source) : Element(box), source(&source) {}
+    void accept(ElementVisitor& visitor) override { visitor.visit(*this); }
+
+    DataSet* source;
+    BandSet bands;
+};
+
+}  // namespace vestrana::report

@@ -1,0 +1,33 @@
+#pragma once
+// Runs a set of bands over the rows of a dataset, in print order: the title,
+// for each row the footers of the groups that end before it, the headers of
+// the groups that start with it and the detail, then the last footers and the
+// summary. Hooks run in that same order, so state a hook leaves holds for the
+// bands after it.
+#include <cstddef>
+#include <vector>
+
+#include "reports/engine/band_layout.h"
+
+namespace vestrana::report {
+
+struct FlowBlock {
+    Block block;
+    bool newPageBefore = false;  // the group it opens starts a page
+};
+
+// Blocks [first, end) that should share a page when they fit on one.
+struct KeepSpan {
+    std::size_t first = 0;
+    std::size_t end = 0;
+};
+
+struct Flow {
+    std::vector<FlowBlock> blocks;
+    std::vector<KeepSpan> keepSpans;  // outer groups before the groups inside them
+};
+
+// `parent` is the scope of the band holding a subreport (null for the main report).
+Flow flowBands(BandSet& bands, const Table& table, RunContext& context, const RowScope* parent);
+
+}  // namespace vestrana::report

@@ -1,0 +1,19 @@
+#pragma once
+// From a report layout to its pages. The report's hook runs first, then the
+// bands run over the datasets, then the blocks are set on pages between the
+// page header and footer; once the page count is known the page numbers are
+// filled in. Painting needs nothing more than the result.
+#include "reports/engine/page.h"
+#include "reports/engine/report_layout.h"
+
+namespace vestrana::report {
+
+// Rules of the flow on the pages:
+// - a group that starts a new page does so unless the page has nothing yet;
+// - a group kept together moves to a new page when it does not fit what is
+//   left of the current one but would fit an empty one;
+// - a block taller than an empty page is cut between its items;
+// - a main dataset without rows gives one page with the no-data text.
+Document paginate(ReportLayout& layout);
+
+}  // namespace vestrana::report

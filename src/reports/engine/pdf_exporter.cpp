@@ -1,0 +1,33 @@
+#include "reports/engine/pdf_exporter.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <fstream>
+
+#include "base/errors.h"
+#include "reports/engine/page_painter.h"
+#include "reports/engine/pdf_info.h"
+
+namespace vestrana::report {
+
+std::string PdfExporter::render(const Document& document) const {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(QString::fromStdString(title_));
+        writer.setCreator(QString::fromStdString(author_));
+        paintDocument(document, writer);
+    }
+    return withAuthor(buffer.data().toStdString(), author_);
+}
+
+void PdfExporter::write(const Document& document, const std::string& path) const {
+    const std::string pdf = render(document);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
+    file.close();
+    if (!file) throw AppError("Não foi possível gravar o arquivo " + path + ".");
+}
+
+}  // namespace vestrana::report
