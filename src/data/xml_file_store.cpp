@@ -1,10 +1,10 @@
 #include "data/xml_file_store.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "base/errors.h"
 #include "dataset/xml_packet.h"
@@ -28,10 +28,8 @@ std::string NomeDocumento(const std::string& arquivo) {
 
 Bytes LeArquivo(const fs::path& caminho) {
     std::ifstream entrada(caminho, std::ios::binary);
-    std::ostringstream conteudo;
-    conteudo << entrada.rdbuf();
-    if (!entrada || !conteudo) throw AppError("Não foi possível ler o arquivo \"" + caminho.string() + "\".");
-    return Bytes{conteudo.str()};
+    if (!entrada) throw AppError("Não foi possível ler o arquivo \"" + caminho.string() + "\".");
+    return Bytes{std::string(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>())};
 }
 
 // A file that cannot be renamed stays where it is and is imported again on
@@ -42,6 +40,7 @@ void SeparaArquivoImportado(const std::string& arquivo) {
     fs::rename(caminho, caminho.parent_path() / (kPrefixoImportado + caminho.filename().string()), ignorado);
 }
 
+// Every row is stored, whatever the filter shows.
 bool TemRegistros(DataSet& cds) { return cds.active() && !cds.cloneCursor()->isEmpty(); }
 
 void LePacote(DataSet& destino, const Bytes& conteudo, const std::string& nome) {
@@ -77,6 +76,8 @@ void XmlFileStore::LOAD_XML_DB(DataSet& cds, const std::string& arquivo) {
     if (!conteudo) return;
     DataSet documento;
     LePacote(documento, *conteudo, nome);
+    // The earlier signature layout has no place for the unit: it is dropped
+    // and the signatures are configured anew.
     if (nome == kNomeXmlAssinatura && !documento.hasField(kCampoLayoutAtual)) {
         conexao_.execute("delete from XMLFORFILES where NOMEARQUIVO = ?", {nome});
         cds.close();
@@ -107,6 +108,8 @@ bool XmlFileStore::GravaDocumento(const std::string& nome, Bytes conteudo) {
             "update or insert into XMLFORFILES (NOMEARQUIVO, ARQUIVO) values (?, ?) matching (NOMEARQUIVO)",
             {nome, std::move(conteudo)});
     } catch (const fb::Error&) {
+        // A refused row is not the user's to fix here: the caller keeps its
+        // copy (an imported file stays on disk) and the store is unchanged.
         conexao_.rollback();
         return false;
     }
