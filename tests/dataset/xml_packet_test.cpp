@@ -153,6 +153,22 @@ TEST(XmlPacketReading, ReadingReplacesDefinitionsAndRows) {
     EXPECT_TRUE(ds.active());
 }
 
+TEST(XmlPacketReading, OtherTypeNamesOfTheSuite) {
+    DataSet ds;
+    LoadFromXmlPacket(ds,
+                      "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS><FIELD attrname=\"Q\" fieldtype=\"i2\"/>"
+                      "<FIELD attrname=\"V\" fieldtype=\"fixed\"/><FIELD attrname=\"T\" fieldtype=\"SQLdateTime\"/>"
+                      "<FIELD attrname=\"A\" fieldtype=\"bin.hex\"/></FIELDS><PARAMS/></METADATA><ROWDATA>"
+                      "<ROW Q=\"-3\" V=\"12.3456\" T=\"20260301T08:00:00\" A=\"YQ==\"/></ROWDATA></DATAPACKET>");
+    EXPECT_EQ(ds.fieldDefs()[0].type, FieldType::Integer);
+    EXPECT_EQ(ds.fieldDefs()[1].type, FieldType::Currency);
+    EXPECT_EQ(ds.fieldDefs()[2].type, FieldType::DateTime);
+    EXPECT_EQ(ds.fieldDefs()[3].type, FieldType::Blob);
+    EXPECT_EQ(ds.fieldByName("V").asCurrency().scaled, 123456);
+    EXPECT_EQ(ds.fieldByName("T").asDateTime().hour, 8);
+    EXPECT_EQ(ds.fieldByName("A").value().asBytes().data, "a");
+}
+
 TEST(XmlPacketReading, AnUnmergedChangeLogIsApplied) {
     DataSet ds;
     LoadFromXmlPacket(ds,
