@@ -88,22 +88,27 @@ const TabelaDespesas& tabelaDespesas() {
                 {{2, aplicacao, "", "MAGISTÉRIO"},
                  Todos({FonteFundeb(), subfuncao361(), ElementosPessoal(), ExclusaoModalidade()}),
                  Todos({FonteFundeb(), subfuncao361(), vinculoMagisterio(), GrupoPessoal(), ExclusaoModalidade()}),
-                 base, base},
+                 base,
+                 base},
                 {{3, aplicacao, "", "OUTRAS"},
                  Todos({FonteFundeb(), CampoComecaCom("SUBFUNCAO", {"361"}), Nao(ElementosPessoal()),
                         ExclusaoModalidade()}),
-                 outrosVinculosFundef(), base, base},
+                 outrosVinculosFundef(),
+                 base,
+                 base},
             },
             {
                 {{10, deducoes, "MAGISTÉRIO", kAposentadoria}, Todos({magisterio, aposentadoriaCom31909231()}), base},
                 {{11, deducoes, "MAGISTÉRIO", kPensoes}, Todos({magisterio, Pensoes()}), base},
                 {{11, deducoes, "MAGISTÉRIO", kOutrosInativos}, Todos({magisterio, outrosInativosFundef()}), base},
                 {{20, deducoes, "OUTRAS", kAposentadoria},
-                 Todos({FonteFundeb(), outrosVinculosFundef(), Aposentadoria()}), base},
+                 Todos({FonteFundeb(), outrosVinculosFundef(), Aposentadoria()}),
+                 base},
                 // Pensions under the other FUNDEF bindings count from any source.
                 {{21, deducoes, "OUTRAS", kPensoes}, Todos({outrosVinculosFundef(), Pensoes()}), base},
                 {{21, deducoes, "OUTRAS", kOutrosInativos},
-                 Todos({FonteFundeb(), outrosVinculosFundef(), outrosInativosFundef()}), base},
+                 Todos({FonteFundeb(), outrosVinculosFundef(), outrosInativosFundef()}),
+                 base},
             },
             {
                 {{30, liquidas, "", "TOTAL"}, 1, {10, 11, 20, 21}, base},
@@ -139,9 +144,8 @@ void appendValor(DataSet& cds, int ordem, const char* titulo, double valor) {
 // The year goes into a date literal of the statement: digits only.
 const std::string& anoDoExercicio() {
     const std::string& ano = TEnsinoQ51::Parametros.AnoExercicio;
-    const bool valido = ano.size() == 4 && std::all_of(ano.begin(), ano.end(), [](unsigned char c) {
-                            return std::isdigit(c) != 0;
-                        });
+    const bool valido =
+        ano.size() == 4 && std::all_of(ano.begin(), ano.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
     if (!valido) throw AppError("Ano do exercício inválido: \"" + ano + "\"");
     return ano;
 }

@@ -22,9 +22,8 @@ class Quadro51Test : public ::testing::Test {
 protected:
     // An opening balance of FUNDEF money left by earlier years.
     void saldo(double valor, const Date& data, JournalFixture::Colunas extra = {}) {
-        JournalFixture::Colunas colunas{{"BALCO", kSaldoFundef}, {"DEBIT", valor},    {"DATAE", data},
-                                        {"IE", 2},               {"CDFUNCAO", "12"},  {"VINGRUPO", "251"},
-                                        {"VINCODIGO", "001"}};
+        JournalFixture::Colunas colunas{{"BALCO", kSaldoFundef}, {"DEBIT", valor},    {"DATAE", data},     {"IE", 2},
+                                        {"CDFUNCAO", "12"},      {"VINGRUPO", "251"}, {"VINCODIGO", "001"}};
         for (auto& [coluna, v] : extra) colunas[coluna] = v;
         diario.lanca(colunas);
     }
@@ -134,8 +133,8 @@ TEST_F(Quadro51Test, AplicacaoNoExercicio) {
     const std::vector<Row> c = gera(TEnsinoQ51::GeraQuadroC);
 
     ASSERT_EQ(b.size(), 12u);
-    const std::vector<std::pair<int, double>> empenhado{{1, 418.00}, {2, 210.00}, {3, 88.00}, {10, 10.00},
-                                                        {11, 0.00},  {11, 0.00},  {20, 0.00}, {21, 30.00},
+    const std::vector<std::pair<int, double>> empenhado{{1, 418.00}, {2, 210.00},  {3, 88.00},   {10, 10.00},
+                                                        {11, 0.00},  {11, 0.00},   {20, 0.00},   {21, 30.00},
                                                         {21, 0.00},  {30, 378.00}, {31, 200.00}, {32, 58.00}};
     for (std::size_t i = 0; i < b.size(); ++i) {
         EXPECT_EQ(b[i].at("QUADRO"), Variant(5));

@@ -45,9 +45,9 @@ protected:
     // `extra` says otherwise.
     void despesa(const char* catec, const char* subfuncao, const char* vingrupo, const char* vincodigo, double valor,
                  JournalFixture::Colunas extra = {}) {
-        JournalFixture::Colunas colunas{{"BALCO", kPago},         {"CREDI", valor},       {"FONGRUPO", "02"},
-                                        {"CDFUNCAO", "12"},       {"CDSUBFUNCAO", subfuncao},
-                                        {"CDCATEC", catec},       {"VINGRUPO", vingrupo}, {"VINCODIGO", vincodigo}};
+        JournalFixture::Colunas colunas{{"BALCO", kPago},       {"CREDI", valor},           {"FONGRUPO", "02"},
+                                        {"CDFUNCAO", "12"},     {"CDSUBFUNCAO", subfuncao}, {"CDCATEC", catec},
+                                        {"VINGRUPO", vingrupo}, {"VINCODIGO", vincodigo}};
         for (auto& [coluna, v] : extra) colunas[coluna] = v;
         diario.lanca(colunas);
     }
@@ -93,16 +93,16 @@ TEST_F(Quadro5Test, ReceitasDoFundebEMinimoDosProfissionais) {
     receita(kTransferencia, "261", "001", 1200.00, kPrevisao);
     receita(kTransferencia, "261", "001", 1000.00);
     receita(kRendimento, "261", "001", 50.00);
-    receita(kVAAF, "261", "001", 77.00);    // not FUNDEB principal: the VAAF line (III)
-    receita(kRendimento, "263", "001", 5.00);    // VAAF yield (IV)
-    receita(kVAAR, "261", "001", 300.00);   // VAAR principal (VII)
-    receita(kRendimento, "263", "003", 30.00);   // VAAR yield (VIII)
+    receita(kVAAF, "261", "001", 77.00);        // not FUNDEB principal: the VAAF line (III)
+    receita(kRendimento, "263", "001", 5.00);   // VAAF yield (IV)
+    receita(kVAAR, "261", "001", 300.00);       // VAAR principal (VII)
+    receita(kRendimento, "263", "003", 30.00);  // VAAR yield (VIII)
 
     const std::vector<Row> a = gera(TEnsinoQ5::GeraQuadroA);
 
     ASSERT_EQ(a.size(), 12u);
-    const std::vector<std::pair<int, double>> esperado{{1, 1000.00}, {2, 50.00}, {3, 77.00}, {4, 5.00},
-                                                       {5, 0.00},    {6, 0.00},  {7, 300.00}, {8, 30.00},
+    const std::vector<std::pair<int, double>> esperado{{1, 1000.00}, {2, 50.00}, {3, 77.00},   {4, 5.00},
+                                                       {5, 0.00},    {6, 0.00},  {7, 300.00},  {8, 30.00},
                                                        {9, 0.00},    {10, 0.00}, {9, 1132.00}, {10, 792.40}};
     for (std::size_t i = 0; i < esperado.size(); ++i) {
         EXPECT_EQ(a[i].at("ORDEM"), Variant(esperado[i].first)) << i;
@@ -151,8 +151,12 @@ TEST_F(Quadro5Test, ResultadoDoFundeb) {
                              Caso{400.00, 500.00, "Recebido - Retido: (PERDA)", -100.00}}) {
         test::TestDatabase banco;
         JournalFixture lancamentos{banco};
-        lancamentos.lanca({{"BALCO", kArrecadado}, {"CODRE", kTransferencia}, {"FONGRUPO", "02"},
-                           {"VINGRUPO", "261"}, {"VINCODIGO", "001"}, {"CREDI", caso.recebido}});
+        lancamentos.lanca({{"BALCO", kArrecadado},
+                           {"CODRE", kTransferencia},
+                           {"FONGRUPO", "02"},
+                           {"VINGRUPO", "261"},
+                           {"VINCODIGO", "001"},
+                           {"CREDI", caso.recebido}});
         lancamentos.lanca({{"BALCO", kDeducaoFundeb}, {"CODRE", "17115101"}, {"DEBIT", caso.retido}});
         lancamentos.lanca({{"BALCO", kPrevisaoDeducaoFundeb}, {"CODRE", "17115101"}, {"CREDI", 600.00}});
         parametros();
@@ -245,7 +249,7 @@ TEST_F(Quadro5Test, PercentuaisSobreAsReceitas) {
     EXPECT_EQ(linha(c, 41).at("EMPENHADO"), Variant(700.00));
     EXPECT_EQ(linha(c, 41).at("EMPENHADO_PER"), Variant(70.00));
     EXPECT_EQ(linha(c, 40).at("EMPENHADO"), Variant(750.00));
-    EXPECT_EQ(linha(c, 40).at("PAGO_PER"), Variant(62.50));       // 750 / 1200
+    EXPECT_EQ(linha(c, 40).at("PAGO_PER"), Variant(62.50));  // 750 / 1200
     EXPECT_TRUE(linha(c, 4).at("EMPENHADO_PER").isNull());
     EXPECT_TRUE(linha(c, 4).at("DOTACAO_PER").isNull());
     EXPECT_TRUE(linha(c, 43).at("PAGO_PER").isNull());
