@@ -4,6 +4,7 @@
 #include "quadros/UClasseEnsinoQuadro1.h"
 #include "quadros/UClasseEnsinoQuadro5.h"
 #include "quadros/UClasseEnsinoQuadro51.h"
+#include "quadros/UClasseEnsinoQuadro8.h"
 
 namespace vestrana {
 
@@ -41,6 +42,9 @@ const std::vector<QuadroDefinicao>& CatalogoQuadros() {
              TEnsinoQ51::GeraQuadroB(c, d["cdsQ51B"]);
              TEnsinoQ51::GeraQuadroC(c, d["cdsQ51C"]);
          }},
+        {"7", "TdmQuadroEnsino8", "QUADRO 7_ENSINO", "QUADRO 7 - CÁLCULO ESTIMADO DO REPASSE DECENDIAL", {"cdsQ8"},
+         false, [](const RunParameters& p) { TEnsinoQ8::Parametros = p; },
+         [](fb::Connection& c, DataSetsDoQuadro& d) { TEnsinoQ8::GeraQuadro(c, d["cdsQ8"]); }},
     };
     return catalogo;
 }

@@ -1,0 +1,90 @@
+#include "quadros/UClasseEnsinoQuadro8.h"
+
+#include "base/display_mask.h"
+#include "base/funcoes.h"
+#include "quadros/quadro_dataset.h"
+#include "quadros/quadros_origem_q5.h"
+#include "quadros/soma_selecao_q5.h"
+
+namespace vestrana {
+
+RunParameters TEnsinoQ8::Parametros;
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The court's layout of Quadro 7, as data.
+
+const char* const kTituloReceita = "Valor da Receita Arrecadada";
+const char* const kTituloRepasses = "VALOR DOS REPASSES";
+const char* const kTituloPercentual = "PERCENTUAL DE REPASSE";
+const char* const kAtendeu = "REPASSE ATENDEU O INDICE DE 25%";
+const char* const kNaoAtendeu = "REPASSE NÃO ATENDEU O INDICE DE 25%";
+const double kIndiceMinimo = 25;
+
+// Quadro 1 line of the tax-revenue base.
+const char* const kFiltroTotalReceitas = " (SEQ = 0050) ";
+
+// Transfers to education: credits less debits of the transfer control
+// account, own source, education bindings (the bank account's, else the
+// posting's), movement kinds only.
+std::string consultaRepasses(const std::string& dataFimSQL) {
+    return std::string(
+               "SELECT     CAST(COALESCE(SUM(P.CREDI),0) - COALESCE(SUM(P.DEBIT),0) AS NUMERIC(14,2)) AS \"ENTRADAS\" "
+               "FROM CONDIA_TCE P LEFT JOIN DESCON C       ON C.CONTA     = P.CONTA "
+               "LEFT JOIN TABEMPRESA E   ON E.EMPRESA   = P.UG "
+               "WHERE (P.BALCO LIKE '8991102%') AND (P.IE > 3 AND P.IE < 33) AND (P.DATAE <= ") +
+           dataFimSQL + ") " + "AND (COALESCE(C.VINGRUPO, P.VINGRUPO) LIKE '2%') " + "AND (P.FONGRUPO IN ('01'))";
+}
+
+const std::vector<FieldDef>& camposQ8() {
+    static const std::vector<FieldDef> campos{
+        {"QUADRO", FieldType::Integer},
+        {"SEQ", FieldType::Integer},
+        {"TITULO", FieldType::String, 255},
+        {"VALOR", FieldType::String, 25},
+    };
+    return campos;
+}
+
+// ---------------------------------------------------------------------------
+
+void appendLinha(DataSet& cds, int seq, const std::string& titulo, const std::string& valor) {
+    cds.append();
+    cds.fieldByName("QUADRO").setValue(0);
+    cds.fieldByName("SEQ").setValue(seq);
+    cds.fieldByName("TITULO").setValue(titulo);
+    cds.fieldByName("VALOR").setValue(valor);
+    cds.post();
+}
+
+double receitaArrecadada(fb::Connection& conexao) {
+    const auto q1 = RodaQuadro1(conexao, TEnsinoQ8::Parametros);
+    return PrimeiraDaSelecao(*q1, kFiltroTotalReceitas, {"ACUMULADO"})[0];
+}
+
+// The query sums in reais; like every other amount it is brought to the
+// chosen unit, so that the percentage compares like with like.
+double valorRepasses(fb::Connection& conexao) {
+    const fb::ResultSet rs = conexao.query(consultaRepasses(TEnsinoQ8::Parametros.DataFimSQL));
+    return rs.empty() ? 0.0 : ValorNaUnidade(rs.rows[0][0], TEnsinoQ8::Parametros.DivisorUnidade);
+}
+
+}  // namespace
+
+void TEnsinoQ8::GeraQuadro(fb::Connection& conexao, DataSet& cds) {
+    PreparaDataSet(cds, camposQ8());
+    const double receita = receitaArrecadada(conexao);
+    appendLinha(cds, 1, kTituloReceita, FormatFloat("#,##0.00", Arredonda(2, receita)));
+
+    const double repasses = valorRepasses(conexao);
+    appendLinha(cds, 2, kTituloRepasses, FormatFloat("#,##0.00", repasses));
+
+    const bool semBase = repasses == 0 || receita == 0;
+    const double percentual = semBase ? 0.0 : Arredonda(2, repasses / receita * 100);
+    appendLinha(cds, 3, kTituloPercentual, FormatFloat("0.00 %", percentual));
+    appendLinha(cds, 3, !semBase && percentual >= kIndiceMinimo ? kAtendeu : kNaoAtendeu, "");
+    FinalizaDataSet(cds, "");
+}
+
+}  // namespace vestrana
