@@ -9,6 +9,7 @@
 #include "quadros/quadros_origem_q5.h"
 #include "quadros/soma_selecao_q5.h"
 #include "quadros/tabela_despesas_q5.h"
+#include "quadros/tabela_receitas_q5.h"
 
 namespace vestrana {
 
@@ -200,22 +201,6 @@ const LinhaVAAT& linhaInfantil() {
 
 // ---------------------------------------------------------------------------
 
-const std::vector<FieldDef>& camposA() {
-    static const std::vector<FieldDef> campos{
-        {"ORDEM", FieldType::Integer},     {"GRUPO", FieldType::String, 80}, {"SUBGRUPO", FieldType::String, 80},
-        {"TITULO", FieldType::String, 80}, {"VALOR1", FieldType::Double},    {"VALOR2", FieldType::Double},
-    };
-    return campos;
-}
-
-const std::vector<FieldDef>& camposB() {
-    static const std::vector<FieldDef> campos{
-        {"ORDEM", FieldType::Integer},      {"GRUPO", FieldType::String, 80}, {"COLUNA1", FieldType::String, 80},
-        {"COLUNA2", FieldType::String, 80}, {"VALOR1", FieldType::Double},    {"VALOR2", FieldType::Double},
-    };
-    return campos;
-}
-
 const std::vector<FieldDef>& camposVAAT() {
     static const std::vector<FieldDef> campos{
         {"QUADRO", FieldType::Integer},       {"ORDEM", FieldType::Integer},        {"TITULO", FieldType::String, 255},
@@ -223,30 +208,6 @@ const std::vector<FieldDef>& camposVAAT() {
         {"LIQUIDADO_PER", FieldType::Double}, {"PAGO", FieldType::Double},          {"PAGO_PER", FieldType::Double},
     };
     return campos;
-}
-
-void appendReceita(DataSet& cds, int ordem, const char* grupo, const char* subgrupo, const char* titulo,
-                   double prevista, double arrecadada) {
-    cds.append();
-    cds.fieldByName("ORDEM").setValue(ordem);
-    cds.fieldByName("GRUPO").setValue(grupo);
-    cds.fieldByName("SUBGRUPO").setValue(subgrupo);
-    cds.fieldByName("TITULO").setValue(titulo);
-    cds.fieldByName("VALOR1").setValue(Arredonda(2, prevista));
-    cds.fieldByName("VALOR2").setValue(Arredonda(2, arrecadada));
-    cds.post();
-}
-
-void appendColunas(DataSet& cds, int ordem, const char* grupo, const Variant& coluna1, const Variant& valor1,
-                   const char* coluna2, double valor2) {
-    cds.append();
-    cds.fieldByName("ORDEM").setValue(ordem);
-    cds.fieldByName("GRUPO").setValue(grupo);
-    cds.fieldByName("COLUNA1").setValue(coluna1);
-    cds.fieldByName("VALOR1").setValue(valor1);
-    cds.fieldByName("COLUNA2").setValue(coluna2);
-    cds.fieldByName("VALOR2").setValue(valor2);
-    cds.post();
 }
 
 // Datasets D and E: one row of the Quadro 3 expenses under the VAAT
@@ -278,7 +239,7 @@ Currency TEnsinoQ5::ARRECADADO_VAAT(fb::Connection& conexao) {
 }
 
 void TEnsinoQ5::GeraQuadroA(fb::Connection& conexao, DataSet& cds) {
-    PreparaDataSet(cds, camposA());
+    PreparaDataSet(cds, CamposTabelaReceitas());
     ReceitaPrevista = ReceitaArrecadada = ReceitaPrevistaSemVAAR = ReceitaArrecadadaSemVAAR = 0;
     const auto receitas = RodaQuadro2(conexao, Parametros);
     const auto complementacao = RodaQuadro2Complementacao(conexao, Parametros);
@@ -290,7 +251,7 @@ void TEnsinoQ5::GeraQuadroA(fb::Connection& conexao, DataSet& cds) {
             linha.origem == OrigemReceita::Receitas
                 ? SomaSelecao(*receitas, linha.filtro, {linha.prevista, linha.arrecadada})
                 : PrimeiraDaSelecao(*complementacao, linha.filtro, {linha.prevista, linha.arrecadada});
-        appendReceita(cds, linha.ordem, kGrupoReceitas, "RECEITAS", linha.titulo, valores[0], valores[1]);
+        GravaLinhaReceita(cds, linha.ordem, kGrupoReceitas, "RECEITAS", linha.titulo, valores[0], valores[1]);
         ReceitaPrevista += valores[0];
         ReceitaArrecadada += valores[1];
         if (linha.vaar) continue;
@@ -298,32 +259,32 @@ void TEnsinoQ5::GeraQuadroA(fb::Connection& conexao, DataSet& cds) {
         ReceitaArrecadadaSemVAAR += valores[1];
     }
 
-    appendReceita(cds, 9, kGrupoAplicacaoMinima, "APLICAÇÕES", kTituloReceitaSemVAAR, ReceitaPrevistaSemVAAR,
-                  ReceitaArrecadadaSemVAAR);
-    appendReceita(cds, 10, kGrupoAplicacaoMinima, "APLICAÇÕES", kTituloMinimo70,
-                  ReceitaPrevistaSemVAAR * kPercentualProfissionais / 100,
-                  ReceitaArrecadadaSemVAAR * kPercentualProfissionais / 100);
+    GravaLinhaReceita(cds, 9, kGrupoAplicacaoMinima, "APLICAÇÕES", kTituloReceitaSemVAAR, ReceitaPrevistaSemVAAR,
+                      ReceitaArrecadadaSemVAAR);
+    GravaLinhaReceita(cds, 10, kGrupoAplicacaoMinima, "APLICAÇÕES", kTituloMinimo70,
+                      ReceitaPrevistaSemVAAR * kPercentualProfissionais / 100,
+                      ReceitaArrecadadaSemVAAR * kPercentualProfissionais / 100);
     FinalizaDataSet(cds, "");
 }
 
 void TEnsinoQ5::GeraQuadroB(fb::Connection& conexao, DataSet& cds) {
-    PreparaDataSet(cds, camposB());
+    PreparaDataSet(cds, CamposTabelaColunas());
     const auto q1 = RodaQuadro1(conexao, Parametros);
     // Line 61 of Quadro 1: the deductions that form FUNDEB, with a
     // deduction's sign, so r + t below is received less retained.
     const std::vector<double> retencao = SomaSelecao(*q1, "SEQ = 0061", {"PREV_ATUAL", "ACUMULADO"});
     const double p = retencao[0];
     const double t = retencao[1];
-    appendColunas(cds, 1, "RETENÇÕES AO FUNDEB", "Prev. Atualizada", std::fabs(Arredonda(2, p)), "Retido até Período",
-                  std::fabs(Arredonda(2, t)));
+    GravaLinhaColunas(cds, 1, "RETENÇÕES AO FUNDEB", "Prev. Atualizada", std::fabs(Arredonda(2, p)),
+                      "Retido até Período", std::fabs(Arredonda(2, t)));
 
     const auto q2 = RodaQuadro2(conexao, Parametros);
     const double r = SomaSelecao(*q2, kFundebRecebido, {"ACUMULADO"})[0];
-    appendColunas(cds, 2, "APURAÇÃO DO RESULTADO DO FUNDEB ATÉ O PERÍODO", "Transferências Recebidas",
-                  std::fabs(Arredonda(2, r)), "Retenções", std::fabs(Arredonda(2, t)));
+    GravaLinhaColunas(cds, 2, "APURAÇÃO DO RESULTADO DO FUNDEB ATÉ O PERÍODO", "Transferências Recebidas",
+                      std::fabs(Arredonda(2, r)), "Retenções", std::fabs(Arredonda(2, t)));
 
     const char* resultado = r + t > 0 ? "Recebido - Retido: (GANHO)" : "Recebido - Retido: (PERDA)";
-    appendColunas(cds, 3, "Diferenças", Variant(), Variant(), resultado, Arredonda(2, r + t));
+    GravaLinhaColunas(cds, 3, "Diferenças", Variant(), Variant(), resultado, Arredonda(2, r + t));
     FinalizaDataSet(cds, "");
 }
 

@@ -41,4 +41,9 @@ std::unique_ptr<DataSet> RodaQuadro3(fb::Connection& conexao, const RunParameter
     return roda(TEnsinoQ3::Parametros, parametros, [&](DataSet& cds) { TEnsinoQ3::GeraQuadro(conexao, cds, ""); });
 }
 
+std::unique_ptr<DataSet> RodaGerador(fb::Connection& conexao, RunParameters& unidade, const RunParameters& parametros,
+                                     void (*gera)(fb::Connection&, DataSet&)) {
+    return roda(unidade, parametros, [&](DataSet& cds) { gera(conexao, cds); });
+}
+
 }  // namespace vestrana

@@ -18,5 +18,9 @@ std::unique_ptr<DataSet> RodaQuadro2(fb::Connection& conexao, const RunParameter
 std::unique_ptr<DataSet> RodaQuadro2Complementacao(fb::Connection& conexao, const RunParameters& parametros);
 // TEnsinoQ3::GeraQuadro without the printed Quadro 3's own exclusions.
 std::unique_ptr<DataSet> RodaQuadro3(fb::Connection& conexao, const RunParameters& parametros);
+// Any entry point (Conexao, CDS) of the unit whose run parameters are
+// `unidade`: TEnsinoQ5::GeraQuadroB, TEnsinoQ4::GeraQuadro, ...
+std::unique_ptr<DataSet> RodaGerador(fb::Connection& conexao, RunParameters& unidade, const RunParameters& parametros,
+                                     void (*gera)(fb::Connection&, DataSet&));
 
 }  // namespace vestrana

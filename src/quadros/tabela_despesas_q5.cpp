@@ -65,28 +65,33 @@ void GravaLinhaDespesa(DataSet& cds, int quadro, const CabecalhoLinha& cabecalho
     cds.post();
 }
 
-std::map<int, Execucao> GeraTabelaDespesas(DataSet& cds, DataSet& q3, const TabelaDespesas& tabela) {
-    PreparaDataSet(cds, CamposTabelaDespesas());
-    for (const LinhaTotal& linha : tabela.totais) {
-        const double dotacao = SomaSelecao(q3, linha.dotacao, {"ATUALIZADO"})[0];
-        GravaLinhaDespesa(cds, tabela.quadro, linha.cabecalho, dotacao, linha.basePrevista,
-                          somaExecucao(q3, linha.execucao), linha.baseArrecadada);
-    }
-    for (const LinhaDeducao& linha : tabela.deducoes)
-        GravaLinhaDespesa(cds, tabela.quadro, linha.cabecalho, std::nullopt, nullptr, somaExecucao(q3, linha.criterio),
-                          linha.baseArrecadada);
+void GravaLinhaTotal(DataSet& cds, int quadro, DataSet& q3, const LinhaTotal& linha) {
+    const double dotacao = SomaSelecao(q3, linha.dotacao, {"ATUALIZADO"})[0];
+    GravaLinhaDespesa(cds, quadro, linha.cabecalho, dotacao, linha.basePrevista, somaExecucao(q3, linha.execucao),
+                      linha.baseArrecadada);
+}
 
+std::map<int, Execucao> GravaLinhasLiquidas(DataSet& cds, int quadro, const std::vector<LinhaLiquida>& linhas) {
     // Net rows are made from the stored (rounded) values of the rows above.
     DataSet copia;
     copia.copyFrom(cds);
     std::map<int, Execucao> liquidas;
-    for (const LinhaLiquida& linha : tabela.liquidas) {
+    for (const LinhaLiquida& linha : linhas) {
         const Execucao valor = menos(somaExecucao(copia, filtroOrdens({linha.ordemBase})),
                                      somaExecucao(copia, filtroOrdens(linha.deducoes)));
-        GravaLinhaDespesa(cds, tabela.quadro, linha.cabecalho, std::nullopt, nullptr, valor, linha.baseArrecadada);
+        GravaLinhaDespesa(cds, quadro, linha.cabecalho, std::nullopt, nullptr, valor, linha.baseArrecadada);
         liquidas[linha.cabecalho.ordem] = valor;
     }
     return liquidas;
+}
+
+std::map<int, Execucao> GeraTabelaDespesas(DataSet& cds, DataSet& q3, const TabelaDespesas& tabela) {
+    PreparaDataSet(cds, CamposTabelaDespesas());
+    for (const LinhaTotal& linha : tabela.totais) GravaLinhaTotal(cds, tabela.quadro, q3, linha);
+    for (const LinhaDeducao& linha : tabela.deducoes)
+        GravaLinhaDespesa(cds, tabela.quadro, linha.cabecalho, std::nullopt, nullptr, somaExecucao(q3, linha.criterio),
+                          linha.baseArrecadada);
+    return GravaLinhasLiquidas(cds, tabela.quadro, tabela.liquidas);
 }
 
 }  // namespace vestrana

@@ -72,6 +72,13 @@ struct TabelaDespesas {
 // each net row by ORDEM.
 std::map<int, Execucao> GeraTabelaDespesas(DataSet& cds, DataSet& q3, const TabelaDespesas& tabela);
 
+// The steps of GeraTabelaDespesas, for tables whose rows come from more
+// than Quadro 3 (Quadro 6): a total row from the Quadro 3 rows of `q3`, and
+// the net rows from the stored values of the rows already in `cds`
+// (returning their unrounded execution by ORDEM).
+void GravaLinhaTotal(DataSet& cds, int quadro, DataSet& q3, const LinhaTotal& linha);
+std::map<int, Execucao> GravaLinhasLiquidas(DataSet& cds, int quadro, const std::vector<LinhaLiquida>& linhas);
+
 // Writes `campo` = Arredonda(2, valor) and, when the base is given and not 0,
 // `campo`_PER = the percentage of `valor` on it (the row is being edited).
 void GravaValorComPercentual(DataSet& cds, const std::string& campo, double valor, BasePercentual base);

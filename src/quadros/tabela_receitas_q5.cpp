@@ -1,0 +1,47 @@
+#include "quadros/tabela_receitas_q5.h"
+
+#include "base/funcoes.h"
+
+namespace vestrana {
+
+const std::vector<FieldDef>& CamposTabelaReceitas() {
+    static const std::vector<FieldDef> campos{
+        {"ORDEM", FieldType::Integer},     {"GRUPO", FieldType::String, 80}, {"SUBGRUPO", FieldType::String, 80},
+        {"TITULO", FieldType::String, 80}, {"VALOR1", FieldType::Double},    {"VALOR2", FieldType::Double},
+    };
+    return campos;
+}
+
+void GravaLinhaReceita(DataSet& cds, int ordem, const std::string& grupo, const std::string& subgrupo,
+                       const std::string& titulo, double prevista, double arrecadada) {
+    cds.append();
+    cds.fieldByName("ORDEM").setValue(ordem);
+    cds.fieldByName("GRUPO").setValue(grupo);
+    cds.fieldByName("SUBGRUPO").setValue(subgrupo);
+    cds.fieldByName("TITULO").setValue(titulo);
+    cds.fieldByName("VALOR1").setValue(Arredonda(2, prevista));
+    cds.fieldByName("VALOR2").setValue(Arredonda(2, arrecadada));
+    cds.post();
+}
+
+const std::vector<FieldDef>& CamposTabelaColunas() {
+    static const std::vector<FieldDef> campos{
+        {"ORDEM", FieldType::Integer},      {"GRUPO", FieldType::String, 80}, {"COLUNA1", FieldType::String, 80},
+        {"COLUNA2", FieldType::String, 80}, {"VALOR1", FieldType::Double},    {"VALOR2", FieldType::Double},
+    };
+    return campos;
+}
+
+void GravaLinhaColunas(DataSet& cds, int ordem, const std::string& grupo, const Variant& coluna1, const Variant& valor1,
+                       const std::string& coluna2, double valor2) {
+    cds.append();
+    cds.fieldByName("ORDEM").setValue(ordem);
+    cds.fieldByName("GRUPO").setValue(grupo);
+    cds.fieldByName("COLUNA1").setValue(coluna1);
+    cds.fieldByName("VALOR1").setValue(valor1);
+    cds.fieldByName("COLUNA2").setValue(coluna2);
+    cds.fieldByName("VALOR2").setValue(valor2);
+    cds.post();
+}
+
+}  // namespace vestrana
