@@ -2,6 +2,9 @@
 
 #include "base/errors.h"
 #include "quadros/UClasseEnsinoQuadro1.h"
+#include "quadros/UClasseEnsinoQuadro2.h"
+#include "quadros/UClasseEnsinoQuadro3.h"
+#include "quadros/UClasseEnsinoQuadro4.h"
 #include "quadros/UClasseEnsinoQuadro5.h"
 #include "quadros/UClasseEnsinoQuadro51.h"
 #include "quadros/UClasseEnsinoQuadro8.h"
@@ -23,6 +26,18 @@ const std::vector<QuadroDefinicao>& CatalogoQuadros() {
         {"1", "TdmQuadroEnsino1", "QUADRO 1_ENSINO", "QUADRO 1 - RECEITAS DE IMPOSTOS", {"cdsQ1"}, true,
          [](const RunParameters& p) { TEnsinoQ1::Parametros = p; },
          [](fb::Connection& c, DataSetsDoQuadro& d) { TEnsinoQ1::GeraQuadro(c, d["cdsQ1"]); }},
+        {"2", "TdmQuadroEnsino2", "QUADRO 2_ENSINO", "QUADRO 2 - RECEITAS VINCULADAS", {"cdsQ2", "cdsFundeb"}, false,
+         [](const RunParameters& p) { TEnsinoQ2::Parametros = p; },
+         [](fb::Connection& c, DataSetsDoQuadro& d) {
+             TEnsinoQ2::GeraQuadro(c, d["cdsQ2"], "");
+             TEnsinoQ2::GeraQuadro2(c, d["cdsFundeb"]);
+         }},
+        {"3", "TdmQuadroEnsino3", "QUADRO 3_ENSINO", "QUADRO 3 - DESPESAS ORÇAMENTÁRIAS", {"cdsQ3"}, false,
+         [](const RunParameters& p) { TEnsinoQ3::Parametros = p; },
+         [](fb::Connection& c, DataSetsDoQuadro& d) { TEnsinoQ3::GeraQuadro(c, d["cdsQ3"], "3"); }},
+        {"4", "TdmQuadroEnsino4", "QUADRO 4_ENSINO", "QUADRO 4 - MOVIMENTAÇÃO FINANCEIRA DA EDUCAÇÃO", {"cdsQ4"}, false,
+         [](const RunParameters& p) { TEnsinoQ4::Parametros = p; },
+         [](fb::Connection& c, DataSetsDoQuadro& d) { TEnsinoQ4::GeraQuadro(c, d["cdsQ4"]); }},
         {"5", "TdmQuadroEnsino5", "QUADRO 5_ENSINO", "QUADRO 5 - APLICAÇÕES COM RECURSOS DO FUNDEB",
          {"cdsQ5A", "cdsQ5B", "cdsQ5C", "cdsQ5D", "cdsQ5E"}, false,
          [](const RunParameters& p) { TEnsinoQ5::Parametros = p; },

@@ -1,0 +1,25 @@
+#pragma once
+// QUADRO 4 - MOVIMENTAÇÃO FINANCEIRA DA EDUCAÇÃO: the money of the
+// education resources (binding groups starting with 2). Block A (QUADRO 1,
+// lines 1 to 5) the cash, bank and investment accounts; block B (QUADRO 2,
+// lines 6 and 7) the control accounts of the exercise and of previous
+// exercises by source group.
+#include "data/firebird/connection.h"
+#include "dataset/dataset.h"
+#include "quadros/run_parameters.h"
+
+namespace vestrana {
+
+class TEnsinoQ4 {
+public:
+    static RunParameters Parametros;
+
+    // Fills `cds` with QUADRO, SEQ, ADM, FONGRUPO, FONGRUPODESC, UG,
+    // NOMEEMPRESA, GRUPO, TITULO, VINGRUPO, VINCODIGO, VINCODIGONOME, BANCO,
+    // AGENCIA, CONTA, CONTANOME, SALDO_ANT, ENTRADAS, SAIDAS, SALDO, TIPO,
+    // TIPOANT in the order "UG;ADM;SEQ;FONGRUPO;GRUPO;TITULO;VINGRUPO;VINCODIGO".
+    // SALDO = SALDO_ANT + ENTRADAS - SAIDAS on every row.
+    static void GeraQuadro(fb::Connection& conexao, DataSet& cds);
+};
+
+}  // namespace vestrana

@@ -1,0 +1,80 @@
+#pragma once
+// How the rows of a column query land in a quadro dataset, for the builders
+// that detail a line by descriptive keys (Quadros 2 to 4): each query row
+// either updates the quadro row with the same key or becomes a new row that
+// carries its descriptive values.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/variant.h"
+#include "data/firebird/connection.h"
+#include "dataset/dataset.h"
+
+namespace vestrana {
+
+using ValoresCampos = std::vector<std::pair<std::string, Variant>>;
+
+// A field of the quadro row copied from a column of the query row. Text
+// fields take the value as text, a null as an empty text.
+struct CampoDaConsulta {
+    std::string campo;
+    std::string coluna;
+};
+
+// What every row made by one builder call carries.
+struct ModeloLinha {
+    ValoresCampos fixos;                    // from the builder: QUADRO, SEQ, TITULO...
+    std::vector<CampoDaConsulta> copiados;  // from the query row
+    std::vector<std::string> valores;       // amount fields, 0 on a new row
+};
+
+// How a column's amount lands on the row found for it.
+enum class Efeito {
+    Substitui,  // the amount replaces the field
+    Abate,      // a deduction: lowers the field by the amount's absolute value
+};
+
+// One amount column of a builder call: its query and where its rows land.
+struct ColunaDaLinha {
+    std::string consulta;
+    std::string coluna;  // alias of the amount in the query
+    std::string campo;   // amount field it feeds
+    std::string chave;   // fields that find a row ("QUADRO;FONGRUPO;..."); empty: every query row is a new row
+    Efeito efeito = Efeito::Substitui;
+};
+
+class GravadorLinhas {
+public:
+    GravadorLinhas(DataSet& cds, ModeloLinha modelo, int divisorUnidade);
+
+    // Amount of a query as a quadro stores it (divided and rounded).
+    double naUnidade(const Variant& valor) const;
+
+    // Appends the row of query row `linha`: fixed and copied values, every
+    // amount 0, then `valores`.
+    void acrescenta(const fb::ResultSet& rs, std::size_t linha, const ValoresCampos& valores);
+
+    // Runs the column's query and lands its rows (acrescentaTodas without a
+    // key, aplica with one).
+    void executa(fb::Connection& conexao, const ColunaDaLinha& coluna);
+
+    // Appends one row per query row with `campo` = the amount of `coluna`.
+    void acrescentaTodas(const fb::ResultSet& rs, const std::string& coluna, const std::string& campo);
+
+    // For each query row, finds the first quadro row whose `chave` fields
+    // ("QUADRO;FONGRUPO;...") equal the query row's values and applies the
+    // amount of `coluna` to `campo`; a row not found is appended with the
+    // amount (a deduction as its negative absolute value).
+    void aplica(const fb::ResultSet& rs, const std::string& coluna, const std::string& campo,
+                const std::string& chave, Efeito efeito = Efeito::Substitui);
+
+private:
+    Variant valorDoCampo(const std::string& campo, const fb::ResultSet& rs, std::size_t linha) const;
+
+    DataSet& cds_;
+    ModeloLinha modelo_;
+    int divisorUnidade_;
+};
+
+}  // namespace vestrana
