@@ -7,6 +7,7 @@
 #include "quadros/UClasseEnsinoQuadro4.h"
 #include "quadros/UClasseEnsinoQuadro5.h"
 #include "quadros/UClasseEnsinoQuadro51.h"
+#include "quadros/UClasseEnsinoQuadro6.h"
 #include "quadros/UClasseEnsinoQuadro8.h"
 
 namespace vestrana {
@@ -56,6 +57,14 @@ const std::vector<QuadroDefinicao>& CatalogoQuadros() {
              TEnsinoQ51::GeraQuadroA(c, d["cdsQ51A"]);
              TEnsinoQ51::GeraQuadroB(c, d["cdsQ51B"]);
              TEnsinoQ51::GeraQuadroC(c, d["cdsQ51C"]);
+         }},
+        {"6", "TdmQuadroEnsino6", "QUADRO 6_ENSINO", "QUADRO 6 - APLICAÇÕES COM RECURSOS PRÓPRIOS",
+         {"cdsQ6A", "cdsQ6B", "cdsQ6C"}, false,
+         [](const RunParameters& p) { TEnsinoQ6::Parametros = p; },
+         [](fb::Connection& c, DataSetsDoQuadro& d) {
+             TEnsinoQ6::GeraQuadroA(c, d["cdsQ6A"]);
+             TEnsinoQ6::GeraQuadroB(c, d["cdsQ6B"]);
+             TEnsinoQ6::GeraQuadroC(c, d["cdsQ6C"]);
          }},
         {"7", "TdmQuadroEnsino8", "QUADRO 7_ENSINO", "QUADRO 7 - CÁLCULO ESTIMADO DO REPASSE DECENDIAL", {"cdsQ8"},
          false, [](const RunParameters& p) { TEnsinoQ8::Parametros = p; },

@@ -82,6 +82,8 @@ struct CasoRepasse {
     const char* veredicto;
 };
 
+void PrintTo(const CasoRepasse& caso, std::ostream* os) { *os << caso.nome; }
+
 class Quadro7Veredicto : public Quadro7RepasseDecendial, public ::testing::WithParamInterface<CasoRepasse> {};
 
 TEST_P(Quadro7Veredicto, FollowsTheRoundedPercentage) {

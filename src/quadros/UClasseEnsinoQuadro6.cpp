@@ -1,0 +1,230 @@
+#include "quadros/UClasseEnsinoQuadro6.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/funcoes.h"
+#include "quadros/UClasseEnsinoQuadro5.h"
+#include "quadros/criterios_despesa.h"
+#include "quadros/quadro_dataset.h"
+#include "quadros/quadros_origem_q5.h"
+#include "quadros/soma_selecao_q5.h"
+#include "quadros/tabela_despesas_q5.h"
+#include "quadros/tabela_receitas_q5.h"
+
+namespace vestrana {
+
+RunParameters TEnsinoQ6::Parametros;
+double TEnsinoQ6::ReceitaImpostosPrevista = 0;
+double TEnsinoQ6::ReceitaImpostosArrecadada = 0;
+
+namespace {
+
+using namespace criterio;
+
+// ---------------------------------------------------------------------------
+// The court's layout of Quadro 6, as data.
+
+// Dataset A: Quadro 1 lines summed into each revenue row.
+struct LinhaReceitaImpostos {
+    int ordem;
+    const char* subgrupo;
+    const char* titulo;
+    const char* filtroQuadro1;
+    bool naReceita;  // part of the tax revenue (the retention is not)
+};
+
+const std::vector<LinhaReceitaImpostos>& linhasReceita() {
+    static const std::vector<LinhaReceitaImpostos> tabela{
+        {1, "RECEITAS", "Próprios", " SEQ = 0002 ", true},
+        {2, "RECEITAS", "Transferências da União", "SEQ = 0031", true},
+        {2, "RECEITAS", "Transferências do Estado", "SEQ = 0040", true},
+        {2, "RETENÇÃO", "Retenções ao FUNDEB", "SEQ = 0061", false},
+    };
+    return tabela;
+}
+
+const char* const kGrupoReceitas = "RECEITAS DE IMPOSTOS";
+const double kPercentualMinimo = 25;
+
+// Dataset C: the own-resource criteria on Quadro 3 rows.
+const std::vector<std::string> kListaInfantil{"122", "365", "366", "367", "368", "781", "782", "783", "784", "785"};
+const std::vector<std::string> kListaFundamental{"122", "361", "366", "367", "368", "781", "782", "783", "784", "785"};
+
+std::vector<std::string> exclusoesProprias(bool comInfantil) {
+    std::vector<std::string> codigos{
+        "3.1.90.91.09", "3.1.90.91.10", "3.1.90.91.15", "3.1.90.91.16", "3.1.90.91.23", "3.1.90.91.28", "3.1.90.91.30",
+        "3.1.90.91.36", "3.1.90.91.45", "3.1.90.91.47", "3.1.90.91.53", "3.1.90.91.54", "3.1.90.91.56", "3.1.90.91.57",
+        "3.1.90.91.58", "3.1.90.91.59", "3.1.90.92.03", "3.1.90.92.31", "3.1.90.92.59", "3.1.90.94.03", "3.1.90.94.13",
+        "3.1.91.13.10", "3.1.91.13.12", "3.1.91.13.21", "3.1.91.13.23", "3.3.90.47.12", "3.3.90.30.07", "3.3.90.39.41"};
+    // Infant education also leaves out these two, which fundamental counts.
+    if (comInfantil) codigos.insert(codigos.end(), {"3.3.90.59.00", "3.3.90.92.59"});
+    return codigos;
+}
+
+// A binding group spent in the listed subfunctions; with `codigo00` only its
+// binding codes beginning with 00.
+Criterio vinculo(const std::vector<std::string>& grupos, const std::vector<std::string>& subfuncoes,
+                 bool codigo00 = false) {
+    std::vector<Criterio> partes{CampoUmDe("VINGRUPO", grupos), CampoUmDe("SUBFUNCAO", subfuncoes)};
+    if (codigo00) partes.push_back(CampoComecaCom("VINCODIGO", {"00"}));
+    return Todos(partes);
+}
+
+struct CriteriosProprios {
+    Criterio fontePropria = CampoUmDe("FONGRUPO", {"01", "03", "04"});
+    Criterio semAposentadoriaPensoes = Nao(Algum({Aposentadoria(), Pensoes()}));
+    Criterio subfuncoesInfantil = CampoUmDe("SUBFUNCAO", {"365", "367", "122"});
+    Criterio subfuncoesFundamental = CampoUmDe("SUBFUNCAO", {"361", "366", "368"});
+    Criterio vinculosInfantil = Algum({
+        vinculo({"200"}, {"122", "365"}),
+        vinculo({"210", "212", "213"}, kListaInfantil),
+        vinculo({"211"}, kListaInfantil, true),
+        vinculo({"240"}, {"367"}),
+        vinculo({"241"}, {"367"}, true),
+        vinculo({"312", "112", "113"}, {"122", "365", "366", "367", "368"}),
+    });
+    Criterio vinculosFundamental = Algum({
+        vinculo({"200"}, {"361", "366", "367"}),
+        vinculo({"220"}, kListaFundamental),
+        vinculo({"221"}, kListaFundamental, true),
+        vinculo({"312", "112", "113"}, {"361"}),
+    });
+    Criterio foraExclusoes = Nao(CampoUmDe("CATEC", exclusoesProprias(true)));
+    Criterio foraExclusoesFundamental = Nao(CampoUmDe("CATEC", exclusoesProprias(false)));
+};
+
+const char* const kTotais = "DESPESAS TOTAIS";
+const char* const kDeducoes = "DEDUÇÕES";
+const char* const kLiquidas = "DESPESAS LÍQUIDAS";
+const char* const kGanhos = "(-) Ganhos de Aplicações Financeiras";
+const char* const kRetidoNaoAplicado = "FUNDEB RETIDO E NÃO APLICADO NO RETORNO";
+
+// Rows 2 and 1: own-resource expenses selected from Quadro 3.
+const std::vector<LinhaTotal>& linhasDespesa() {
+    static const std::vector<LinhaTotal> tabela = [] {
+        const CriteriosProprios c;
+        const double* prevista = &TEnsinoQ6::ReceitaImpostosPrevista;
+        const double* arrecadada = &TEnsinoQ6::ReceitaImpostosArrecadada;
+        return std::vector<LinhaTotal>{
+            {{2, kTotais, "TOTAL", "EDUCAÇÃO INFANTIL"},
+             Todos({c.fontePropria, FuncaoEducacao(), c.subfuncoesInfantil, c.semAposentadoriaPensoes,
+                    ExclusaoModalidade44()}),
+             Todos({c.fontePropria, FuncaoEducacao(), c.vinculosInfantil, ExclusaoModalidade44(),
+                    c.semAposentadoriaPensoes, c.foraExclusoes}),
+             prevista,
+             arrecadada},
+            {{1, kTotais, "TOTAL", "ENSINO FUNDAMENTAL"},
+             Todos({c.fontePropria, FuncaoEducacao(), c.subfuncoesFundamental, c.semAposentadoriaPensoes,
+                    ExclusaoModalidade44()}),
+             Todos({c.fontePropria, FuncaoEducacao(), c.vinculosFundamental, ExclusaoModalidade44(),
+                    c.semAposentadoriaPensoes, c.foraExclusoesFundamental}),
+             prevista,
+             arrecadada},
+        };
+    }();
+    return tabela;
+}
+
+const CabecalhoLinha kRetencao{3, kTotais, "TOTAL", "RETENÇÃO AO FUNDEB"};
+
+// Rows 20 and 10: financial gains of the own-resource education bindings,
+// from Quadro 2's financial-income lines.
+const std::vector<LinhaDeducao>& linhasGanhos() {
+    static const std::vector<LinhaDeducao> tabela{
+        {{20, kDeducoes, "ENSINO INFANTIL", kGanhos},
+         " (SEQ = 0002) AND ((FONGRUPO = '01') or (FONGRUPO = '03') or (FONGRUPO = '04')) AND ((VINGRUPO = '211') "
+         "OR (VINGRUPO = '241')) AND (CODRE LIKE '1321%')",
+         &TEnsinoQ6::ReceitaImpostosArrecadada},
+        {{10, kDeducoes, "ENSINO FUNDAMENTAL", kGanhos},
+         " (SEQ = 0002) AND ((FONGRUPO = '01')  or (FONGRUPO = '03') or (FONGRUPO = '04')) AND (VINGRUPO = '221') "
+         "AND (CODRE LIKE '1321%')",
+         &TEnsinoQ6::ReceitaImpostosArrecadada},
+    };
+    return tabela;
+}
+
+const CabecalhoLinha kRetidoNaoAplicadoLinha{25, kDeducoes, kRetidoNaoAplicado, kRetidoNaoAplicado};
+
+const std::vector<LinhaLiquida>& linhasLiquidas() {
+    static const std::vector<LinhaLiquida> tabela{
+        {{31, kLiquidas, "TOTAL", "EDUCAÇÃO INFANTIL"}, 2, {20}, &TEnsinoQ6::ReceitaImpostosArrecadada},
+        {{30, kLiquidas, "TOTAL", "ENSINO FUNDAMENTAL"}, 1, {10}, &TEnsinoQ6::ReceitaImpostosArrecadada},
+        {{32, kLiquidas, "TOTAL", "RETENÇÃO AO FUNDEB"}, 3, {25}, &TEnsinoQ6::ReceitaImpostosArrecadada},
+    };
+    return tabela;
+}
+
+// ---------------------------------------------------------------------------
+
+// FUNDEB retained and not applied in its return: with a FUNDEB gain, the
+// part of the retention the FUNDEB-funded expenses did not reach; with a
+// loss, the part of the transfers received they did not reach.
+Execucao fundebRetidoNaoAplicado(fb::Connection& conexao) {
+    const auto resultado = RodaGerador(conexao, TEnsinoQ5::Parametros, TEnsinoQ6::Parametros, TEnsinoQ5::GeraQuadroB);
+    const std::vector<double> recebidoRetido = PrimeiraDaSelecao(*resultado, "ORDEM = 2", {"VALOR1", "VALOR2"});
+    const double diferenca = PrimeiraDaSelecao(*resultado, "ORDEM = 3", {"VALOR2"})[0];
+
+    const auto despesas = RodaGerador(conexao, TEnsinoQ5::Parametros, TEnsinoQ6::Parametros, TEnsinoQ5::GeraQuadroC);
+    const std::vector<double> aplicado =
+        PrimeiraDaSelecao(*despesas, "QUADRO = 5 AND ORDEM = 1", {"EMPENHADO", "LIQUIDADO", "PAGO"});
+
+    const double referencia = diferenca > 0 ? recebidoRetido[1] : recebidoRetido[0];
+    const auto naoAplicado = [referencia](double x) { return referencia > x ? Arredonda(2, referencia - x) : 0.0; };
+    return {naoAplicado(aplicado[0]), naoAplicado(aplicado[1]), naoAplicado(aplicado[2])};
+}
+
+}  // namespace
+
+void TEnsinoQ6::GeraQuadroA(fb::Connection& conexao, DataSet& cds) {
+    PreparaDataSet(cds, CamposTabelaReceitas());
+    const auto q1 = RodaQuadro1(conexao, Parametros);
+    double prevista = 0;
+    double arrecadada = 0;
+    for (const LinhaReceitaImpostos& linha : linhasReceita()) {
+        const std::vector<double> valores = SomaSelecao(*q1, linha.filtroQuadro1, {"PREV_ATUAL", "ACUMULADO"});
+        GravaLinhaReceita(cds, linha.ordem, kGrupoReceitas, linha.subgrupo, linha.titulo, valores[0], valores[1]);
+        if (!linha.naReceita) continue;
+        prevista += valores[0];
+        arrecadada += valores[1];
+    }
+    ReceitaImpostosPrevista = prevista;
+    ReceitaImpostosArrecadada = arrecadada;
+    FinalizaDataSet(cds, "");
+}
+
+void TEnsinoQ6::GeraQuadroB(fb::Connection& conexao, DataSet& cds) {
+    PreparaDataSet(cds, CamposTabelaColunas());
+    GravaLinhaColunas(cds, 1, "APLICAÇÃO MÍNIMA CONSTITUCIONAL", "Prev. Atualizada (no Exer)",
+                      Arredonda(2, ReceitaImpostosPrevista * kPercentualMinimo / 100), "Até Período (Arrec.)",
+                      Arredonda(2, ReceitaImpostosArrecadada * kPercentualMinimo / 100));
+    FinalizaDataSet(cds, "");
+}
+
+void TEnsinoQ6::GeraQuadroC(fb::Connection& conexao, DataSet& cds) {
+    PreparaDataSet(cds, CamposTabelaDespesas());
+    const auto q3 = RodaQuadro3(conexao, Parametros);
+    for (const LinhaTotal& linha : linhasDespesa()) GravaLinhaTotal(cds, 6, *q3, linha);
+
+    // The retention to FUNDEB counts as an application.
+    const auto q1 = RodaQuadro1(conexao, Parametros);
+    const std::vector<double> retencao = SomaSelecao(*q1, "SEQ = 0061", {"PREV_ATUAL", "ACUMULADO"});
+    const double retido = std::fabs(retencao[1]);
+    GravaLinhaDespesa(cds, 6, kRetencao, std::fabs(retencao[0]), &ReceitaImpostosPrevista, {retido, retido, retido},
+                      &ReceitaImpostosArrecadada);
+
+    const auto q2 = RodaQuadro2(conexao, Parametros);
+    for (const LinhaDeducao& linha : linhasGanhos()) {
+        const double ganhos = SomaSelecao(*q2, linha.criterio, {"ACUMULADO"})[0];
+        GravaLinhaDespesa(cds, 6, linha.cabecalho, std::nullopt, nullptr, {ganhos, ganhos, ganhos},
+                          linha.baseArrecadada);
+    }
+
+    GravaLinhaDespesa(cds, 6, kRetidoNaoAplicadoLinha, std::nullopt, nullptr, fundebRetidoNaoAplicado(conexao),
+                      &ReceitaImpostosArrecadada);
+    GravaLinhasLiquidas(cds, 6, linhasLiquidas());
+    FinalizaDataSet(cds, "");
+}
+
+}  // namespace vestrana
