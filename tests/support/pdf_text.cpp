@@ -5,6 +5,9 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <charconv>
+#include <cstring>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -32,6 +35,46 @@ std::string PdfTextOfBytes(const std::string& pdfBytes) {
     file.write(pdfBytes.data(), static_cast<qint64>(pdfBytes.size()));
     file.close();
     return PdfText(file.fileName().toStdString());
+}
+
+namespace {
+
+std::string unescapeHtml(std::string text) {
+    static const std::pair<const char*, const char*> kEntities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    for (const auto& [entity, character] : kEntities)
+        for (auto at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+            text.replace(at, std::strlen(entity), character);
+    return text;
+}
+
+// Whatever the locale says, pdftotext writes a point.
+double number(const std::ssub_match& text) {
+    double value = 0;
+    std::from_chars(&*text.first, &*text.first + text.length(), value);
+    return value;
+}
+
+}  // namespace
+
+std::vector<PdfWord> PdfWords(const std::string& pdfPath) {
+    const std::string html = RunTool("pdftotext", {"-bbox", pdfPath, "-"});
+    static const std::regex kWord(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<PdfWord> words;
+    int page = 0;
+    std::size_t pageAt = html.find("<page ");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), kWord); it != std::sregex_iterator(); ++it) {
+        const auto position = static_cast<std::size_t>(it->position());
+        while (pageAt != std::string::npos && pageAt < position) {
+            ++page;
+            pageAt = html.find("<page ", pageAt + 1);
+        }
+        const std::smatch& match = *it;
+        words.push_back({page, number(match[1]), number(match[2]), number(match[3]), number(match[4]),
+                         unescapeHtml(match[5])});
+    }
+    return words;
 }
 
 std::map<std::string, std::string> PdfInfo(const std::string& pdfPath) {

@@ -22,6 +22,14 @@ std::string PdfText(const std::string& pdfPath);
 // The same for a PDF held in memory (a published report read from the database).
 std::string PdfTextOfBytes(const std::string& pdfBytes);
 
+// A word as pdftotext -bbox places it, in points from the page's top-left corner.
+struct PdfWord {
+    int page = 0;  // from 1
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    std::string text;
+};
+std::vector<PdfWord> PdfWords(const std::string& pdfPath);
+
 // pdfinfo's fields by name ("Title", "Author", "Pages", "Page size", ...).
 std::map<std::string, std::string> PdfInfo(const std::string& pdfPath);
 

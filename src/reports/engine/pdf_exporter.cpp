@@ -6,7 +6,7 @@
 
 #include "base/errors.h"
 #include "reports/engine/page_painter.h"
-#include "reports/engine/pdf_info.h"
+#include "reports/engine/pdf_finishing.h"
 
 namespace vestrana::report {
 
@@ -19,7 +19,10 @@ std::string PdfExporter::render(const Document& document) const {
         writer.setCreator(QString::fromStdString(author_));
         paintDocument(document, writer);
     }
-    return withAuthor(buffer.data().toStdString(), author_);
+    std::string pdf = buffer.data().toStdString();
+    constexpr double kPointsPerMm = 72.0 / 25.4;
+    setPaperSize(pdf, document.setup.width() * kPointsPerMm, document.setup.height() * kPointsPerMm);
+    return withAuthor(std::move(pdf), author_);
 }
 
 void PdfExporter::write(const Document& document, const std::string& path) const {

@@ -1,7 +1,9 @@
-#include "reports/engine/pdf_info.h"
+#include "reports/engine/pdf_finishing.h"
 
 #include <QString>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <regex>
 
 #include "base/errors.h"
@@ -61,6 +63,18 @@ std::string withAuthor(std::string pdf, const std::string& author) {
     pdf += "trailer\n<< /Size " + size + " /Root " + root + " /Info " + info + " 0 R /Prev " + previousXref +
            " >>\nstartxref\n" + std::to_string(xrefOffset) + "\n%%EOF\n";
     return pdf;
+}
+
+void setPaperSize(std::string& pdf, double widthPt, double heightPt) {
+    static const std::string kMediaBox = "/MediaBox [0 0 ";
+    // In hundredths, as PDF producers commonly write A4 (841.89 x 595.28).
+    char exact[64];
+    std::snprintf(exact, sizeof exact, "%.6f %.6f", std::round(widthPt * 100) / 100, std::round(heightPt * 100) / 100);
+    for (std::size_t at = pdf.find(kMediaBox); at != std::string::npos; at = pdf.find(kMediaBox, at + 1)) {
+        const std::size_t start = at + kMediaBox.size();
+        const std::size_t end = pdf.find(']', start);
+        if (end != std::string::npos && end - start == std::strlen(exact)) pdf.replace(start, end - start, exact);
+    }
 }
 
 }  // namespace vestrana::report
