@@ -3,8 +3,6 @@
 -- with the surrogate keys ("PK_" columns, filled from a generator when a row
 -- arrives without one) and the indexes a journal of millions of postings needs.
 -- Run by the project's script runner (src/data/schema) on a new database.
--- Indexes on CONDIA_TCE are created at the end, so that a bulk load may drop
--- and recreate them (see db/condia_tce_indexes.sql).
 
 -- ---------------------------------------------------------------- entity
 

@@ -1,7 +1,8 @@
 #pragma once
 // Makes a new database file ready for the module: creates it (dialect 3,
-// WIN1252) and applies the project's schema script to it.
+// WIN1252) and applies a schema script to it, the project's by default.
 #include <string>
+#include <string_view>
 
 #include "data/firebird/connection.h"
 
@@ -14,5 +15,11 @@ constexpr int kSchemaPageSize = 16384;
 // database with `params`. The objects belong to `params.user`.
 void CreateDatabaseWithSchema(fb::Connection& connection, const fb::ConnectionParams& params,
                               const std::string& schemaPath, int pageSize = kSchemaPageSize);
+// The same with the script given as text; `scriptName` names it in errors.
+void CreateDatabaseWithScript(fb::Connection& connection, const fb::ConnectionParams& params, std::string_view script,
+                              const std::string& scriptName, int pageSize = kSchemaPageSize);
+// The same with the schema compiled into the program.
+void CreateDatabaseWithBuiltInSchema(fb::Connection& connection, const fb::ConnectionParams& params,
+                                     int pageSize = kSchemaPageSize);
 
 }  // namespace vestrana
