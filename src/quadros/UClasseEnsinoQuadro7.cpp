@@ -96,10 +96,7 @@ void TEnsinoQ7::GeraQuadro(fb::Connection& conexao, DataSet& cds) {
 
     ConsolidaRecebimentos(*RodaQuadro2(conexao, Parametros), cds);
 
-    TEnsinoQ4::Parametros = Parametros;
-    DataSet quadro4;
-    TEnsinoQ4::GeraQuadro(conexao, quadro4);
-    ConsolidaSaldosAnteriores(quadro4, cds);
+    ConsolidaSaldosAnteriores(*RodaGerador(conexao, TEnsinoQ4::Parametros, Parametros, TEnsinoQ4::GeraQuadro), cds);
 
     FinalizaDataSet(cds, "");
 }

@@ -49,7 +49,8 @@ const std::vector<FieldDef>& camposQ8() {
 
 // ---------------------------------------------------------------------------
 
-void appendLinha(DataSet& cds, int seq, const std::string& titulo, const std::string& valor) {
+// A null value leaves VALOR empty (the verdict row).
+void appendLinha(DataSet& cds, int seq, const std::string& titulo, const Variant& valor) {
     cds.append();
     cds.fieldByName("QUADRO").setValue(0);
     cds.fieldByName("SEQ").setValue(seq);
@@ -83,7 +84,7 @@ void TEnsinoQ8::GeraQuadro(fb::Connection& conexao, DataSet& cds) {
     const bool semBase = repasses == 0 || receita == 0;
     const double percentual = semBase ? 0.0 : Arredonda(2, repasses / receita * 100);
     appendLinha(cds, 3, kTituloPercentual, FormatFloat("0.00 %", percentual));
-    appendLinha(cds, 3, !semBase && percentual >= kIndiceMinimo ? kAtendeu : kNaoAtendeu, "");
+    appendLinha(cds, 3, !semBase && percentual >= kIndiceMinimo ? kAtendeu : kNaoAtendeu, Variant());
     FinalizaDataSet(cds, "");
 }
 

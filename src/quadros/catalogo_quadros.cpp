@@ -9,6 +9,7 @@
 #include "quadros/UClasseEnsinoQuadro51.h"
 #include "quadros/UClasseEnsinoQuadro6.h"
 #include "quadros/UClasseEnsinoQuadro8.h"
+#include "quadros/UClasseEnsinoQuadro9.h"
 
 namespace vestrana {
 
@@ -69,6 +70,24 @@ const std::vector<QuadroDefinicao>& CatalogoQuadros() {
         {"7", "TdmQuadroEnsino8", "QUADRO 7_ENSINO", "QUADRO 7 - CÁLCULO ESTIMADO DO REPASSE DECENDIAL", {"cdsQ8"},
          false, [](const RunParameters& p) { TEnsinoQ8::Parametros = p; },
          [](fb::Connection& c, DataSetsDoQuadro& d) { TEnsinoQ8::GeraQuadro(c, d["cdsQ8"]); }},
+        {"8", "TdmQuadroEnsino9", "QUADRO 8_ENSINO", "QUADRO 8 - RESUMO DA APLICAÇÃO EM EDUCAÇÃO",
+         {"cdsQ9A1", "cdsQ9A2", "cdsQ9B"}, false,
+         [](const RunParameters& p) { TEnsinoQ9::Parametros = p; },
+         [](fb::Connection& c, DataSetsDoQuadro& d) {
+             TEnsinoQ9::GeraQuadroA(c, d["cdsQ9A1"]);
+             TEnsinoQ9::GeraQuadroB(c, d["cdsQ9B"]);
+             // The upper half prints in two columns: rows up to SEQ 21 on the
+             // left, the others on the right.
+             d["cdsQ9A2"].copyFrom(d["cdsQ9A1"]);
+             for (const auto& [nome, filtro] : {std::pair{"cdsQ9A1", " (SEQ  <= 21) "},
+                                                std::pair{"cdsQ9A2", " (SEQ  > 21) "}}) {
+                 d[nome].setFilter(filtro);
+                 d[nome].setFiltered(true);
+                 d[nome].setIndexFieldNames("SEQ");
+                 if (!d[nome].active()) d[nome].open();
+                 d[nome].first();
+             }
+         }},
     };
     return catalogo;
 }

@@ -1,0 +1,298 @@
+#include "quadros/UClasseEnsinoQuadro9.h"
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/display_mask.h"
+#include "base/funcoes.h"
+#include "quadros/UClasseEnsinoQuadro5.h"
+#include "quadros/UClasseEnsinoQuadro51.h"
+#include "quadros/UClasseEnsinoQuadro6.h"
+#include "quadros/UClasseEnsinoQuadro7.h"
+#include "quadros/quadro_dataset.h"
+#include "quadros/quadros_origem_q5.h"
+#include "quadros/soma_selecao_q5.h"
+
+namespace vestrana {
+
+RunParameters TEnsinoQ9::Parametros;
+
+namespace {
+
+// Named figures of one run, read from the source quadros.
+using Figuras = std::map<std::string, double>;
+
+// ---------------------------------------------------------------------------
+// The court's layout of Quadro 8, as data.
+
+// A row of dataset A: a figure of the run, or the share of it the law
+// requires; no figure leaves VALOR empty (the row continues a caption).
+struct LinhaResumo {
+    int seq;
+    const char* grupo;
+    const char* titulo;
+    const char* figura = nullptr;
+    std::optional<double> percentual = std::nullopt;
+};
+
+// The figures of a block and the rows that show them, appended as soon as
+// the block's figures are known.
+struct BlocoResumo {
+    void (*le)(fb::Connection&, Figuras&);
+    std::vector<LinhaResumo> linhas;
+};
+
+void figurasImpostos(fb::Connection& conexao, Figuras& figuras);
+void figurasFundeb(fb::Connection& conexao, Figuras& figuras);
+void figurasFundef(fb::Connection& conexao, Figuras& figuras);
+void figurasVinculados(fb::Connection& conexao, Figuras& figuras);
+
+const char* const kImpostos = "RECEITAS DE IMPOSTOS";
+const char* const kConstituicao = "CONSTITUIÇÃO FEDERAL";
+const char* const kFundeb = "FUNDEB";
+const char* const kLei14113 = "LEI Nº 14.113, DE 25/12/2020";
+const char* const kFundef = "FUNDEF";
+const char* const kLei9424 = "LEI Nº 9424, de 24/12/96";
+const char* const kVinculados = "RECURSOS VINCULADOS";
+
+const std::vector<BlocoResumo>& blocosResumo() {
+    static const std::vector<BlocoResumo> tabela{
+        {figurasImpostos,
+         {
+             {1, kImpostos, "Impostos Próprios", "impostosProprios"},
+             {2, kImpostos, "Transferências Constitucionais", "transferencias"},
+             {3, kImpostos, "Total da Receita de Impostos", "receitaImpostos"},
+             {4, kConstituicao, "Aplicação mímima de 25% das Receitas de", "receitaImpostos", 25},
+             {5, kConstituicao, "Impostos, conforme atigo 212"},
+         }},
+        {figurasFundeb,
+         {
+             {10, kFundeb, "Impostos e Transf. de Impostos - Principal (I)", "fundeb1"},
+             {11, kFundeb, "Impostos e Transf. de Impostos - Rend. Aplic. Financ. (II)", "fundeb2"},
+             {12, kFundeb, "Complementação União - VAAF - Principal (III)", "fundeb3"},
+             {13, kFundeb, "Compl. União - VAAF - Rend. Aplic. Financ. (IV)", "fundeb4"},
+             {14, kFundeb, "Complementação União - VAAT - Principal (V)", "fundeb5"},
+             {15, kFundeb, "Compl. União - VAAT - Rend. Aplic. Financ. (VI)", "fundeb6"},
+             {16, kFundeb, "Complementação União - VAAR - Principal (VII)", "fundeb7"},
+             {17, kFundeb, "Compl. União - VAAR - Rend. Aplic. Financ. (VIII)", "fundeb8"},
+             {18, kFundeb, "Complementação União - ETI - Principal (IX)", "fundeb9"},
+             {19, kFundeb, "Compl. União - ETI - Rend. Aplic. Financ. (X)", "fundeb10"},
+             {20, kFundeb, "Total do FUNDEB", "fundebTotal"},
+             // The minimums leave out the VAAR complementation (VII and VIII).
+             {21, kLei14113, "Magistério - art.26 - mínimo 70% (I+II+III+IV+V+VI+IX+X)", "fundebSemVAAR", 70},
+             {21, kLei14113, "Aplicação total - art.25, §3º - mínima de 90% (I+II+III+IV+V+VI+IX+X)", "fundebSemVAAR",
+              90},
+         }},
+        {figurasFundef,
+         {
+             {30, kFundef, "Saldo de Exer.Anteriores", "fundefSaldo"},
+             {31, kFundef, "Aplicações Financeiras", "fundefAplicacoes"},
+             {32, kFundef, "Total do FUNDEF", "fundefTotal"},
+             {40, kLei9424, "Magistério - mínimo de 60%", "fundefTotal", 60},
+             {41, kLei9424, "Total - 100% dos recursos", "fundefTotal"},
+         }},
+        {figurasVinculados,
+         {
+             {50, kVinculados, "Recebidos no Exercício", "vinculadosRecebidos"},
+             {51, kVinculados, "Saldo de Exer.Anteriores", "vinculadosSaldo"},
+             {52, kVinculados, "Total de Rec.Vinculados", "vinculadosTotal"},
+             {53, kVinculados, "APLICAÇÃO TOTAL DE 100% Eventual saldo não aplicado"},
+             {54, kVinculados, "deverá ser aplicado no exercício seguinte"},
+         }},
+    };
+    return tabela;
+}
+
+// A row of dataset B: the six columns of the rows of a source dataset that
+// pass the filter (summed, or the first of them).
+struct LinhaAplicacao {
+    int ordem;
+    const char* grupo;
+    const char* titulo;
+    const char* filtro;
+    bool somaLinhas = false;
+    bool comPercentuais = true;
+};
+
+struct BlocoAplicacao {
+    std::unique_ptr<DataSet> (*gera)(fb::Connection&);
+    std::vector<LinhaAplicacao> linhas;
+};
+
+std::unique_ptr<DataSet> despesasRecursosProprios(fb::Connection& conexao);
+std::unique_ptr<DataSet> despesasFundeb(fb::Connection& conexao);
+std::unique_ptr<DataSet> despesasFundef(fb::Connection& conexao);
+
+const std::vector<BlocoAplicacao>& blocosAplicacao() {
+    static const std::vector<BlocoAplicacao> tabela{
+        {despesasRecursosProprios,
+         {{1, "Recursos Próprios - Ed. Básica", "Recursos Próprios - Ed. Básica",
+           " (ORDEM = 30) OR  (ORDEM = 31) OR  (ORDEM = 32) ", true}}},
+        {despesasFundeb,
+         {
+             {2, kFundeb, "PROFISSIONAIS EDUCAÇÃO BÁSICA* - exceto VAAR (mín. 70%)", " ORDEM = 41 "},
+             {3, kFundeb, "PROFISSIONAIS EDUCAÇÃO BÁSICA* - VAAR", " ORDEM = 42 "},
+             {3, kFundeb, "OUTRAS", " ORDEM = 43 ", false, false},
+             {4, kFundeb, "TOTAL (mín. 90%)**", " ORDEM = 40 "},
+         }},
+        // The FUNDEF of earlier exercises applied in the year: the net rows
+        // of Quadro 5.1, as shares of the FUNDEF resources to apply.
+        {despesasFundef,
+         {
+             {5, "FUNDEF EXERC.ANTERIORES", "Magistério", " ORDEM = 31 "},
+             {6, "FUNDEF EXERC.ANTERIORES", "Total", " ORDEM = 30 "},
+         }},
+    };
+    return tabela;
+}
+
+const std::vector<std::string> kColunasAplicacao{"EMPENHADO",     "EMPENHADO_PER", "LIQUIDADO",
+                                                 "LIQUIDADO_PER", "PAGO",          "PAGO_PER"};
+
+const std::vector<FieldDef>& camposA() {
+    static const std::vector<FieldDef> campos{
+        {"QUADRO", FieldType::Integer},     {"SEQ", FieldType::Integer},      {"GRUPO", FieldType::String, 100},
+        {"TITULO", FieldType::String, 100}, {"VALOR", FieldType::String, 25},
+    };
+    return campos;
+}
+
+const std::vector<FieldDef>& camposB() {
+    static const std::vector<FieldDef> campos{
+        {"QUADRO", FieldType::Integer},     {"ORDEM", FieldType::Integer},        {"GRUPO", FieldType::String, 255},
+        {"TITULO", FieldType::String, 255}, {"EMPENHADO", FieldType::Double},     {"EMPENHADO_PER", FieldType::Double},
+        {"LIQUIDADO", FieldType::Double},   {"LIQUIDADO_PER", FieldType::Double}, {"PAGO", FieldType::Double},
+        {"PAGO_PER", FieldType::Double},
+    };
+    return campos;
+}
+
+// ---------------------------------------------------------------------------
+
+// Another unit's entry point, run with the summary's run parameters.
+std::unique_ptr<DataSet> roda(fb::Connection& conexao, RunParameters& unidade,
+                              void (*gera)(fb::Connection&, DataSet&)) {
+    return RodaGerador(conexao, unidade, TEnsinoQ9::Parametros, gera);
+}
+
+double primeiro(DataSet& cds, const char* filtro, const char* campo) {
+    return PrimeiraDaSelecao(cds, filtro, {campo})[0];
+}
+
+void figurasImpostos(fb::Connection& conexao, Figuras& figuras) {
+    const auto q1 = RodaQuadro1(conexao, TEnsinoQ9::Parametros);
+    figuras["impostosProprios"] = primeiro(*q1, " (SEQ = 0002) ", "ACUMULADO");
+    figuras["transferencias"] = primeiro(*q1, " (SEQ = 0030) ", "ACUMULADO");
+    figuras["receitaImpostos"] = primeiro(*q1, " (SEQ = 0050) ", "ACUMULADO");
+}
+
+// Revenues I to X of Quadro 5 (where two rows share ORDEM 9 or 10 the first,
+// the ETI line, is read).
+void figurasFundeb(fb::Connection& conexao, Figuras& figuras) {
+    static const char* const filtros[] = {" (ORDEM = 1) ", " (ORDEM = 2) ", " (ORDEM = 3) ", " (ORDEM = 4)",
+                                          " (ORDEM = 5)",  " (ORDEM = 6)",  " (ORDEM = 7)",  " (ORDEM = 8)",
+                                          " (ORDEM = 9)",  " (ORDEM = 10)"};
+    const auto q5 = roda(conexao, TEnsinoQ5::Parametros, TEnsinoQ5::GeraQuadroA);
+    double semVAAR = 0;
+    for (int ordem = 1; ordem <= 10; ++ordem) {
+        const double valor = primeiro(*q5, filtros[ordem - 1], "VALOR2");
+        figuras["fundeb" + std::to_string(ordem)] = valor;
+        if (ordem != 7 && ordem != 8) semVAAR += valor;
+    }
+    figuras["fundebSemVAAR"] = semVAAR;
+    figuras["fundebTotal"] = semVAAR + figuras["fundeb7"] + figuras["fundeb8"];
+}
+
+void figurasFundef(fb::Connection& conexao, Figuras& figuras) {
+    const auto q51 = roda(conexao, TEnsinoQ51::Parametros, TEnsinoQ51::GeraQuadroA);
+    figuras["fundefSaldo"] = primeiro(*q51, " (ORDEM = 1)", "VALOR");
+    figuras["fundefAplicacoes"] = primeiro(*q51, " (ORDEM = 2)", "VALOR");
+    figuras["fundefTotal"] = primeiro(*q51, " (ORDEM = 3)", "VALOR");
+}
+
+// Linked resources of the consolidation, shown without sign.
+void figurasVinculados(fb::Connection& conexao, Figuras& figuras) {
+    const auto q7 = roda(conexao, TEnsinoQ7::Parametros, TEnsinoQ7::GeraQuadro);
+    const std::vector<double> totais = SomaSelecao(*q7, " SEQ = 1 ", {"ARRECADADO", "SALDO_ANT"});
+    const double recebidos = std::fabs(totais[0]);
+    const double saldo = std::fabs(totais[1]);
+    figuras["vinculadosRecebidos"] = recebidos;
+    figuras["vinculadosSaldo"] = saldo;
+    figuras["vinculadosTotal"] = recebidos + saldo;
+}
+
+// Quadro 6 C, after its A (the percentage bases).
+std::unique_ptr<DataSet> despesasRecursosProprios(fb::Connection& conexao) {
+    roda(conexao, TEnsinoQ6::Parametros, TEnsinoQ6::GeraQuadroA);
+    return roda(conexao, TEnsinoQ6::Parametros, TEnsinoQ6::GeraQuadroC);
+}
+
+// Quadro 5 C, after its A (the percentage bases).
+std::unique_ptr<DataSet> despesasFundeb(fb::Connection& conexao) {
+    roda(conexao, TEnsinoQ5::Parametros, TEnsinoQ5::GeraQuadroA);
+    return roda(conexao, TEnsinoQ5::Parametros, TEnsinoQ5::GeraQuadroC);
+}
+
+// Quadro 5.1 B, after its A (the resources to apply, base of its percentages).
+std::unique_ptr<DataSet> despesasFundef(fb::Connection& conexao) {
+    roda(conexao, TEnsinoQ51::Parametros, TEnsinoQ51::GeraQuadroA);
+    return roda(conexao, TEnsinoQ51::Parametros, TEnsinoQ51::GeraQuadroB);
+}
+
+void appendResumo(DataSet& cds, const LinhaResumo& linha, const Figuras& figuras) {
+    cds.append();
+    cds.fieldByName("QUADRO").setValue(0);
+    cds.fieldByName("SEQ").setValue(linha.seq);
+    cds.fieldByName("GRUPO").setValue(linha.grupo);
+    cds.fieldByName("TITULO").setValue(linha.titulo);
+    if (linha.figura != nullptr) {
+        const double figura = figuras.at(linha.figura);
+        // The share is taken on the unrounded figure and rounded once.
+        const double valor = linha.percentual ? figura * *linha.percentual / 100 : figura;
+        cds.fieldByName("VALOR").setValue(FormatFloat("#,##0.00", Arredonda(2, valor)));
+    }
+    cds.post();
+}
+
+void appendAplicacao(DataSet& cds, const LinhaAplicacao& linha, DataSet& origem) {
+    const std::vector<double> valores = linha.somaLinhas ? SomaSelecao(origem, linha.filtro, kColunasAplicacao)
+                                                         : PrimeiraDaSelecao(origem, linha.filtro, kColunasAplicacao);
+    cds.append();
+    cds.fieldByName("QUADRO").setValue(2);
+    cds.fieldByName("ORDEM").setValue(linha.ordem);
+    cds.fieldByName("GRUPO").setValue(linha.grupo);
+    cds.fieldByName("TITULO").setValue(linha.titulo);
+    for (std::size_t c = 0; c < kColunasAplicacao.size(); ++c) {
+        const bool percentual = kColunasAplicacao[c].ends_with("_PER");
+        if (!percentual || linha.comPercentuais)
+            cds.fieldByName(kColunasAplicacao[c]).setValue(Arredonda(2, valores[c]));
+    }
+    cds.post();
+}
+
+}  // namespace
+
+void TEnsinoQ9::GeraQuadroA(fb::Connection& conexao, DataSet& cds) {
+    PreparaDataSet(cds, camposA());
+    Figuras figuras;
+    for (const BlocoResumo& bloco : blocosResumo()) {
+        bloco.le(conexao, figuras);
+        for (const LinhaResumo& linha : bloco.linhas) appendResumo(cds, linha, figuras);
+    }
+    FinalizaDataSet(cds, "SEQ");
+}
+
+void TEnsinoQ9::GeraQuadroB(fb::Connection& conexao, DataSet& cds) {
+    PreparaDataSet(cds, camposB());
+    for (const BlocoAplicacao& bloco : blocosAplicacao()) {
+        const auto origem = bloco.gera(conexao);
+        for (const LinhaAplicacao& linha : bloco.linhas) appendAplicacao(cds, linha, *origem);
+    }
+    FinalizaDataSet(cds, "");
+}
+
+}  // namespace vestrana
