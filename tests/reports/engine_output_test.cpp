@@ -102,11 +102,18 @@ protected:
     }
 
     std::string path(const std::string& name) const { return folder.filePath(QString::fromStdString(name)).toStdString(); }
+
+    // Lays the report out and writes it as a PDF; returns the file's path.
+    std::string writePdf(const std::string& name, const std::string& title = "TAVO",
+                         const std::string& author = "Vorantis") {
+        const std::string file = path(name);
+        PdfExporter(title, author).write(paginate(report), file);
+        return file;
+    }
 };
 
 TEST_F(Output, PdfCarriesTitleAuthorA4LandscapeAndPrintsPageOfPages) {
-    const std::string pdf = path("quadro3.pdf");
-    PdfExporter("TAVO", "Vorantis").write(paginate(report), pdf);
+    const std::string pdf = writePdf("quadro3.pdf");
 
     const auto info = test::PdfInfo(pdf);
     EXPECT_EQ(info.at("Title"), "TAVO");
@@ -121,8 +128,7 @@ TEST_F(Output, PdfCarriesTitleAuthorA4LandscapeAndPrintsPageOfPages) {
 
 // Right edges of the three amount columns: 6.35 mm of margin + 190, 212 and 233 mm.
 TEST_F(Output, AmountsLineUpRightAlignedAndANullLeavesItsColumnEmpty) {
-    const std::string pdf = path("colunas.pdf");
-    PdfExporter("TAVO", "Vorantis").write(paginate(report), pdf);
+    const std::string pdf = writePdf("colunas.pdf");
 
     const auto words = test::PdfWords(pdf);
     const auto rightEdgeOf = [&words](const std::string& text) {
@@ -150,15 +156,13 @@ TEST_F(Output, AmountsLineUpRightAlignedAndANullLeavesItsColumnEmpty) {
 
 TEST_F(Output, PortraitPageIsA4Upright) {
     report.page.orientation = Orientation::Portrait;
-    const std::string pdf = path("retrato.pdf");
-    PdfExporter("TAVO", "Vorantis").write(paginate(report), pdf);
+    const std::string pdf = writePdf("retrato.pdf");
 
     EXPECT_THAT(test::PdfInfo(pdf).at("Page size"), HasSubstr("595.28 x 841.89 pts"));
 }
 
 TEST_F(Output, PdfUsesTheLiberationFacesForTheWindowsFamilies) {
-    const std::string pdf = path("fontes.pdf");
-    PdfExporter("TAVO", "Vorantis").write(paginate(report), pdf);
+    const std::string pdf = writePdf("fontes.pdf");
 
     std::vector<std::string> fonts;
     for (const std::string& name : test::PdfFonts(pdf)) fonts.push_back(name.substr(name.find('+') + 1));
@@ -169,8 +173,7 @@ TEST_F(Output, PdfUsesTheLiberationFacesForTheWindowsFamilies) {
 }
 
 TEST_F(Output, AuthorWithAccentsAndParenthesesSurvives) {
-    const std::string pdf = path("autor.pdf");
-    PdfExporter("Quadro (3)", "Ação \\ (teste)").write(paginate(report), pdf);
+    const std::string pdf = writePdf("autor.pdf", "Quadro (3)", "Ação \\ (teste)");
 
     const auto info = test::PdfInfo(pdf);
     EXPECT_EQ(info.at("Title"), "Quadro (3)");
@@ -203,6 +206,22 @@ TEST_F(Output, PageImagesAt150DpiHaveTheSizeOfA4AndShowTheGreyBand) {
     const auto pixel = [](double mm) { return static_cast<int>(mm / 25.4 * 150); };
     EXPECT_EQ(first.pixelColor(pixel(6.35 + 100), pixel(6.35 + 32 + 6 + 5 + 0.2)), QColor(233, 233, 233));
     EXPECT_EQ(first.pixelColor(pixel(6.35 + 100), pixel(6.35 + 32 + 6 + 0.2)), QColor(Qt::white));
+}
+
+// A text without word wrap that is wider than its box stops at the box's edge.
+TEST_F(Output, TextWiderThanItsBoxIsClippedAtItsEdge) {
+    report.pageHeader.label({100, 12, 20, 5}, "TEXTO LONGO QUE NÃO CABE NA CAIXA", {.size = 10, .bold = true});
+    const QImage page = ImageExporter(150).render(paginate(report), 0);
+
+    const auto pixel = [](double mm) { return static_cast<int>(mm / 25.4 * 150); };
+    const auto darkPixelsBetween = [&](double fromMm, double toMm) {
+        int dark = 0;
+        for (int x = pixel(6.35 + fromMm); x < pixel(6.35 + toMm); ++x)
+            for (int y = pixel(6.35 + 12); y < pixel(6.35 + 17); ++y) dark += qGray(page.pixel(x, y)) < 128;
+        return dark;
+    };
+    EXPECT_GT(darkPixelsBetween(100, 120), 100);
+    EXPECT_EQ(darkPixelsBetween(120.2, 180), 0);
 }
 
 TEST_F(Output, PrinterGetsTheSamePagesAsThePdf) {

@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QString>
 #include <QTextLayout>
+#include <map>
+#include <tuple>
 
 #include "reports/engine/qt_fonts.h"
 
@@ -11,6 +13,17 @@ namespace vestrana::report {
 namespace {
 
 double pixelsPerMm() { return measuringDevice().logicalDpiX() / 25.4; }
+
+// Measuring a font is the costly part of laying out a text, and a report
+// uses a handful of fonts; reports are laid out on the interface thread only.
+double lineHeightOf(const TextStyle& style, const QFont& font) {
+    static std::map<std::tuple<std::string, double, bool, bool>, double> known;
+    const auto key = std::make_tuple(style.family, style.size, style.bold, style.italic);
+    auto found = known.find(key);
+    if (found == known.end())
+        found = known.emplace(key, QFontMetricsF(font, &measuringDevice()).lineSpacing() / pixelsPerMm()).first;
+    return found->second;
+}
 
 std::vector<std::string> wrapParagraph(const QString& paragraph, const QFont& font, double widthPx) {
     QTextLayout layout(paragraph, font, &measuringDevice());
@@ -37,7 +50,7 @@ std::vector<std::string> wrapParagraph(const QString& paragraph, const QFont& fo
 BrokenText breakText(const std::string& text, const TextStyle& style, double width) {
     const QFont font = toQFont(style);
     BrokenText broken;
-    broken.lineHeight = QFontMetricsF(font, &measuringDevice()).lineSpacing() / pixelsPerMm();
+    broken.lineHeight = lineHeightOf(style, font);
     const QStringList paragraphs = QString::fromStdString(text).split(QLatin1Char('\n'));
     for (const QString& paragraph : paragraphs) {
         if (!style.wordWrap) {
