@@ -39,9 +39,9 @@ public:
     BandSet(const BandSet&) = delete;
     BandSet& operator=(const BandSet&) = delete;
 
-    Band title;    // once, before the first row
+    Band title;    // once, before the first row (hooks see the first row; sums cover all rows)
     Band detail;   // once per row
-    Band summary;  // once, after the last row
+    Band summary;  // once, after the last row (hooks see the last row; sums cover all rows)
 
     // A group inside the groups added before it.
     Group& addGroup(std::string field);
@@ -51,9 +51,12 @@ private:
     std::vector<std::unique_ptr<Group>> groups_;
 };
 
-// Prints its bands over another dataset inside the band holding it; what
-// lies below it in that band moves down as far as it grows (up as far as it
-// shrinks). Its elements are placed from the subreport's left edge.
+// Prints its bands over another dataset inside the band holding it, each
+// time that band prints; what lies below it in that band moves down as far as
+// it grows (up as far as it shrinks, when nothing else above stays put). Its
+// elements are placed from the subreport's left edge. It prints as one block,
+// so its groups' newPage and keepTogether have no effect; the page cuts it
+// between rows when it is taller than a page.
 class Subreport : public Element {
 public:
     Subreport(RectMm box, DataSet& source) : Element(box), source(&source) {}

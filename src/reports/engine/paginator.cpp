@@ -71,10 +71,11 @@ public:
 
     Document run(Flow flow) {
         for (std::size_t i = 0; i < flow.blocks.size(); ++i) {
+            const FlowBlock& next = flow.blocks[i];
+            if (document_.pages.empty() ||
+                (hasBody_ && (next.newPageBefore || keptHeight(flow, i) > remaining() + kTolerance)))
+                startPage(next.block.row);
             Block block = std::move(flow.blocks[i].block);
-            if (document_.pages.empty() || (hasBody_ && flow.blocks[i].newPageBefore) ||
-                (hasBody_ && keptHeight(flow, i) > remaining() + kTolerance))
-                startPage(block.row);
             while (block.height > remaining() + kTolerance) {
                 // A block that fits an empty page is not cut; a taller one is
                 // cut where it stands, and an item taller than a page is cut too.
