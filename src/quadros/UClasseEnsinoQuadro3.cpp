@@ -73,8 +73,10 @@ std::string clausula(const char* conta, const LinhaQ3& linha, const std::string&
 ClausulasQ3 clausulasDaLinha(const LinhaQ3& linha, const std::string& dataFimSQL, const std::string& filtro) {
     const std::string dotacao = kSemIE34;
     const std::string despesa = kVinculosEducacao + dotacao + filtro;
-    return {clausula(kContaInicial, linha, dataFimSQL, dotacao), clausula(kContaAtualizado, linha, dataFimSQL, dotacao),
-            clausula(kContaEmpenhado, linha, dataFimSQL, despesa), clausula(kContaLiquidado, linha, dataFimSQL, despesa),
+    return {clausula(kContaInicial, linha, dataFimSQL, dotacao),
+            clausula(kContaAtualizado, linha, dataFimSQL, dotacao),
+            clausula(kContaEmpenhado, linha, dataFimSQL, despesa),
+            clausula(kContaLiquidado, linha, dataFimSQL, despesa),
             clausula(kContaPago, linha, dataFimSQL, despesa)};
 }
 
@@ -99,8 +101,9 @@ void TEnsinoQ3::GeraQuadro(fb::Connection& conexao, DataSet& cds, const std::str
     FiltroQuadro3 = QuadroOrigem == "3" ? filtroImpresso() : std::string();
     PreparaDataSet(cds, camposQ3());
     for (const LinhaQ3& linha : linhasQ3())
-        GeraLinhaQ3(linha.quadro, linha.seq, linha.titulo, clausulasDaLinha(linha, Parametros.DataFimSQL, FiltroQuadro3),
-                    cds, conexao, Parametros.DivisorUnidade);
+        GeraLinhaQ3(linha.quadro, linha.seq, linha.titulo,
+                    clausulasDaLinha(linha, Parametros.DataFimSQL, FiltroQuadro3), cds, conexao,
+                    Parametros.DivisorUnidade);
     FinalizaDataSet(cds, "QUADRO;FUNCAO;SUBFUNCAO;FONGRUPO;VINGRUPO;VINCODIGO;CATEC");
 }
 

@@ -65,9 +65,10 @@ void geraUnica(int quadro, int seq, const std::string& tituloLinha, const Clausu
         {c.where3, "PREV_ATUALF", sql::kDebitosMenosCreditos},  {c.where4, "ACUMULADO", sql::kCreditosMenosDebitos},
         {c.where5, "ACUMULADOF", sql::kCreditosMenosDebitos},
     };
-    for (const Coluna& coluna : colunas)
-        gravador.executa(conexao,
-                         {consultaUnica(coluna.soma, coluna.campo, coluna.where), coluna.campo, coluna.campo, kChaveLinha});
+    for (const Coluna& coluna : colunas) {
+        const std::string consulta = consultaUnica(coluna.soma, coluna.campo, coluna.where);
+        gravador.executa(conexao, {consulta, coluna.campo, coluna.campo, kChaveLinha});
+    }
 }
 
 }  // namespace
