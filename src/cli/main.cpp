@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     vestrana::cli::registerQuadroCommand(app);
     vestrana::cli::registerDemoDbCommand(app);
+    vestrana::cli::registerImprimirCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,0 +1,82 @@
+#include "reports/frame/TdmQuadroEnsino.h"
+
+#include "data/BaseDados.h"
+#include "data/assinaturas.h"
+#include "data/valida_datas_trimestre.h"
+#include "quadros/calcula_quadro.h"
+#include "reports/engine/paginator.h"
+#include "reports/engine/pdf_exporter.h"
+
+namespace vestrana {
+
+namespace {
+
+fb::ConnectionParams parametrosDoModulo(const Tdm& dm, const std::string& strConn) {
+    fb::ConnectionParams params = dm.Conexao.params();
+    params.database = strConn;
+    return params;
+}
+
+}  // namespace
+
+TdmQuadroEnsino::TdmQuadroEnsino(Tdm& dm, const QuadroDefinicao& quadro, const std::string& strConn,
+                                 const AparenciaRelatorio& aparencia)
+    : dm_(dm),
+      quadro_(quadro),
+      dataSets_(quadro.dataSets),
+      relatorio_(dataSets_[quadro.dataSets.front()]),
+      escondeSumarioSemAssinatura_(aparencia.escondeSumarioSemAssinatura) {
+    _Conn.open(parametrosDoModulo(dm, strConn));
+    const fb::ResultSet empresa = _Conn.query("select empresa from cadcli");
+    if (!empresa.rows.empty()) tavoEmpresa_ = empresa.rows[0][0].asString();
+
+    relatorio_.page.orientation = aparencia.orientacao;
+    rotulos_ = report::MontaCabecalhoEntidade(relatorio_, dm_, aparencia.cabecalho);
+    report::MontaRodape(relatorio_, aparencia.legendaRodape);
+    regioes_ = report::MontaAssinaturas(relatorio_, dm_.CdsAssinatura);
+}
+
+TdmQuadroEnsino::~TdmQuadroEnsino() = default;
+
+bool TdmQuadroEnsino::imprime(const std::string& dataIniText, const std::string& dataFimText,
+                              const Date& dataIniDate, const Date& dataFimDate, bool imprimir,
+                              const std::string& MesRef) {
+    const PeriodoQuadro periodo{dataIniDate, dataFimDate, grUnidIndex, dm_.CADCLI->Exercicio()};
+    CalculaQuadro(quadro_, _Conn, dm_.ui(), periodo, dataSets_);
+    rotulos_.periodo->caption = "Período: " + dataIniText + "  até  " + dataFimText;
+    if (!imprimir) return true;
+    if (destinoImpressao) destinoImpressao(*this);
+    if (!MesRef.empty()) ValidaDatasTrimestre(dm_.ui(), dm_.CADCLI->Exercicio(), MesRef, dataIniText, dataFimText);
+    return true;
+}
+
+void TdmQuadroEnsino::RelatorioBeforePrint() {
+    rotulos_.unidade->caption = grUnidIndex != 0 ? "R$ 1000" : "R$ 1";
+    dm_.AbreCliente();
+    dm_.AbreLogo();
+    rotulos_.exercicio->caption =
+        "Ensino Exercício: " + (dm_.cdsCliente.isEmpty() ? std::string() : dm_.cdsCliente.value("MEXER").asString());
+
+    RegioesAssinatura visiveis;
+    if (dm_.VerificaAssinatura(tavoEmpresa_)) visiveis = RegioesVisiveis(dm_.CdsAssinatura);
+    regioes_.esquerda->visible = visiveis.esquerda;
+    regioes_.centro->visible = visiveis.centro;
+    regioes_.direita->visible = visiveis.direita;
+    if (escondeSumarioSemAssinatura_) relatorio_.body.summary.visible = visiveis.alguma();
+}
+
+report::Document TdmQuadroEnsino::Documento() {
+    RelatorioBeforePrint();
+    return report::paginate(relatorio_);
+}
+
+void TdmQuadroEnsino::ExportaPDF(const std::string& arquivo) { GravaPDF(Documento(), arquivo); }
+
+void TdmQuadroEnsino::GravaPDF(const report::Document& documento, const std::string& arquivo) {
+    report::PdfExporter("TAVO", "Vorantis").write(documento, arquivo);
+}
+
+const std::string& TdmQuadroEnsino::periodo() const { return rotulos_.periodo->caption; }
+const std::string& TdmQuadroEnsino::unidade() const { return rotulos_.unidade->caption; }
+
+}  // namespace vestrana

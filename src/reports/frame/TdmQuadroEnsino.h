@@ -1,0 +1,86 @@
+#pragma once
+// The report module of a quadro: its own connection, the quadro's datasets,
+// the report bound to them, and `imprime`, which checks the journal, runs the
+// generators behind the wait window, prints and offers publication. Each
+// quadro's module is this frame plus its layout (the bands of the body) and
+// the few differences its catalogue entry states.
+#include <functional>
+#include <string>
+
+#include "base/dates.h"
+#include "data/firebird/connection.h"
+#include "quadros/catalogo_quadros.h"
+#include "reports/engine/page.h"
+#include "reports/engine/report_layout.h"
+#include "reports/frame/assinaturas_relatorio.h"
+#include "reports/frame/cabecalho_entidade.h"
+
+namespace vestrana {
+
+class Tdm;
+
+struct AparenciaRelatorio {
+    report::TextosCabecalho cabecalho;
+    std::string legendaRodape;
+    report::Orientation orientacao = report::Orientation::Landscape;
+    // Modules whose summary holds nothing but the signatures hide it when no
+    // signature is shown.
+    bool escondeSumarioSemAssinatura = false;
+};
+
+class TdmQuadroEnsino {
+public:
+    // `strConn` is the database the module opens its own connection to, with
+    // the main connection's account.
+    TdmQuadroEnsino(Tdm& dm, const QuadroDefinicao& quadro, const std::string& strConn,
+                    const AparenciaRelatorio& aparencia);
+    virtual ~TdmQuadroEnsino();
+    TdmQuadroEnsino(const TdmQuadroEnsino&) = delete;
+    TdmQuadroEnsino& operator=(const TdmQuadroEnsino&) = delete;
+
+    // 0 = R$ 1, any other value = R$ 1.000.
+    int grUnidIndex = 0;
+    const std::string& TAVO_EMPRESA() const { return tavoEmpresa_; }
+
+    // Computes the quadro for the period and, when `imprimir`, prints it to
+    // `destinoImpressao`; with a quarter (`MesRef` "1".."4") whose dates agree
+    // it goes on to publication. Failures are exceptions (a print whose dates
+    // do not agree with the quarter ends in SilentAbort after the message).
+    bool imprime(const std::string& dataIniText, const std::string& dataFimText, const Date& dataIniDate,
+                 const Date& dataFimDate, bool imprimir, const std::string& MesRef);
+
+    // Unit caption and signature blocks for the entity; runs before each print.
+    void RelatorioBeforePrint();
+
+    // The report laid out on pages as it stands now.
+    report::Document Documento();
+    // The printed report as a PDF file (author "Vorantis", title "TAVO").
+    void ExportaPDF(const std::string& arquivo);
+    static void GravaPDF(const report::Document& documento, const std::string& arquivo);
+
+    // Where a print goes: the screen preview in the application, a file in
+    // the command line.
+    std::function<void(TdmQuadroEnsino&)> destinoImpressao;
+
+    const QuadroDefinicao& quadro() const { return quadro_; }
+    DataSetsDoQuadro& dataSets() { return dataSets_; }
+    const std::string& periodo() const;
+    const std::string& unidade() const;
+
+protected:
+    // The report whose body a quadro's layout fills in its constructor.
+    report::ReportLayout& Relatorio() { return relatorio_; }
+
+private:
+    Tdm& dm_;
+    const QuadroDefinicao& quadro_;
+    fb::Connection _Conn;
+    std::string tavoEmpresa_;
+    DataSetsDoQuadro dataSets_;
+    report::ReportLayout relatorio_;
+    report::RotulosCabecalho rotulos_;
+    report::RegioesRelatorio regioes_;
+    bool escondeSumarioSemAssinatura_;
+};
+
+}  // namespace vestrana

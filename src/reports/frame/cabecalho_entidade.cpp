@@ -1,0 +1,48 @@
+#include "reports/frame/cabecalho_entidade.h"
+
+#include "data/BaseDados.h"
+
+namespace vestrana::report {
+
+namespace {
+constexpr double kAlturaCabecalho = 36;
+constexpr double kLarguraLogo = 18.5;
+constexpr double kAlturaRodape = 8;
+}  // namespace
+
+RotulosCabecalho MontaCabecalhoEntidade(ReportLayout& layout, Tdm& dm, const TextosCabecalho& textos) {
+    Band& cabecalho = layout.pageHeader;
+    const double largura = layout.page.bodyWidth();
+    const double xTexto = kLarguraLogo + 3;
+    cabecalho.height = kAlturaCabecalho;
+
+    cabecalho.image({0, 0, kLarguraLogo, kLarguraLogo}, dm.cdsLogo, "LOGO");
+    cabecalho.text({xTexto, 0, 170, 5.5}, dm.cdsCliente, "CLNT1", {.size = 12, .bold = true});
+    cabecalho.text({xTexto, 6, 170, 4.2}, dm.cdsCliente, "ENDERE", {.size = 9});
+    cabecalho.label({xTexto, 10.3, 12, 4.2}, "CNPJ:", {.size = 9});
+    cabecalho.text({xTexto + 12, 10.3, 60, 4.2}, dm.cdsCliente, "CGC", {.size = 9});
+    RotulosCabecalho rotulos;
+    rotulos.exercicio = &cabecalho.label({xTexto, 14.6, 80, 4.2}, "Ensino Exercício:", {.size = 9, .bold = true});
+
+    cabecalho.label({largura - 90, 0, 90, 5}, textos.anexo, {.size = 10, .bold = true, .align = Align::Right});
+    rotulos.periodo = &cabecalho.label({largura - 110, 6, 110, 4.2}, "", {.size = 9, .align = Align::Right});
+
+    cabecalho.hline(0, 21, largura, 1.0);
+    cabecalho.label({0, 22, largura, 5.5}, textos.titulo, {.size = 11, .bold = true, .align = Align::Center});
+    cabecalho.label({0, 27.8, largura, 5}, textos.subtitulo,
+                    {.size = 10, .bold = true, .italic = true, .align = Align::Center});
+    rotulos.unidade = &cabecalho.label({largura - 40, 27.8, 40, 5}, "", {.size = 9, .bold = true, .align = Align::Right});
+    cabecalho.hline(0, 34, largura, 1.0);
+    return rotulos;
+}
+
+void MontaRodape(ReportLayout& layout, const std::string& legenda) {
+    Band& rodape = layout.pageFooter;
+    const double largura = layout.page.bodyWidth();
+    rodape.height = kAlturaRodape;
+    rodape.hline(0, 1, largura, 0.75);
+    rodape.label({0, 2, largura - 50, 4}, legenda, {.size = 7});
+    rodape.pageNumber({largura - 50, 2, 50, 4}, {.size = 7, .align = Align::Right});
+}
+
+}  // namespace vestrana::report
