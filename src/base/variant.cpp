@@ -1,6 +1,7 @@
 #include "base/variant.h"
 
 #include <cmath>
+#include <charconv>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -20,12 +21,16 @@ struct Overloaded : Ts... {
     using Ts::operator()...;
 };
 
+// Numbers in texts are in C notation whatever the user's locale.
 double parseNumber(const std::string& text) {
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    const double v = std::strtod(begin, &end);
-    while (end && *end == ' ') ++end;
-    if (end == begin || *end != '\0') throw ConversionError("'" + text + "' não é um número válido");
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    while (begin < end && *begin == ' ') ++begin;
+    while (end > begin && end[-1] == ' ') --end;
+    if (begin < end && *begin == '+') ++begin;
+    double v = 0;
+    const auto [ptr, ec] = std::from_chars(begin, end, v);
+    if (begin == end || ec != std::errc() || ptr != end) throw ConversionError("'" + text + "' não é um número válido");
     return v;
 }
 

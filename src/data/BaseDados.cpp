@@ -2,6 +2,7 @@
 
 #include "data/assinaturas.h"
 #include "data/dataset_loader.h"
+#include "dataset/key_fields.h"
 
 namespace vestrana {
 
@@ -10,7 +11,11 @@ Tdm::Tdm(const fb::ConnectionParams& params, std::string pastaDocumentos, Ui& ui
     Conexao.open(params);
     CADCLI = std::make_unique<TCadCli>(Conexao, -1);
     store_ = std::make_unique<XmlFileStore>(Conexao);
+    // New rows and ":DB" parameters of every dataset take the session's database.
+    setSessionDatabaseNumberProvider([this] { return CADCLI->DB(); });
 }
+
+Tdm::~Tdm() { setSessionDatabaseNumberProvider([] { return -1; }); }
 
 void Tdm::AbreCliente() { LoadDataSet(cdsCliente, Conexao, "select * from CADCLI"); }
 

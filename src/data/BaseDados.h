@@ -28,6 +28,9 @@ public:
     // Opens the main connection with `params`; `pastaDocumentos` is where
     // XML documents dropped on disk are picked up (path kind "D").
     Tdm(const fb::ConnectionParams& params, std::string pastaDocumentos, Ui& ui);
+    ~Tdm();
+    Tdm(const Tdm&) = delete;
+    Tdm& operator=(const Tdm&) = delete;
 
     fb::Connection Conexao;
     std::unique_ptr<TCadCli> CADCLI;

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "base/variant.h"
 
 namespace vestrana {
@@ -34,9 +35,10 @@ struct FieldDef {
     bool required = false;  // a post with this field null fails
 };
 
-class DataSetError : public std::runtime_error {
+// Its message is meant for the user as it stands.
+class DataSetError : public AppError {
 public:
-    using std::runtime_error::runtime_error;
+    using AppError::AppError;
 };
 
 class DataSet;
