@@ -208,7 +208,12 @@ TEST_F(Quadro8ResumoTest, CatalogueSplitsTheUpperHalfInTwoColumns) {
     EXPECT_EQ(quadro.titulo, "QUADRO 8 - RESUMO DA APLICAÇÃO EM EDUCAÇÃO");
     DataSetsDoQuadro dataSets(quadro.dataSets);
     quadro.defineParametros({"2026", "'01.01.2026'", test::kDataFimPadrao.toSqlLiteral(), 1});
-    quadro.gera(db.connection(), dataSets);
+    // A module prints any number of times, emptying its datasets before each.
+    for (int impressao = 0; impressao < 2; ++impressao) {
+        for (const auto& nome : dataSets.nomes())
+            if (dataSets[nome].active()) dataSets[nome].emptyDataSet();
+        quadro.gera(db.connection(), dataSets);
+    }
 
     std::vector<int> esquerda;
     for (const Row& r : test::RowsOf(dataSets["cdsQ9A1"])) esquerda.push_back(r.at("SEQ").asInt());
