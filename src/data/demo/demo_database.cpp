@@ -6,6 +6,7 @@
 #include "data/demo/journal_lines.h"
 #include "data/demo/journal_writer.h"
 #include "data/demo/reference_writer.h"
+#include "data/demo/suspended_indexes.h"
 #include "data/firebird/connection.h"
 #include "data/schema/database_creator.h"
 
@@ -43,9 +44,12 @@ void Fill(fb::Connection& connection, const DemoRequest& request, const DemoProg
 
     const std::vector<JournalLine> lines = DemoJournalLines();
     JournalRequest journal{request.exercicio, request.lancamentos, request.semente};
+    SuspendedIndexes indexes(connection, "CONDIA_TCE");
     written = WriteJournal(connection, lines, journal, [&](long long done, long long total) {
         progress("Lançamentos gravados: " + FormatCount(done) + " de " + FormatCount(total));
     });
+    progress("Criando os índices do diário...");
+    indexes.restore();
 }
 
 }  // namespace

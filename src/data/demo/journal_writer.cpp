@@ -44,19 +44,20 @@ public:
                              Text(line.cdcatec), Text(line.cdfuncao), Text(line.cdsubfuncao), Key(line.fichaDes),
                              Key(line.pkemp)});
         if (written_ % kBatch == 0) {
-            commitBatch();
+            connection_.commit();
+            report();
             connection_.startTransaction();
         }
     }
 
     long long finish() {
-        commitBatch();
+        connection_.commit();
+        if (written_ % kBatch != 0) report();
         return written_;
     }
 
 private:
-    void commitBatch() {
-        connection_.commit();
+    void report() {
         if (progress_) progress_(written_, total_);
     }
 

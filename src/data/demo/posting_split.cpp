@@ -12,25 +12,28 @@ bool IsFixedDate(const JournalLine& line) { return line.data.month != 0; }
 }  // namespace
 
 std::vector<long long> PostingCounts(const std::vector<JournalLine>& lines, long long total) {
+    // One posting each; what is left goes to the spread lines by volume,
+    // whole shares first and the rest to the largest fractions.
     std::vector<long long> counts(lines.size(), 1);
-    long long spreadTotal = total;
+    long long left = total - static_cast<long long>(lines.size());
     double volume = 0;
-    for (const JournalLine& line : lines) {
-        if (IsFixedDate(line)) --spreadTotal;
-        else volume += line.volume;
-    }
-    if (volume == 0) return counts;
-    long long assigned = 0;
-    std::size_t largest = 0;
+    for (const JournalLine& line : lines)
+        if (!IsFixedDate(line)) volume += line.volume;
+    if (left <= 0 || volume == 0) return counts;
+
+    std::vector<std::pair<double, std::size_t>> fractions;
+    long long handed = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (IsFixedDate(lines[i])) continue;
-        counts[i] = std::max(1LL, std::llround(static_cast<double>(spreadTotal) * lines[i].volume / volume));
-        assigned += counts[i];
-        if (IsFixedDate(lines[largest]) || lines[i].volume > lines[largest].volume) largest = i;
+        const double share = static_cast<double>(left) * lines[i].volume / volume;
+        const auto whole = static_cast<long long>(std::floor(share));
+        counts[i] += whole;
+        handed += whole;
+        fractions.push_back({share - static_cast<double>(whole), i});
     }
-    // Rounding leaves a few postings over or short: the line with the most
-    // postings absorbs them.
-    counts[largest] = std::max(1LL, counts[largest] + spreadTotal - assigned);
+    std::stable_sort(fractions.begin(), fractions.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t k = 0; handed < left; ++k, ++handed) ++counts[fractions[k % fractions.size()].second];
     return counts;
 }
 

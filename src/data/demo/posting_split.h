@@ -10,10 +10,9 @@
 
 namespace vestrana::demo {
 
-// Postings per line for about `total` in all: one for a line on a fixed date,
-// the rest shared by volume among the spread lines, at least one each. The
-// counts add up to `total` when it allows one posting per line, else to the
-// number of lines.
+// Postings per line, `total` in all: one for a line on a fixed date, at least
+// one for the others, which share the rest by volume. With fewer than one
+// posting per line, one each.
 std::vector<long long> PostingCounts(const std::vector<JournalLine>& lines, long long total);
 
 // The postings of one line, drawn in order (month by month) from the line's

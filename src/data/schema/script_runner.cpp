@@ -112,8 +112,8 @@ std::vector<ScriptStatement> SplitSqlScript(std::string_view script, const std::
         } else if (rest[0] == '\'' || rest[0] == '"') {
             quoted(pos);
         } else if (rest.starts_with(terminator)) {
+            pos += terminator.size();  // before finish() may change the terminator
             finish();
-            pos += terminator.size();
         } else {
             append(rest.substr(0, 1));
             line += (rest[0] == '\n');
