@@ -3,11 +3,10 @@
 #include <filesystem>
 #include <iostream>
 
-#include "base/errors.h"
 #include "cli/aplicacao_qt.h"
 #include "cli/commands.h"
 #include "cli/opcoes_periodo.h"
-#include "cli/terminal_ui.h"
+#include "cli/executa_comando.h"
 #include "data/BaseDados.h"
 #include "data/config/retorna_caminho.h"
 #include "reports/engine/image_exporter.h"
@@ -35,35 +34,26 @@ std::string pastaDocumentos(const OpcoesImprimir& opcoes) {
     return RetornaCaminho("D");
 }
 
-int executa(const OpcoesImprimir& opcoes) {
-    TerminalUi ui(std::cerr);
-    try {
-        AplicacaoQt aplicacao;
-        auto conexao = opcoes.periodo.abreBanco();
-        const fb::ConnectionParams params = conexao->params();
-        conexao->close();
-        Tdm dm(params, pastaDocumentos(opcoes), ui);
-        auto modulo = CriaModuloRelatorio(dm, opcoes.numero, params.database);
-        const PeriodoQuadro periodo = opcoes.periodo.periodo(dm.Conexao);
-        modulo->grUnidIndex = periodo.grUnidIndex;
-        modulo->destinoImpressao = [&](TdmQuadroEnsino& m) {
-            const report::Document documento = m.Documento();
-            TdmQuadroEnsino::GravaPDF(documento, opcoes.saida);
-            std::cerr << "PDF gravado em " << opcoes.saida << " (" << documento.pages.size() << " páginas)\n";
-            if (opcoes.imagens.empty()) return;
-            std::filesystem::create_directories(opcoes.imagens);
-            const auto arquivos = report::ImageExporter(150).write(documento, opcoes.imagens, "pagina");
-            std::cerr << "Imagens das páginas em " << opcoes.imagens << " (" << arquivos.size() << " arquivos)\n";
-        };
-        modulo->imprime(periodo.inicio.toString(), periodo.fim.toString(), periodo.inicio, periodo.fim, true,
-                        opcoes.periodo.mesRef());
-        return 0;
-    } catch (const SilentAbort&) {
-        return 1;
-    } catch (const std::exception& e) {
-        ui.message(e.what(), "Erro", DialogType::Error);
-        return 1;
-    }
+void executa(const OpcoesImprimir& opcoes, Ui& ui) {
+    AplicacaoQt aplicacao;
+    auto conexao = opcoes.periodo.abreBanco();
+    const fb::ConnectionParams params = conexao->params();
+    conexao->close();
+    Tdm dm(params, pastaDocumentos(opcoes), ui);
+    auto modulo = CriaModuloRelatorio(dm, opcoes.numero, params.database);
+    const PeriodoQuadro periodo = opcoes.periodo.periodo(dm.Conexao);
+    modulo->grUnidIndex = periodo.grUnidIndex;
+    modulo->destinoImpressao = [&](TdmQuadroEnsino& m) {
+        const report::Document documento = m.Documento();
+        TdmQuadroEnsino::GravaPDF(documento, opcoes.saida);
+        std::cerr << "PDF gravado em " << opcoes.saida << " (" << documento.pages.size() << " páginas)\n";
+        if (opcoes.imagens.empty()) return;
+        std::filesystem::create_directories(opcoes.imagens);
+        const auto arquivos = report::ImageExporter(150).write(documento, opcoes.imagens, "pagina");
+        std::cerr << "Imagens das páginas em " << opcoes.imagens << " (" << arquivos.size() << " arquivos)\n";
+    };
+    modulo->imprime(periodo.inicio.toString(), periodo.fim.toString(), periodo.inicio, periodo.fim, true,
+                    opcoes.periodo.mesRef());
 }
 
 }  // namespace
@@ -75,9 +65,7 @@ void registerImprimirCommand(CLI::App& app) {
     opcoes->periodo.adiciona(*comando);
     comando->add_option("--saida", opcoes->saida, "Arquivo PDF a gravar")->required();
     comando->add_option("--imagens", opcoes->imagens, "Pasta onde gravar uma imagem PNG (150 dpi) por página");
-    comando->callback([opcoes] {
-        if (const int codigo = executa(*opcoes); codigo != 0) throw CLI::RuntimeError(codigo);
-    });
+    DefineExecucao(*comando, [opcoes](Ui& ui) { executa(*opcoes, ui); });
 }
 
 }  // namespace vestrana::cli

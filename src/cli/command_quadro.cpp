@@ -1,11 +1,10 @@
 // vestrana-cli quadro N: computes a quadro and writes its datasets.
 #include <iostream>
 
-#include "base/errors.h"
 #include "cli/commands.h"
 #include "cli/opcoes_periodo.h"
 #include "cli/saida_quadro.h"
-#include "cli/terminal_ui.h"
+#include "cli/executa_comando.h"
 #include "quadros/calcula_quadro.h"
 
 namespace vestrana::cli {
@@ -19,26 +18,17 @@ struct OpcoesQuadro {
     bool contaSql = false;
 };
 
-int executa(const OpcoesQuadro& opcoes) {
-    TerminalUi ui(std::cerr);
-    try {
-        const QuadroDefinicao& quadro = BuscaQuadro(opcoes.numero);
-        auto conexao = opcoes.periodo.abreBanco();
-        const PeriodoQuadro periodo = opcoes.periodo.periodo(*conexao);
-        DataSetsDoQuadro dataSets(quadro.dataSets);
-        const long long comandosAntes = conexao->statementCount();
-        CalculaQuadro(quadro, *conexao, ui, periodo, dataSets);
-        if (opcoes.formato == "csv") EscreveCsv(std::cout, dataSets);
-        else if (opcoes.formato == "texto") EscreveTexto(std::cout, dataSets);
-        else EscreveJson(std::cout, quadro.numero, dataSets);
-        if (opcoes.contaSql) std::cerr << "Comandos SQL executados: " << conexao->statementCount() - comandosAntes << "\n";
-        return 0;
-    } catch (const SilentAbort&) {
-        return 1;
-    } catch (const std::exception& e) {
-        ui.message(e.what(), "Erro", DialogType::Error);
-        return 1;
-    }
+void executa(const OpcoesQuadro& opcoes, Ui& ui) {
+    const QuadroDefinicao& quadro = BuscaQuadro(opcoes.numero);
+    auto conexao = opcoes.periodo.abreBanco();
+    const PeriodoQuadro periodo = opcoes.periodo.periodo(*conexao);
+    DataSetsDoQuadro dataSets(quadro.dataSets);
+    const long long comandosAntes = conexao->statementCount();
+    CalculaQuadro(quadro, *conexao, ui, periodo, dataSets);
+    if (opcoes.formato == "csv") EscreveCsv(std::cout, dataSets);
+    else if (opcoes.formato == "texto") EscreveTexto(std::cout, dataSets);
+    else EscreveJson(std::cout, quadro.numero, dataSets);
+    if (opcoes.contaSql) std::cerr << "Comandos SQL executados: " << conexao->statementCount() - comandosAntes << "\n";
 }
 
 }  // namespace
@@ -51,9 +41,7 @@ void registerQuadroCommand(CLI::App& app) {
     comando->add_option("--formato", opcoes->formato, "json, csv ou texto")
         ->check(CLI::IsMember({"json", "csv", "texto"}));
     comando->add_flag("--contar-sql", opcoes->contaSql, "Informa quantos comandos SQL foram executados");
-    comando->callback([opcoes] {
-        if (const int codigo = executa(*opcoes); codigo != 0) throw CLI::RuntimeError(codigo);
-    });
+    DefineExecucao(*comando, [opcoes](Ui& ui) { executa(*opcoes, ui); });
 }
 
 }  // namespace vestrana::cli

@@ -109,6 +109,27 @@ ColumnKind kindOf(unsigned type, int scale, int subType) {
     }
 }
 
+// A value of a message buffer, which need not be aligned for its type.
+template <typename T>
+T rawValue(const unsigned char* field) {
+    T value;
+    std::memcpy(&value, field, sizeof value);
+    return value;
+}
+
+Date decodeDate(IUtil* util, ISC_DATE raw) {
+    unsigned y, m, d;
+    util->decodeDate(raw, &y, &m, &d);
+    return {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)};
+}
+
+// The engine keeps time in ten-thousandths of a second.
+DateTime decodeTime(IUtil* util, const Date& date, ISC_TIME raw) {
+    unsigned h, mi, s, f;
+    util->decodeTime(raw, &h, &mi, &s, &f);
+    return {date, static_cast<int>(h), static_cast<int>(mi), static_cast<int>(s), static_cast<int>(f / 10)};
+}
+
 Variant scaledValue(std::int64_t raw, int scale) {
     if (scale == 0) return Variant(static_cast<long long>(raw));
     if (scale >= -4) {
@@ -364,67 +385,26 @@ Variant PreparedStatement::Impl::readColumn(ITransaction* tra, const unsigned ch
                 return Variant(Win1252ToUtf8(raw));
             }
             case SQL_VARYING: {
-                unsigned short length;
-                std::memcpy(&length, field, sizeof length);
+                const auto length = rawValue<unsigned short>(field);
                 std::string raw(reinterpret_cast<const char*>(field + sizeof length), length);
                 if (charset == kCharsetOctets) return Variant(Bytes{raw});
                 return Variant(Win1252ToUtf8(raw));
             }
-            case SQL_SHORT: {
-                short v;
-                std::memcpy(&v, field, sizeof v);
-                return scaledValue(v, scale);
-            }
-            case SQL_LONG: {
-                ISC_LONG v;
-                std::memcpy(&v, field, sizeof v);
-                return scaledValue(v, scale);
-            }
-            case SQL_INT64: {
-                ISC_INT64 v;
-                std::memcpy(&v, field, sizeof v);
-                return scaledValue(v, scale);
-            }
-            case SQL_FLOAT: {
-                float v;
-                std::memcpy(&v, field, sizeof v);
-                return Variant(static_cast<double>(v));
-            }
+            case SQL_SHORT: return scaledValue(rawValue<short>(field), scale);
+            case SQL_LONG: return scaledValue(rawValue<ISC_LONG>(field), scale);
+            case SQL_INT64: return scaledValue(rawValue<ISC_INT64>(field), scale);
+            case SQL_FLOAT: return Variant(static_cast<double>(rawValue<float>(field)));
             case SQL_DOUBLE:
-            case SQL_D_FLOAT: {
-                double v;
-                std::memcpy(&v, field, sizeof v);
-                return Variant(v);
-            }
+            case SQL_D_FLOAT: return Variant(rawValue<double>(field));
             case SQL_BOOLEAN: return Variant(*field != 0);
-            case SQL_TYPE_DATE: {
-                ISC_DATE raw;
-                std::memcpy(&raw, field, sizeof raw);
-                unsigned y, m, d;
-                util->decodeDate(raw, &y, &m, &d);
-                return Variant(Date{static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)});
-            }
-            case SQL_TYPE_TIME: {
-                ISC_TIME raw;
-                std::memcpy(&raw, field, sizeof raw);
-                unsigned h, mi, s, f;
-                util->decodeTime(raw, &h, &mi, &s, &f);
-                return Variant(DateTime{Date{}, static_cast<int>(h), static_cast<int>(mi), static_cast<int>(s),
-                                        static_cast<int>(f / 10)});
-            }
+            case SQL_TYPE_DATE: return Variant(decodeDate(util, rawValue<ISC_DATE>(field)));
+            case SQL_TYPE_TIME: return Variant(decodeTime(util, Date{}, rawValue<ISC_TIME>(field)));
             case SQL_TIMESTAMP: {
-                ISC_TIMESTAMP raw;
-                std::memcpy(&raw, field, sizeof raw);
-                unsigned y, m, d, h, mi, s, f;
-                util->decodeDate(raw.timestamp_date, &y, &m, &d);
-                util->decodeTime(raw.timestamp_time, &h, &mi, &s, &f);
-                return Variant(DateTime{Date{static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)},
-                                        static_cast<int>(h), static_cast<int>(mi), static_cast<int>(s),
-                                        static_cast<int>(f / 10)});
+                const auto raw = rawValue<ISC_TIMESTAMP>(field);
+                return Variant(decodeTime(util, decodeDate(util, raw.timestamp_date), raw.timestamp_time));
             }
             case SQL_BLOB: {
-                ISC_QUAD id;
-                std::memcpy(&id, field, sizeof id);
+                auto id = rawValue<ISC_QUAD>(field);
                 const bool text = outputMeta->getSubType(st, index) == 1 && charset != kCharsetOctets;
                 return connection->readBlob(tra, &id, text);
             }

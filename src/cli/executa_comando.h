@@ -1,0 +1,14 @@
+#pragma once
+// What every subcommand does around its work: messages go to the terminal,
+// a failure is told in Portuguese and ends the program with status 1.
+#include <functional>
+
+#include <CLI/CLI.hpp>
+
+#include "base/ui.h"
+
+namespace vestrana::cli {
+
+void DefineExecucao(CLI::App& comando, std::function<void(Ui&)> acao);
+
+}  // namespace vestrana::cli
