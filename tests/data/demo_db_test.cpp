@@ -103,7 +103,7 @@ TEST(DemoDatabase, FillsEveryTableOfOneMunicipalityAndExercise) {
                   .rows[0][0]
                   .asInt(),
               0);
-    EXPECT_EQ(c->query("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'CONDIA_TCE'").rows[0][0].asInt(), 5);
+    EXPECT_EQ(c->query("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'CONDIA_TCE'").rows[0][0].asInt(), 4);
 }
 
 TEST(DemoDatabase, KeepsEachMovementsTotalWhateverTheCount) {

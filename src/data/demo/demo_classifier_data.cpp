@@ -90,6 +90,7 @@ std::span<const NamedCode> Categories() {
     static const NamedCode categories[] = {
         {"3.1.90.01.00", "APOSENTADORIAS E REFORMAS"},
         {"3.1.90.03.00", "PENSÕES"},
+        {"3.1.90.05.21", "OUTROS BENEFÍCIOS PREVIDENCIÁRIOS - INATIVOS"},
         {"3.1.90.11.00", "VENCIMENTOS E VANTAGENS FIXAS - PESSOAL CIVIL"},
         {"3.1.90.11.01", "VENCIMENTOS E SALÁRIOS"},
         {"3.1.90.11.43", "13º SALÁRIO"},

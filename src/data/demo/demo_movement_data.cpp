@@ -123,11 +123,11 @@ std::span<const JournalLine> OtherMovements() {
 
         // The bulk of the journal: costs, revenues and withholdings of the
         // accrual accounts, which no quadro reads.
-        {.balco = "311110100", .side = Debit, .valor = 150 * M, .fongrupo = "01", .volume = 60},
-        {.balco = "311210100", .side = Debit, .valor = 35 * M, .fongrupo = "01", .volume = 25},
-        {.balco = "332110100", .side = Debit, .valor = 60 * M, .fongrupo = "01", .volume = 40},
-        {.balco = "411210100", .side = Credit, .valor = 130 * M, .fongrupo = "01", .volume = 40},
-        {.balco = "452110100", .side = Credit, .valor = 280 * M, .fongrupo = "01", .volume = 30},
+        {.balco = "311110100", .side = Debit, .valor = 150 * M, .fongrupo = "01", .volume = 90},
+        {.balco = "311210100", .side = Debit, .valor = 35 * M, .fongrupo = "01", .volume = 40},
+        {.balco = "332110100", .side = Debit, .valor = 60 * M, .fongrupo = "01", .volume = 60},
+        {.balco = "411210100", .side = Credit, .valor = 130 * M, .fongrupo = "01", .volume = 60},
+        {.balco = "452110100", .side = Credit, .valor = 280 * M, .fongrupo = "01", .volume = 40},
         {.balco = "218810101", .side = Credit, .valor = 20 * M, .fongrupo = "01", .volume = 25},
         {.balco = "218810101", .side = Debit, .valor = 19.5 * M, .fongrupo = "01", .volume = 25},
         {.balco = "213110100", .side = Credit, .valor = 90 * M, .fongrupo = "01", .volume = 30},
