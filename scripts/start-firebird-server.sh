@@ -75,6 +75,7 @@ set_passwords() {
     echo "CREATE OR ALTER USER SYSDBA PASSWORD '$quoted' USING PLUGIN Srp;"
     if [[ ${user^^} != SYSDBA ]]; then
       echo "CREATE OR ALTER USER $user PASSWORD '$quoted' USING PLUGIN Srp;"
+      echo "GRANT CREATE DATABASE TO USER $user;"
     fi
   } | FIREBIRD_LOCK=$LOCK_DIR isql-fb -q -user SYSDBA "$SECURITY_DB" > /dev/null
 }

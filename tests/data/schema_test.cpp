@@ -104,7 +104,7 @@ TEST(Schema, HoldsEveryColumnTheModuleUses) {
         {"TABSUBFUNCAO", {"SUBFUNCAO", "NOME"}},
         {"TABEMPRESA", {"EMPRESA", "NOME", "ADM", "TIPO", "INCORPORADO", "TRAVADIARIO", "BKP_TRAVADIARIO"}},
         {"DESCON", {"CONTA", "BANCO", "AGENCIA", "RECUR", "VINGRUPO", "VINCODIGO", "CONTA_XML", "DV_CONTA_XML"}},
-        {"CADCLI", {"CLNT1", "ENDERE", "CGC", "MEXER", "TRANSP_WEB", "EST", "CID", "SEMXML", "CARREGA_XML", "CLNT1",
+        {"CADCLI", {"CLNT1", "ENDERE", "CGC", "MEXER", "TRANSP_WEB", "EST", "CID", "SEMXML", "CARREGA_XML",
                     "CICLO_PPA", "CONTROLE_RESERVA", "PCASP", "CIDADE_IBGE", "EMPRESA", "ORDCRE", "DB"}},
         {"LOGO", {"LOGO", "MOSTRA"}},
         {"VERSAO", {"NROSCRIPT"}},

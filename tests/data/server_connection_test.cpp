@@ -38,6 +38,7 @@ protected:
         params_.user = Variable("VESTRANA_TEST_SERVER_USER");
         if (params_.user.empty()) params_.user = "SYSDBA";
         params_.password = Variable("VESTRANA_TEST_SERVER_PASSWORD");
+        params_.forcedWrites = false;  // a scratch database
     }
     void TearDown() override {
         connection_.close();
