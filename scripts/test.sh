@@ -8,7 +8,14 @@ scripts/install-deps.sh --server
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j2
 
-# The server tests read the address and account from these variables.
-source scripts/start-firebird-server.sh
+# A Firebird server on 127.0.0.1 for the tests of the server connection;
+# they read its address and account from these variables.
+bash scripts/start-firebird-server.sh
+export VESTRANA_TEST_SERVER=127.0.0.1
+export VESTRANA_TEST_SERVER_USER=${VESTRANA_TEST_SERVER_USER:-SYSDBA}
+if [[ -z ${VESTRANA_TEST_SERVER_PASSWORD:-} ]]; then
+  VESTRANA_TEST_SERVER_PASSWORD=$(tr -d '\n' < "${VESTRANA_TEST_SERVER_PASSWORD_FILE:-/etc/firebird/3.0/vestrana-test.password}")
+  export VESTRANA_TEST_SERVER_PASSWORD
+fi
 
 ctest --test-dir build --output-on-failure -j2 --timeout 600
