@@ -12,26 +12,12 @@
 #include "data/demo/demo_database.h"
 #include "data/demo/posting_split.h"
 #include "data/firebird/connection.h"
+#include "support/test_database.h"
 
 namespace vestrana::demo {
 namespace {
 
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vestrana-demo-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using test::TemporaryFolder;
 
 std::vector<std::string> progressOf;  // progress texts of the last build
 
@@ -55,7 +41,7 @@ long long Count(fb::Connection& c, const std::string& table) {
 }
 
 TEST(DemoDatabase, FillsEveryTableOfOneMunicipalityAndExercise) {
-    TemporaryFolder folder;
+    TemporaryFolder folder("vestrana-demo");
     const long long written = Build(folder.file("DEMO.FDB"), 1500, 7, 2025);
     auto c = Open(folder.file("DEMO.FDB"));
 
@@ -107,7 +93,7 @@ TEST(DemoDatabase, FillsEveryTableOfOneMunicipalityAndExercise) {
 }
 
 TEST(DemoDatabase, KeepsEachMovementsTotalWhateverTheCount) {
-    TemporaryFolder folder;
+    TemporaryFolder folder("vestrana-demo");
     const std::string sql =
         "SELECT SUM(CREDI), SUM(DEBIT), COUNT(*) FROM CONDIA_TCE WHERE BALCO = '621200000' AND CODRE = '11145111' "
         "AND IE = 10";
@@ -125,7 +111,7 @@ TEST(DemoDatabase, KeepsEachMovementsTotalWhateverTheCount) {
 }
 
 TEST(DemoDatabase, SameRequestSameDatabase) {
-    TemporaryFolder folder;
+    TemporaryFolder folder("vestrana-demo");
     Build(folder.file("A.FDB"), 2000, 42);
     Build(folder.file("B.FDB"), 2000, 42);
     Build(folder.file("C.FDB"), 2000, 43);
@@ -140,7 +126,7 @@ TEST(DemoDatabase, SameRequestSameDatabase) {
 }
 
 TEST(DemoDatabase, RefusesBadRequestsAndLeavesFilesAlone) {
-    TemporaryFolder folder;
+    TemporaryFolder folder("vestrana-demo");
     const std::string existing = folder.file("EXISTE.FDB");
     std::ofstream(existing) << "conteúdo";
     EXPECT_THROW(Build(existing, 1000, 1), AppError);

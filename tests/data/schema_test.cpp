@@ -225,9 +225,11 @@ TEST_F(ModuleAccount, CannotChangeTheSuitesRegistersOrTheirStructure) {
 }
 
 TEST(DatabaseCreator, CreatesAFileWithTheBuiltInSchema) {
-    const TestDatabase folderOwner;  // only for its temporary folder
-    fb::ConnectionParams params = folderOwner.params();
-    params.database = folderOwner.folder() + "/NOVO.FDB";
+    const test::TemporaryFolder folder;
+    fb::ConnectionParams params;
+    params.database = folder.file("NOVO.FDB");
+    params.user = "SYSDBA";
+    params.forcedWrites = false;
     fb::Connection connection;
     CreateDatabaseWithBuiltInSchema(connection, params);
     EXPECT_TRUE(std::filesystem::exists(params.database));

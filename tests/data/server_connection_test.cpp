@@ -9,10 +9,11 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <filesystem>
+#include <memory>
 
 #include "data/firebird/connection.h"
 #include "data/schema/database_creator.h"
+#include "support/test_database.h"
 
 namespace vestrana {
 namespace {
@@ -29,24 +30,19 @@ protected:
         if (server_.empty())
             GTEST_SKIP() << "VESTRANA_TEST_SERVER não definida: sem servidor Firebird para este teste "
                             "(scripts/start-firebird-server.sh inicia um)";
-        std::string pattern = (std::filesystem::temp_directory_path() / "vestrana-servidor-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = std::make_unique<test::TemporaryFolder>("vestrana-servidor");
         // The server runs under its own account and must write here.
-        ASSERT_EQ(chmod(folder_.c_str(), 0777), 0);
-        params_.database = server_ + ":" + folder_ + "/SERVIDOR.FDB";
+        ASSERT_EQ(chmod(folder_->path().c_str(), 0777), 0);
+        params_.database = server_ + ":" + folder_->file("SERVIDOR.FDB");
         params_.user = Variable("VESTRANA_TEST_SERVER_USER");
         if (params_.user.empty()) params_.user = "SYSDBA";
         params_.password = Variable("VESTRANA_TEST_SERVER_PASSWORD");
         params_.forcedWrites = false;  // a scratch database
     }
-    void TearDown() override {
-        connection_.close();
-        if (!folder_.empty()) std::filesystem::remove_all(folder_);
-    }
+    void TearDown() override { connection_.close(); }
 
     std::string server_;
-    std::string folder_;
+    std::unique_ptr<test::TemporaryFolder> folder_;
     fb::ConnectionParams params_;
     fb::Connection connection_;
 };

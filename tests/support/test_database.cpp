@@ -10,12 +10,6 @@ namespace vestrana::test {
 
 namespace {
 
-std::string MakeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vestrana-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
-    return pattern;
-}
-
 fb::ConnectionParams OwnerParams(const std::string& database) {
     fb::ConnectionParams params;
     params.database = database;
@@ -29,16 +23,12 @@ fb::ConnectionParams OwnerParams(const std::string& database) {
 // copy of that closed file.
 class SchemaTemplate {
 public:
-    SchemaTemplate() : folder_(MakeTemporaryFolder()) {
+    SchemaTemplate() : folder_("vestrana-schema") {
         fb::Connection connection;
         CreateDatabaseWithSchema(connection, OwnerParams(file()), VESTRANA_SCHEMA_SQL);
         connection.close();
     }
-    ~SchemaTemplate() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    std::string file() const { return folder_ + "/SCHEMA.FDB"; }
+    std::string file() const { return folder_.file("SCHEMA.FDB"); }
 
     static const SchemaTemplate& instance() {
         static const SchemaTemplate schema;
@@ -46,29 +36,25 @@ public:
     }
 
 private:
-    std::string folder_;
+    TemporaryFolder folder_;
 };
 
 }  // namespace
 
-TestDatabase::TestDatabase() : folder_(MakeTemporaryFolder()) {
-    params_ = OwnerParams(folder_ + "/TESTE.FDB");
-    try {
-        std::filesystem::copy_file(SchemaTemplate::instance().file(), params_.database);
-        connection_.open(params_);
-    } catch (...) {
-        std::filesystem::remove_all(folder_);
-        throw;
-    }
+TemporaryFolder::TemporaryFolder(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
+    path_ = pattern;
 }
 
-TestDatabase::~TestDatabase() {
-    try {
-        connection_.close();
-    } catch (...) {
-    }
+TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    std::filesystem::remove_all(path_, ignored);
+}
+
+TestDatabase::TestDatabase() : params_(OwnerParams(folder_.file("TESTE.FDB"))) {
+    std::filesystem::copy_file(SchemaTemplate::instance().file(), params_.database);
+    connection_.open(params_);
 }
 
 long long TestDatabase::exec(const std::string& sql, const std::vector<Variant>& params) {

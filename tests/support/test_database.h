@@ -15,17 +15,32 @@
 
 namespace vestrana::test {
 
+// A new empty folder in the system's temporary folder, removed with all it
+// holds when the object goes.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(const std::string& prefix = "vestrana-test");
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
 class TestDatabase {
 public:
     TestDatabase();
-    ~TestDatabase();
     TestDatabase(const TestDatabase&) = delete;
     TestDatabase& operator=(const TestDatabase&) = delete;
 
     fb::Connection& connection() { return connection_; }
     // Full path of the database file (what a configuration would name).
     const std::string& path() const { return params_.database; }
-    const std::string& folder() const { return folder_; }
+    const std::string& folder() const { return folder_.path(); }
     // The parameters the connection was opened with, to open another one.
     const fb::ConnectionParams& params() const { return params_; }
 
@@ -33,7 +48,8 @@ public:
     long long exec(const std::string& sql, const std::vector<Variant>& params = {});
 
 private:
-    std::string folder_;
+    // Declared in this order so that the connection closes before the folder goes.
+    TemporaryFolder folder_;
     fb::ConnectionParams params_;
     fb::Connection connection_;
 };
