@@ -10,9 +10,6 @@ packages=(
   libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev
   poppler-utils fonts-liberation2
 )
-if [[ "${1:-}" == "--server" ]]; then
-  packages+=(firebird3.0-server)
-fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,12 +4,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh --server
+scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j2
 
-# A Firebird server on 127.0.0.1 for the tests of the server connection;
-# they read its address and account from these variables.
+# A Firebird server on 127.0.0.1 for the tests of the server connection (the
+# script installs the server package itself, keeping it from starting with a
+# password of its own); the tests read its address and account from these
+# variables.
 bash scripts/start-firebird-server.sh
 export VESTRANA_TEST_SERVER=127.0.0.1
 export VESTRANA_TEST_SERVER_USER=${VESTRANA_TEST_SERVER_USER:-SYSDBA}
