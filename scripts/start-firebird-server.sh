@@ -24,7 +24,7 @@ readonly RUN_DIR=/run/firebird3.0
 # The server keeps its lock files apart from those of embedded databases,
 # which root processes create in /tmp/firebird.
 readonly LOCK_DIR=$RUN_DIR/lock
-readonly PID_FILE=$RUN_DIR/firebird.pid
+readonly PID_FILE=$RUN_DIR/vestrana-test.pid  # marks a server this script started
 
 user=${VESTRANA_TEST_SERVER_USER:-SYSDBA}
 password_file=${VESTRANA_TEST_SERVER_PASSWORD_FILE:-/etc/firebird/3.0/vestrana-test.password}
@@ -96,9 +96,25 @@ start_server() {
   exit 1
 }
 
+# The account is checked through the services manager; the password goes by
+# the environment, never on a command line.
+accepts_account() {
+  ISC_USER=$user ISC_PASSWORD=$(test_password) fbsvcmgr "$HOST:service_mgr" info_server_version > /dev/null 2>&1
+}
+
 if answering; then
-  echo "Servidor Firebird já em execução em $HOST:$PORT."
-  exit 0
+  if accepts_account; then
+    echo "Servidor Firebird já em execução em $HOST:$PORT."
+    exit 0
+  fi
+  # A server started by the package's own service script, with a password
+  # of its own: replace it with one set up for the tests.
+  if [[ -x /etc/init.d/firebird3.0 && ! -s $PID_FILE ]] && pidof /usr/sbin/fbguard > /dev/null; then
+    /etc/init.d/firebird3.0 stop > /dev/null
+  else
+    echo "Um servidor Firebird já responde em $HOST:$PORT, mas não aceita o usuário $user com a senha informada." >&2
+    exit 1
+  fi
 fi
 install_server
 mkdir -p "$LOCK_DIR"
