@@ -50,6 +50,10 @@ TEST(DemoDatabase, FillsEveryTableOfOneMunicipalityAndExercise) {
     for (const char* table : {"CADCLI", "LOGO", "VERSAO", "TABEMPRESA", "RECTAB", "FONGRUPO", "VINCODIGO", "TABCATEC",
                               "TABSUBFUNCAO", "DESCON", "DESDIS", "DESPES"})
         EXPECT_GT(Count(*c, table), 0) << table;
+    EXPECT_EQ(c->query("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO = 'ASSINATURA_RELATORIO_ENSINO.XML'")
+                  .rows[0][0]
+                  .asInt(),
+              1);
 
     const auto entity = c->query("SELECT MEXER, CLNT1, CGC, EST, TRANSP_WEB FROM CADCLI").rows;
     ASSERT_EQ(entity.size(), 1u);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/errors.h"
+#include "data/demo/demo_signatures.h"
 #include "data/demo/journal_lines.h"
 #include "data/demo/journal_writer.h"
 #include "data/demo/reference_writer.h"
@@ -39,6 +40,7 @@ void Fill(fb::Connection& connection, const DemoRequest& request, const DemoProg
           long long& written) {
     progress("Gravando os cadastros da entidade...");
     WriteEntity(connection, request.exercicio);
+    WriteSignatures(connection, std::filesystem::absolute(request.arquivo).parent_path().string());
     WriteClassifiers(connection);
     WriteBudget(connection);
 
