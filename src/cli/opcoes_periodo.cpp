@@ -33,7 +33,11 @@ std::unique_ptr<fb::Connection> OpcoesPeriodo::abreBanco() const {
         throw AppError(kMensagemBaseNaoEncontrada + std::string(" (") + database + ")");
     }
     auto conexao = std::make_unique<fb::Connection>();
-    conexao->open(ParametrosConexao(database, CarregaContaBanco()));
+    try {
+        conexao->open(ParametrosConexao(database, CarregaContaBanco()));
+    } catch (const fb::Error& e) {
+        throw AppError("Não foi possível abrir o banco de dados " + database + ". O Firebird informou: " + e.what());
+    }
     return conexao;
 }
 

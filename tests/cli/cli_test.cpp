@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -85,6 +86,7 @@ TEST_F(CliTest, QuadroInThousandsAsCsvAndText) {
 }
 
 TEST_F(CliTest, ErrorsAreToldInPortugueseWithAnErrorStatus) {
+    std::ofstream(pasta / "TEXTO.FDB") << "isto não é um banco de dados\n";
     struct Caso {
         std::string argumentos;
         std::string mensagem;
@@ -98,6 +100,8 @@ TEST_F(CliTest, ErrorsAreToldInPortugueseWithAnErrorStatus) {
         {"quadro 1 --db " + (pasta / "NAOEXISTE.FDB").string() + " --trimestre 1",
          "Base de Dados do sistema não encontrada !!! O Sistema será finalizado."},
         {"imprimir 1 " + banco + " --trimestre 2 --saida " + (pasta / "x.pdf").string(), "O diário só foi lançado"},
+        {"quadro 1 --db " + (pasta / "TEXTO.FDB").string() + " --trimestre 1",
+         "Não foi possível abrir o banco de dados"},
     };
     for (const auto& caso : casos) {
         const Resultado r = cli(caso.argumentos, pasta);
