@@ -40,6 +40,8 @@ Variant GravadorLinhas::valorDoCampo(const std::string& campo, const fb::ResultS
         const FieldDef& def = cds_.fieldDefs().at(cds_.fieldIndex(campo));
         return def.type == FieldType::String ? Variant(valor.asString()) : valor;
     }
+    for (const auto& composto : modelo_.compostos)
+        if (composto.campo == campo) return composto.compoe(rs, linha);
     throw DataSetError("Campo sem origem na linha do quadro: " + campo);
 }
 
@@ -48,6 +50,7 @@ void GravadorLinhas::acrescenta(const fb::ResultSet& rs, std::size_t linha, cons
     for (const auto& [nome, valor] : modelo_.fixos) cds_.fieldByName(nome).setValue(valor);
     for (const auto& copiado : modelo_.copiados)
         cds_.fieldByName(copiado.campo).setValue(valorDoCampo(copiado.campo, rs, linha));
+    for (const auto& composto : modelo_.compostos) cds_.fieldByName(composto.campo).setValue(composto.compoe(rs, linha));
     for (const auto& nome : modelo_.valores) cds_.fieldByName(nome).setValue(0.0);
     for (const auto& [nome, valor] : valores) cds_.fieldByName(nome).setValue(valor);
     cds_.post();

@@ -3,6 +3,7 @@
 // that detail a line by descriptive keys (Quadros 2 to 4): each query row
 // either updates the quadro row with the same key or becomes a new row that
 // carries its descriptive values.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,11 +23,19 @@ struct CampoDaConsulta {
     std::string coluna;
 };
 
+// A field of the quadro row composed from the query row (a title made of a
+// prefix, the code and its name).
+struct CampoComposto {
+    std::string campo;
+    std::function<Variant(const fb::ResultSet&, std::size_t linha)> compoe;
+};
+
 // What every row made by one builder call carries.
 struct ModeloLinha {
     ValoresCampos fixos;                    // from the builder: QUADRO, SEQ, TITULO...
     std::vector<CampoDaConsulta> copiados;  // from the query row
     std::vector<std::string> valores;       // amount fields, 0 on a new row
+    std::vector<CampoComposto> compostos = {};
 };
 
 // How a column's amount lands on the row found for it.
