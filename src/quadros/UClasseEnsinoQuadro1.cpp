@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "quadros/condicoes_sql.h"
 #include "quadros/gera_linha.h"
 #include "quadros/quadro_dataset.h"
 #include "quadros/totaliza_seq.h"
@@ -112,23 +113,14 @@ const std::vector<PassoQ1>& passos() {
 
 // ---------------------------------------------------------------------------
 
-std::string condicaoCodigos(const std::vector<std::string>& prefixos) {
-    std::string texto;
-    for (const auto& prefixo : prefixos) {
-        if (!texto.empty()) texto += " OR ";
-        texto += "P.CODRE like '" + prefixo + "%'";
-    }
-    return texto;
-}
-
 std::string clausula(const char* condicaoConta, const std::string& codigos, const std::string& dataFimSQL) {
     if (condicaoConta == nullptr) return {};
-    return std::string(" WHERE ") + condicaoConta + "  AND (" + codigos + ")  AND (P.DATAE <= " + dataFimSQL +
+    return std::string(" WHERE ") + condicaoConta + "  AND " + codigos + "  AND (P.DATAE <= " + dataFimSQL +
            ") AND (P.IE <= 32) ";
 }
 
 ClausulasLinha clausulasDoPasso(const PassoQ1& passo, const std::string& dataFimSQL) {
-    const std::string codigos = condicaoCodigos(listas().at(passo.lista));
+    const std::string codigos = AlgumPrefixo("P.CODRE", listas().at(passo.lista));
     const ConjuntoColunas& c = *passo.conjunto;
     return {clausula(c.where1, codigos, dataFimSQL), clausula(c.where2, codigos, dataFimSQL),
             clausula(c.where3, codigos, dataFimSQL), clausula(c.where4, codigos, dataFimSQL)};
