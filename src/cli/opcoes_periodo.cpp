@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "base/errors.h"
-#include "base/funcoes.h"
 #include "data/classe.cadcli.h"
 #include "data/config/conta_banco.h"
 #include "data/config/retorna_caminho.h"
+#include "quadros/periodo_trimestre.h"
 
 namespace vestrana::cli {
 
@@ -57,16 +57,9 @@ PeriodoQuadro OpcoesPeriodo::periodo(fb::Connection& conexao) const {
     periodo.anoExercicio = cadcli.Exercicio();
     periodo.grUnidIndex = unidade == 1000 ? 1 : 0;
     if (trimestre > 0) {
-        int ano = 0;
-        try {
-            ano = std::stoi(periodo.anoExercicio);
-        } catch (const std::exception&) {
-            throw AppError("O exercício do cadastro da entidade (CADCLI.MEXER = \"" + periodo.anoExercicio +
-                           "\") não é um ano válido.");
-        }
-        const int mesFinal = trimestre * 3;
-        periodo.inicio = {ano, mesFinal - 2, 1};
-        periodo.fim = {ano, mesFinal, UltimoDiaMes(mesFinal, ano)};
+        const DatasDoTrimestre datas = TrimestreDoExercicio(periodo.anoExercicio, trimestre);
+        periodo.inicio = datas.inicio;
+        periodo.fim = datas.fim;
     } else if (!inicio.empty()) {
         periodo.inicio = dataInformada(inicio);
         periodo.fim = dataInformada(fim);

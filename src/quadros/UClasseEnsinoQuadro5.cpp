@@ -6,10 +6,10 @@
 #include "base/funcoes.h"
 #include "quadros/criterios_despesa.h"
 #include "quadros/quadro_dataset.h"
-#include "quadros/quadros_origem_q5.h"
-#include "quadros/soma_selecao_q5.h"
-#include "quadros/tabela_despesas_q5.h"
-#include "quadros/tabela_receitas_q5.h"
+#include "quadros/quadros_origem.h"
+#include "quadros/soma_selecao.h"
+#include "quadros/tabela_despesas.h"
+#include "quadros/tabela_receitas.h"
 
 namespace vestrana {
 
@@ -100,10 +100,7 @@ const char* const kSubgrupoVAAR = "PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - VAAR";
 
 const TabelaDespesas& tabelaDespesas() {
     static const TabelaDespesas tabela = [] {
-        const double* prevista = &TEnsinoQ5::ReceitaPrevista;
-        const double* arrecadada = &TEnsinoQ5::ReceitaArrecadada;
-        const double* previstaSemVAAR = &TEnsinoQ5::ReceitaPrevistaSemVAAR;
-        const double* arrecadadaSemVAAR = &TEnsinoQ5::ReceitaArrecadadaSemVAAR;
+        using enum BasePercentual;
         const Criterio profissionaisExcetoVAAR = Todos({VinculosProfissionais(), Nao(CodigoVinculoVAAR())});
         const Criterio profissionaisVAAR = Todos({VinculosProfissionais(), CodigoVinculoVAAR()});
         const Criterio deducaoExcetoVAAR = Todos({FonteFundeb(), profissionaisExcetoVAAR, SubfuncoesBasicas()});
@@ -122,59 +119,59 @@ const TabelaDespesas& tabelaDespesas() {
                         Algum({Todos({VinculosProfissionais(), SubfuncoesBasicas(), GrupoPessoal(),
                                       ExclusaoModalidade()}),
                                Todos({OutrosVinculos(), SubfuncoesAmpliadas(), ExclusaoModalidade44()})})}),
-                 prevista,
-                 arrecadada},
+                 Prevista,
+                 Arrecadada},
                 {{2, totais, "", "PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - exceto VAAR (mín. 70%)"},
                  Todos({FonteFundeb(), FuncaoEducacao(), SubfuncoesBasicas(), ElementosPessoal(), ExclusaoModalidade(),
                         Nao(VinculoVAAR())}),
                  Todos({FonteFundeb(), FuncaoEducacao(), profissionaisExcetoVAAR, SubfuncoesBasicas(), GrupoPessoal(),
                         ExclusaoModalidade()}),
-                 previstaSemVAAR,
-                 arrecadadaSemVAAR},
+                 PrevistaSemVAAR,
+                 ArrecadadaSemVAAR},
                 {{3, totais, "", "PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - VAAR"},
                  Todos({FonteFundeb(), FuncaoEducacao(), SubfuncoesBasicas(), ElementosPessoal(), ExclusaoModalidade(),
                         VinculoVAAR()}),
                  Todos({FonteFundeb(), FuncaoEducacao(), profissionaisVAAR, SubfuncoesBasicas(), GrupoPessoal(),
                         ExclusaoModalidade()}),
-                 previstaSemVAAR,
-                 arrecadadaSemVAAR},
+                 PrevistaSemVAAR,
+                 ArrecadadaSemVAAR},
                 {{4, totais, "", "OUTRAS"},
                  Todos({FonteFundeb(), FuncaoEducacao(), SubfuncoesBasicas(), Nao(ElementosPessoalExceto319113()),
                         ExclusaoModalidade44()}),
                  Todos({FonteFundeb(), FuncaoEducacao(), OutrosVinculos(), SubfuncoesAmpliadas(),
                         ExclusaoModalidade44()}),
-                 nullptr,
-                 nullptr},
+                 Nenhuma,
+                 Nenhuma},
             },
             {
                 {{10, deducoes, kSubgrupoExcetoVAAR, kAposentadoria},
                  Todos({deducaoExcetoVAAR, Aposentadoria()}),
-                 arrecadadaSemVAAR},
+                 ArrecadadaSemVAAR},
                 {{11, deducoes, kSubgrupoExcetoVAAR, kPensoes},
                  Todos({deducaoExcetoVAAR, Pensoes()}),
-                 arrecadadaSemVAAR},
+                 ArrecadadaSemVAAR},
                 {{12, deducoes, kSubgrupoExcetoVAAR, kOutrosInativos},
                  Todos({deducaoExcetoVAAR, OutrosInativos()}),
-                 arrecadadaSemVAAR},
+                 ArrecadadaSemVAAR},
                 {{20, deducoes, kSubgrupoVAAR, kAposentadoria},
                  Todos({deducaoVAAR, Aposentadoria()}),
-                 arrecadadaSemVAAR},
-                {{21, deducoes, kSubgrupoVAAR, kPensoes}, Todos({deducaoVAAR, Pensoes()}), arrecadadaSemVAAR},
+                 ArrecadadaSemVAAR},
+                {{21, deducoes, kSubgrupoVAAR, kPensoes}, Todos({deducaoVAAR, Pensoes()}), ArrecadadaSemVAAR},
                 {{22, deducoes, kSubgrupoVAAR, kOutrosInativos},
                  Todos({deducaoVAAR, OutrosInativos()}),
-                 arrecadadaSemVAAR},
-                {{30, deducoes, "OUTRAS", kAposentadoria}, Todos({deducaoOutras, Aposentadoria()}), nullptr},
-                {{31, deducoes, "OUTRAS", kPensoes}, Todos({deducaoOutras, Pensoes()}), nullptr},
-                {{32, deducoes, "OUTRAS", kOutrosInativos}, Todos({deducaoOutras, OutrosInativos()}), nullptr},
+                 ArrecadadaSemVAAR},
+                {{30, deducoes, "OUTRAS", kAposentadoria}, Todos({deducaoOutras, Aposentadoria()}), Nenhuma},
+                {{31, deducoes, "OUTRAS", kPensoes}, Todos({deducaoOutras, Pensoes()}), Nenhuma},
+                {{32, deducoes, "OUTRAS", kOutrosInativos}, Todos({deducaoOutras, OutrosInativos()}), Nenhuma},
             },
             {
-                {{40, liquidas, "", "TOTAL (mín. 90%)**"}, 1, {10, 11, 12, 20, 21, 22, 30, 31, 32}, arrecadada},
+                {{40, liquidas, "", "TOTAL (mín. 90%)**"}, 1, {10, 11, 12, 20, 21, 22, 30, 31, 32}, Arrecadada},
                 {{41, liquidas, "", "PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - Exceto VAAR(mín. 70%)"},
                  2,
                  {10, 11, 12},
-                 arrecadadaSemVAAR},
-                {{42, liquidas, "", "PROFISSIONAIS EDUCAÇÃO BÁSICA* - VAAR"}, 3, {20, 21, 22}, arrecadadaSemVAAR},
-                {{43, liquidas, "", "OUTRAS"}, 4, {30, 31, 32}, nullptr},
+                 ArrecadadaSemVAAR},
+                {{42, liquidas, "", "PROFISSIONAIS EDUCAÇÃO BÁSICA* - VAAR"}, 3, {20, 21, 22}, ArrecadadaSemVAAR},
+                {{43, liquidas, "", "OUTRAS"}, 4, {30, 31, 32}, Nenhuma},
             },
         };
     }();
@@ -221,9 +218,9 @@ void geraQuadroVAAT(fb::Connection& conexao, DataSet& cds, const LinhaVAAT& linh
     cds.fieldByName("QUADRO").setValue(5);
     cds.fieldByName("ORDEM").setValue(1);
     cds.fieldByName("TITULO").setValue(linha.titulo);
-    GravaValorComPercentual(cds, "EMPENHADO", execucao[0], &vaat);
-    GravaValorComPercentual(cds, "LIQUIDADO", execucao[1], &vaat);
-    GravaValorComPercentual(cds, "PAGO", execucao[2], &vaat);
+    GravaValorComPercentual(cds, "EMPENHADO", execucao[0], vaat);
+    GravaValorComPercentual(cds, "LIQUIDADO", execucao[1], vaat);
+    GravaValorComPercentual(cds, "PAGO", execucao[2], vaat);
     cds.post();
     FinalizaDataSet(cds, "");
 }
@@ -290,7 +287,8 @@ void TEnsinoQ5::GeraQuadroB(fb::Connection& conexao, DataSet& cds) {
 
 void TEnsinoQ5::GeraQuadroC(fb::Connection& conexao, DataSet& cds) {
     const auto q3 = RodaQuadro3(conexao, Parametros);
-    GeraTabelaDespesas(cds, *q3, tabelaDespesas());
+    GeraTabelaDespesas(cds, *q3, tabelaDespesas(),
+                       {ReceitaPrevista, ReceitaArrecadada, ReceitaPrevistaSemVAAR, ReceitaArrecadadaSemVAAR});
     FinalizaDataSet(cds, "");
 }
 

@@ -8,9 +8,9 @@
 #include "base/funcoes.h"
 #include "quadros/criterios_despesa.h"
 #include "quadros/quadro_dataset.h"
-#include "quadros/quadros_origem_q5.h"
-#include "quadros/soma_selecao_q5.h"
-#include "quadros/tabela_despesas_q5.h"
+#include "quadros/quadros_origem.h"
+#include "quadros/soma_selecao.h"
+#include "quadros/tabela_despesas.h"
 
 namespace vestrana {
 
@@ -73,10 +73,11 @@ const char* const kAposentadoria = "(-) Desp.c/ Aposent. (3.1.90.01.00)";
 const char* const kPensoes = "(-) Desp.c/ Pensões (3.1.90.03.00)";
 const char* const kOutrosInativos = "(-) Outras Despesas com Inativos";
 
-// Dataset B; every percentage is of the resources to apply.
+// Dataset B; every percentage is of the resources to apply, given as the
+// collected base.
 const TabelaDespesas& tabelaDespesas() {
     static const TabelaDespesas tabela = [] {
-        const double* base = &TEnsinoQ51::TotalAAplicar;
+        const BasePercentual base = BasePercentual::Arrecadada;
         const char* aplicacao = "APLICAÇÃO NO EXERCÍCIO";
         const char* deducoes = "DEDUÇÕES";
         const char* liquidas = "DESPESAS LÍQUIDAS";
@@ -133,7 +134,7 @@ const std::vector<FieldDef>& camposValor() {
     return campos;
 }
 
-void appendValor(DataSet& cds, int ordem, const char* titulo, double valor) {
+void acrescentaValor(DataSet& cds, int ordem, const char* titulo, double valor) {
     cds.append();
     cds.fieldByName("ORDEM").setValue(ordem);
     cds.fieldByName("TITULO").setValue(titulo);
@@ -156,26 +157,28 @@ void TEnsinoQ51::GeraQuadroA(fb::Connection& conexao, DataSet& cds) {
     PreparaDataSet(cds, camposValor());
     const fb::ResultSet saldo = conexao.query(kSaldoInicio + anoDoExercicio() + kSaldoFim);
     const double s = ValorNaUnidade(saldo.rows.at(0).at(0), Parametros.DivisorUnidade);
-    appendValor(cds, 1, "SALDO REMANESCENTE DE EXERCÍCIOS ANTERIORES", s);
+    acrescentaValor(cds, 1, "SALDO REMANESCENTE DE EXERCÍCIOS ANTERIORES", s);
 
     const auto q2 = RodaQuadro2(conexao, Parametros);
     const double r = SomaSelecao(*q2, kRendimentoFundef, {"ACUMULADO"})[0];
-    appendValor(cds, 2, "RECEITA DE APLICAÇÕES FINANCEIRAS NO EXERCÍCIO", r);
-    appendValor(cds, 3, "TOTAL DAS RECEITAS A APLICAR NO EXERCÍCIO", r + s);
+    acrescentaValor(cds, 2, "RECEITA DE APLICAÇÕES FINANCEIRAS NO EXERCÍCIO", r);
+    acrescentaValor(cds, 3, "TOTAL DAS RECEITAS A APLICAR NO EXERCÍCIO", r + s);
     TotalAAplicar = r + s;
     FinalizaDataSet(cds, "ORDEM");
 }
 
 void TEnsinoQ51::GeraQuadroB(fb::Connection& conexao, DataSet& cds) {
     const auto q3 = RodaQuadro3(conexao, Parametros);
-    const auto liquidas = GeraTabelaDespesas(cds, *q3, tabelaDespesas());
+    BasesPercentuais bases;
+    bases.arrecadada = TotalAAplicar;
+    const auto liquidas = GeraTabelaDespesas(cds, *q3, tabelaDespesas(), bases);
     EmpenhadoLiquido = liquidas.at(kOrdemLiquidoTotal).empenhado;
     FinalizaDataSet(cds, "");
 }
 
 void TEnsinoQ51::GeraQuadroC(fb::Connection&, DataSet& cds) {
     PreparaDataSet(cds, camposValor());
-    appendValor(cds, 1, "SALDO PENDENTE DE APLICAÇÃO", TotalAAplicar - EmpenhadoLiquido);
+    acrescentaValor(cds, 1, "SALDO PENDENTE DE APLICAÇÃO", TotalAAplicar - EmpenhadoLiquido);
     FinalizaDataSet(cds, "");
 }
 

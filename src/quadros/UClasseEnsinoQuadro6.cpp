@@ -8,10 +8,10 @@
 #include "quadros/UClasseEnsinoQuadro5.h"
 #include "quadros/criterios_despesa.h"
 #include "quadros/quadro_dataset.h"
-#include "quadros/quadros_origem_q5.h"
-#include "quadros/soma_selecao_q5.h"
-#include "quadros/tabela_despesas_q5.h"
-#include "quadros/tabela_receitas_q5.h"
+#include "quadros/quadros_origem.h"
+#include "quadros/soma_selecao.h"
+#include "quadros/tabela_despesas.h"
+#include "quadros/tabela_receitas.h"
 
 namespace vestrana {
 
@@ -105,23 +105,22 @@ const char* const kRetidoNaoAplicado = "FUNDEB RETIDO E NÃO APLICADO NO RETORNO
 const std::vector<LinhaTotal>& linhasDespesa() {
     static const std::vector<LinhaTotal> tabela = [] {
         const CriteriosProprios c;
-        const double* prevista = &TEnsinoQ6::ReceitaImpostosPrevista;
-        const double* arrecadada = &TEnsinoQ6::ReceitaImpostosArrecadada;
+        using enum BasePercentual;
         return std::vector<LinhaTotal>{
             {{2, kTotais, "TOTAL", "EDUCAÇÃO INFANTIL"},
              Todos({c.fontePropria, FuncaoEducacao(), c.subfuncoesInfantil, c.semAposentadoriaPensoes,
                     ExclusaoModalidade44()}),
              Todos({c.fontePropria, FuncaoEducacao(), c.vinculosInfantil, ExclusaoModalidade44(),
                     c.semAposentadoriaPensoes, c.foraExclusoes}),
-             prevista,
-             arrecadada},
+             Prevista,
+             Arrecadada},
             {{1, kTotais, "TOTAL", "ENSINO FUNDAMENTAL"},
              Todos({c.fontePropria, FuncaoEducacao(), c.subfuncoesFundamental, c.semAposentadoriaPensoes,
                     ExclusaoModalidade44()}),
              Todos({c.fontePropria, FuncaoEducacao(), c.vinculosFundamental, ExclusaoModalidade44(),
                     c.semAposentadoriaPensoes, c.foraExclusoesFundamental}),
-             prevista,
-             arrecadada},
+             Prevista,
+             Arrecadada},
         };
     }();
     return tabela;
@@ -136,11 +135,11 @@ const std::vector<LinhaDeducao>& linhasGanhos() {
         {{20, kDeducoes, "ENSINO INFANTIL", kGanhos},
          " (SEQ = 0002) AND ((FONGRUPO = '01') or (FONGRUPO = '03') or (FONGRUPO = '04')) AND ((VINGRUPO = '211') "
          "OR (VINGRUPO = '241')) AND (CODRE LIKE '1321%')",
-         &TEnsinoQ6::ReceitaImpostosArrecadada},
+         BasePercentual::Arrecadada},
         {{10, kDeducoes, "ENSINO FUNDAMENTAL", kGanhos},
          " (SEQ = 0002) AND ((FONGRUPO = '01')  or (FONGRUPO = '03') or (FONGRUPO = '04')) AND (VINGRUPO = '221') "
          "AND (CODRE LIKE '1321%')",
-         &TEnsinoQ6::ReceitaImpostosArrecadada},
+         BasePercentual::Arrecadada},
     };
     return tabela;
 }
@@ -149,9 +148,9 @@ const CabecalhoLinha kRetidoNaoAplicadoLinha{25, kDeducoes, kRetidoNaoAplicado, 
 
 const std::vector<LinhaLiquida>& linhasLiquidas() {
     static const std::vector<LinhaLiquida> tabela{
-        {{31, kLiquidas, "TOTAL", "EDUCAÇÃO INFANTIL"}, 2, {20}, &TEnsinoQ6::ReceitaImpostosArrecadada},
-        {{30, kLiquidas, "TOTAL", "ENSINO FUNDAMENTAL"}, 1, {10}, &TEnsinoQ6::ReceitaImpostosArrecadada},
-        {{32, kLiquidas, "TOTAL", "RETENÇÃO AO FUNDEB"}, 3, {25}, &TEnsinoQ6::ReceitaImpostosArrecadada},
+        {{31, kLiquidas, "TOTAL", "EDUCAÇÃO INFANTIL"}, 2, {20}, BasePercentual::Arrecadada},
+        {{30, kLiquidas, "TOTAL", "ENSINO FUNDAMENTAL"}, 1, {10}, BasePercentual::Arrecadada},
+        {{32, kLiquidas, "TOTAL", "RETENÇÃO AO FUNDEB"}, 3, {25}, BasePercentual::Arrecadada},
     };
     return tabela;
 }
@@ -204,26 +203,29 @@ void TEnsinoQ6::GeraQuadroB(fb::Connection& conexao, DataSet& cds) {
 
 void TEnsinoQ6::GeraQuadroC(fb::Connection& conexao, DataSet& cds) {
     PreparaDataSet(cds, CamposTabelaDespesas());
+    BasesPercentuais bases;
+    bases.prevista = ReceitaImpostosPrevista;
+    bases.arrecadada = ReceitaImpostosArrecadada;
     const auto q3 = RodaQuadro3(conexao, Parametros);
-    for (const LinhaTotal& linha : linhasDespesa()) GravaLinhaTotal(cds, 6, *q3, linha);
+    for (const LinhaTotal& linha : linhasDespesa()) GravaLinhaTotal(cds, 6, *q3, linha, bases);
 
     // The retention to FUNDEB counts as an application.
     const auto q1 = RodaQuadro1(conexao, Parametros);
     const std::vector<double> retencao = SomaSelecao(*q1, "SEQ = 0061", {"PREV_ATUAL", "ACUMULADO"});
     const double retido = std::fabs(retencao[1]);
-    GravaLinhaDespesa(cds, 6, kRetencao, std::fabs(retencao[0]), &ReceitaImpostosPrevista, {retido, retido, retido},
-                      &ReceitaImpostosArrecadada);
+    GravaLinhaDespesa(cds, 6, kRetencao, std::fabs(retencao[0]), bases.prevista, {retido, retido, retido},
+                      bases.arrecadada);
 
     const auto q2 = RodaQuadro2(conexao, Parametros);
     for (const LinhaDeducao& linha : linhasGanhos()) {
         const double ganhos = SomaSelecao(*q2, linha.criterio, {"ACUMULADO"})[0];
-        GravaLinhaDespesa(cds, 6, linha.cabecalho, std::nullopt, nullptr, {ganhos, ganhos, ganhos},
-                          linha.baseArrecadada);
+        GravaLinhaDespesa(cds, 6, linha.cabecalho, std::nullopt, std::nullopt, {ganhos, ganhos, ganhos},
+                          ValorDaBase(linha.baseArrecadada, bases));
     }
 
-    GravaLinhaDespesa(cds, 6, kRetidoNaoAplicadoLinha, std::nullopt, nullptr, fundebRetidoNaoAplicado(conexao),
-                      &ReceitaImpostosArrecadada);
-    GravaLinhasLiquidas(cds, 6, linhasLiquidas());
+    GravaLinhaDespesa(cds, 6, kRetidoNaoAplicadoLinha, std::nullopt, std::nullopt, fundebRetidoNaoAplicado(conexao),
+                      bases.arrecadada);
+    GravaLinhasLiquidas(cds, 6, linhasLiquidas(), bases);
     FinalizaDataSet(cds, "");
 }
 

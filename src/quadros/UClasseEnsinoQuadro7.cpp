@@ -3,7 +3,7 @@
 #include "base/funcoes.h"
 #include "quadros/UClasseEnsinoQuadro4.h"
 #include "quadros/quadro_dataset.h"
-#include "quadros/quadros_origem_q5.h"
+#include "quadros/quadros_origem.h"
 
 namespace vestrana {
 
@@ -49,7 +49,7 @@ const std::vector<FieldDef>& camposQ7() {
 
 // ---------------------------------------------------------------------------
 
-void appendChave(DataSet& cds, DataSet& origem, double arrecadado, double saldoAnterior) {
+void acrescentaChave(DataSet& cds, DataSet& origem, double arrecadado, double saldoAnterior) {
     cds.append();
     cds.fieldByName("QUADRO").setValue(0);
     cds.fieldByName("SEQ").setValue(1);
@@ -60,23 +60,17 @@ void appendChave(DataSet& cds, DataSet& origem, double arrecadado, double saldoA
     cds.post();
 }
 
-void filtra(DataSet& origem, const char* filtro) {
-    origem.setFilter(filtro);
-    origem.setFiltered(true);
-    if (!origem.active()) origem.open();
-}
-
 }  // namespace
 
 void ConsolidaRecebimentos(DataSet& quadro2, DataSet& cds) {
-    filtra(quadro2, kFiltroRecebimentos);
-    for (quadro2.first(); !quadro2.eof(); quadro2.next())
-        appendChave(cds, quadro2, Arredonda(2, quadro2.fieldByName("ACUMULADO").asFloat()), 0);
+    const SelecaoAplicada selecao(quadro2, kFiltroRecebimentos);
+    for (; !quadro2.eof(); quadro2.next())
+        acrescentaChave(cds, quadro2, Arredonda(2, quadro2.fieldByName("ACUMULADO").asFloat()), 0);
 }
 
 void ConsolidaSaldosAnteriores(DataSet& quadro4, DataSet& cds) {
-    filtra(quadro4, kFiltroSaldosAnteriores);
-    for (quadro4.first(); !quadro4.eof(); quadro4.next()) {
+    const SelecaoAplicada selecao(quadro4, kFiltroSaldosAnteriores);
+    for (; !quadro4.eof(); quadro4.next()) {
         const double saldo = quadro4.fieldByName("SALDO_ANT").asFloat();
         const std::vector<Variant> chave{quadro4.fieldByName("FONGRUPO").asString(),
                                          quadro4.fieldByName("VINGRUPO").asString(),
@@ -86,7 +80,7 @@ void ConsolidaSaldosAnteriores(DataSet& quadro4, DataSet& cds) {
             cds.fieldByName("SALDO_ANT").setValue(Arredonda(2, cds.fieldByName("SALDO_ANT").asFloat() + saldo));
             cds.post();
         } else {
-            appendChave(cds, quadro4, 0, Arredonda(2, saldo));
+            acrescentaChave(cds, quadro4, 0, Arredonda(2, saldo));
         }
     }
 }

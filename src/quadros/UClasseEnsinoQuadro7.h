@@ -20,7 +20,8 @@ public:
     static void GeraQuadro(fb::Connection& conexao, DataSet& cds);
 };
 
-// The two passes over rows already generated, `cds` prepared.
+// The two passes over rows already generated, `cds` prepared; each leaves
+// its source dataset without a filter.
 // Receipts: one row per selected Quadro 2 row, never merged, SALDO_ANT 0.
 void ConsolidaRecebimentos(DataSet& quadro2, DataSet& cds);
 // Balances: each selected Quadro 4 row adds its SALDO_ANT to the first row

@@ -3,8 +3,8 @@
 #include "base/display_mask.h"
 #include "base/funcoes.h"
 #include "quadros/quadro_dataset.h"
-#include "quadros/quadros_origem_q5.h"
-#include "quadros/soma_selecao_q5.h"
+#include "quadros/quadros_origem.h"
+#include "quadros/soma_selecao.h"
 
 namespace vestrana {
 
@@ -50,7 +50,7 @@ const std::vector<FieldDef>& camposQ8() {
 // ---------------------------------------------------------------------------
 
 // A null value leaves VALOR empty (the verdict row).
-void appendLinha(DataSet& cds, int seq, const std::string& titulo, const Variant& valor) {
+void acrescentaLinha(DataSet& cds, int seq, const std::string& titulo, const Variant& valor) {
     cds.append();
     cds.fieldByName("QUADRO").setValue(0);
     cds.fieldByName("SEQ").setValue(seq);
@@ -76,15 +76,15 @@ double valorRepasses(fb::Connection& conexao) {
 void TEnsinoQ8::GeraQuadro(fb::Connection& conexao, DataSet& cds) {
     PreparaDataSet(cds, camposQ8());
     const double receita = receitaArrecadada(conexao);
-    appendLinha(cds, 1, kTituloReceita, FormatFloat("#,##0.00", Arredonda(2, receita)));
+    acrescentaLinha(cds, 1, kTituloReceita, FormatFloat("#,##0.00", Arredonda(2, receita)));
 
     const double repasses = valorRepasses(conexao);
-    appendLinha(cds, 2, kTituloRepasses, FormatFloat("#,##0.00", repasses));
+    acrescentaLinha(cds, 2, kTituloRepasses, FormatFloat("#,##0.00", repasses));
 
     const bool semBase = repasses == 0 || receita == 0;
     const double percentual = semBase ? 0.0 : Arredonda(2, repasses / receita * 100);
-    appendLinha(cds, 3, kTituloPercentual, FormatFloat("0.00 %", percentual));
-    appendLinha(cds, 3, !semBase && percentual >= kIndiceMinimo ? kAtendeu : kNaoAtendeu, Variant());
+    acrescentaLinha(cds, 3, kTituloPercentual, FormatFloat("0.00 %", percentual));
+    acrescentaLinha(cds, 3, !semBase && percentual >= kIndiceMinimo ? kAtendeu : kNaoAtendeu, Variant());
     FinalizaDataSet(cds, "");
 }
 

@@ -14,8 +14,8 @@
 #include "quadros/UClasseEnsinoQuadro6.h"
 #include "quadros/UClasseEnsinoQuadro7.h"
 #include "quadros/quadro_dataset.h"
-#include "quadros/quadros_origem_q5.h"
-#include "quadros/soma_selecao_q5.h"
+#include "quadros/quadros_origem.h"
+#include "quadros/soma_selecao.h"
 
 namespace vestrana {
 
@@ -243,7 +243,7 @@ std::unique_ptr<DataSet> despesasFundef(fb::Connection& conexao) {
     return roda(conexao, TEnsinoQ51::Parametros, TEnsinoQ51::GeraQuadroB);
 }
 
-void appendResumo(DataSet& cds, const LinhaResumo& linha, const Figuras& figuras) {
+void acrescentaResumo(DataSet& cds, const LinhaResumo& linha, const Figuras& figuras) {
     cds.append();
     cds.fieldByName("QUADRO").setValue(0);
     cds.fieldByName("SEQ").setValue(linha.seq);
@@ -258,7 +258,7 @@ void appendResumo(DataSet& cds, const LinhaResumo& linha, const Figuras& figuras
     cds.post();
 }
 
-void appendAplicacao(DataSet& cds, const LinhaAplicacao& linha, DataSet& origem) {
+void acrescentaAplicacao(DataSet& cds, const LinhaAplicacao& linha, DataSet& origem) {
     const std::vector<double> valores = linha.somaLinhas ? SomaSelecao(origem, linha.filtro, kColunasAplicacao)
                                                          : PrimeiraDaSelecao(origem, linha.filtro, kColunasAplicacao);
     cds.append();
@@ -281,7 +281,7 @@ void TEnsinoQ9::GeraQuadroA(fb::Connection& conexao, DataSet& cds) {
     Figuras figuras;
     for (const BlocoResumo& bloco : blocosResumo()) {
         bloco.le(conexao, figuras);
-        for (const LinhaResumo& linha : bloco.linhas) appendResumo(cds, linha, figuras);
+        for (const LinhaResumo& linha : bloco.linhas) acrescentaResumo(cds, linha, figuras);
     }
     FinalizaDataSet(cds, "SEQ");
 }
@@ -290,7 +290,7 @@ void TEnsinoQ9::GeraQuadroB(fb::Connection& conexao, DataSet& cds) {
     PreparaDataSet(cds, camposB());
     for (const BlocoAplicacao& bloco : blocosAplicacao()) {
         const auto origem = bloco.gera(conexao);
-        for (const LinhaAplicacao& linha : bloco.linhas) appendAplicacao(cds, linha, *origem);
+        for (const LinhaAplicacao& linha : bloco.linhas) acrescentaAplicacao(cds, linha, *origem);
     }
     FinalizaDataSet(cds, "");
 }

@@ -2,6 +2,24 @@
 // The nine quadros of the catalogue: for each, the datasets its report
 // module fills (in print order), how its generators run, and the texts it
 // publishes under.
+//
+// The catalogue numbers are not the unit numbers:
+//
+//   catalogue | generator unit                    | report module     | datasets
+//   ----------+-----------------------------------+-------------------+--------------------------------
+//   1         | TEnsinoQ1  (UClasseEnsinoQuadro1)  | TdmQuadroEnsino1  | cdsQ1
+//   2         | TEnsinoQ2  (UClasseEnsinoQuadro2)  | TdmQuadroEnsino2  | cdsQ2, cdsFundeb
+//   3         | TEnsinoQ3  (UClasseEnsinoQuadro3)  | TdmQuadroEnsino3  | cdsQ3
+//   4         | TEnsinoQ4  (UClasseEnsinoQuadro4)  | TdmQuadroEnsino4  | cdsQ4
+//   5         | TEnsinoQ5  (UClasseEnsinoQuadro5)  | TdmQuadroEnsino5  | cdsQ5A ... cdsQ5E
+//   5.1       | TEnsinoQ51 (UClasseEnsinoQuadro51) | TdmQuadroEnsino51 | cdsQ51A, cdsQ51B, cdsQ51C
+//   6         | TEnsinoQ6  (UClasseEnsinoQuadro6)  | TdmQuadroEnsino6  | cdsQ6A, cdsQ6B, cdsQ6C
+//   7         | TEnsinoQ8  (UClasseEnsinoQuadro8)  | TdmQuadroEnsino8  | cdsQ8
+//   8         | TEnsinoQ9  (UClasseEnsinoQuadro9)  | TdmQuadroEnsino9  | cdsQ9A1, cdsQ9A2, cdsQ9B
+//   (none)    | TEnsinoQ7  (UClasseEnsinoQuadro7)  | (none)            | run by catalogue 8 only
+//
+// The tests are named after the unit (tests/quadros/UClasseEnsinoQuadro8_test.cpp,
+// fixture TEnsinoQ8Test).
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,8 +55,9 @@ struct QuadroDefinicao {
     // The module opens the wait window before the journal check and rewrites
     // the digit form of the revenue codes after it (Quadro 1).
     bool reescreveCodigosReceita = false;
-    // Writes the run parameters into the generator unit of the module.
-    std::function<void(const RunParameters&)> defineParametros;
+    // The run parameters of the module's generator unit (TEnsinoQ1::Parametros...).
+    RunParameters* parametros;
+    void defineParametros(const RunParameters& valores) const { *parametros = valores; }
     // Runs the generators, in order, into the module's datasets.
     std::function<void(fb::Connection&, DataSetsDoQuadro&)> gera;
 };

@@ -31,9 +31,7 @@ void geraAgrupada(int quadro, int seq, const std::string& tituloLinha, const Cla
     GravadorLinhas gravador(
         cds,
         {{{"QUADRO", quadro}, {"SEQ", seq}, {"TITULO", tituloLinha}},
-         {{"FONGRUPO", "FONGRUPO"}, {"FONGRUPODESC", "FONGRUPODESC"}, {"VINGRUPO", "VINGRUPO"},
-          {"VINCODIGO", "VINCODIGO"}, {"VINCODIGONOME", "VINCODIGONOME"}, {"CODRE", "CODRE"},
-          {"NOMRE", "NOMRE"}, {"CATEC", "CATEC"}},
+         {"FONGRUPO", "FONGRUPODESC", "VINGRUPO", "VINCODIGO", "VINCODIGONOME", "CODRE", "NOMRE", "CATEC"},
          {"PREV_INICIAL", "PREV_ATUAL", "ACUMULADO", "ACUMULADOF"}},
         divisorUnidade);
     const std::string& previsao = sql::kDebitosMenosCreditos;

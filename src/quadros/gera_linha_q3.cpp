@@ -30,9 +30,8 @@ void GeraLinhaQ3(int quadro, int seq, const std::string& tituloLinha, const Clau
     GravadorLinhas gravador(
         cds,
         {{{"QUADRO", quadro}, {"SEQ", seq}, {"TITULO", tituloLinha}},
-         {{"FUNCAO", "FUNCAO"}, {"SUBFUNCAO", "SUBFUNCAO"}, {"FUNCAONOME", "FUNCAONOME"}, {"FONGRUPO", "FONGRUPO"},
-          {"FONGRUPODESC", "FONGRUPODESC"}, {"VINGRUPO", "VINGRUPO"}, {"VINCODIGO", "VINCODIGO"},
-          {"VINCODIGONOME", "VINCODIGONOME"}, {"CATEC", "CATEC"}, {"NOME", "NOME"}},
+         {"FUNCAO", "SUBFUNCAO", "FUNCAONOME", "FONGRUPO", "FONGRUPODESC", "VINGRUPO", "VINCODIGO", "VINCODIGONOME",
+          "CATEC", "NOME"},
          {"INICIAL", "ATUALIZADO", "EMPENHADO", "LIQUIDADO", "PAGO"}},
         divisorUnidade);
     const std::string& dotacao = sql::kDebitosMenosCreditos;

@@ -52,21 +52,10 @@ std::string consulta(const FormaBloco& forma, const std::string& soma, const std
 
 ModeloLinha modeloDaLinha(int quadro, int seq, const std::string& grupo, const std::string& tituloLinha) {
     ModeloLinha modelo{{{"QUADRO", quadro}, {"SEQ", seq}, {"GRUPO", grupo}, {"TITULO", tituloLinha}, {"TIPOANT", "C"}},
-                       {{"UG", "UG"},
-                        {"NOMEEMPRESA", "NOME"},
-                        {"ADM", "ADM"},
-                        {"VINGRUPO", "VINGRUPO"},
-                        {"VINCODIGO", "VINCODIGO"},
-                        {"VINCODIGONOME", "VINCODIGONOME"},
-                        {"BANCO", "BANCO"},
-                        {"AGENCIA", "AGENCIA"},
-                        {"CONTA", "CONTA"},
-                        {"CONTANOME", "RECUR"}},
+                       {"UG", {"NOMEEMPRESA", "NOME"}, "ADM", "VINGRUPO", "VINCODIGO", "VINCODIGONOME", "BANCO",
+                        "AGENCIA", "CONTA", {"CONTANOME", "RECUR"}},
                        {"SALDO_ANT", "ENTRADAS", "SAIDAS", "SALDO"}};
-    if (quadro == 2) {
-        modelo.copiados.push_back({"FONGRUPO", "FONGRUPO"});
-        modelo.copiados.push_back({"FONGRUPODESC", "FONGRUPODESC"});
-    }
+    if (quadro == 2) modelo.copiados.insert(modelo.copiados.end(), {"FONGRUPO", "FONGRUPODESC"});
     return modelo;
 }
 

@@ -3,24 +3,10 @@
 #include <cmath>
 
 #include "base/funcoes.h"
+#include "dataset/field_list.h"
 #include "quadros/quadro_dataset.h"
 
 namespace vestrana {
-
-namespace {
-
-std::vector<std::string> nomesDaChave(const std::string& chave) {
-    std::vector<std::string> nomes;
-    std::size_t inicio = 0;
-    while (inicio <= chave.size()) {
-        const std::size_t fim = std::min(chave.find(';', inicio), chave.size());
-        nomes.push_back(chave.substr(inicio, fim - inicio));
-        inicio = fim + 1;
-    }
-    return nomes;
-}
-
-}  // namespace
 
 GravadorLinhas::GravadorLinhas(DataSet& cds, ModeloLinha modelo, int divisorUnidade)
     : cds_(cds), modelo_(std::move(modelo)), divisorUnidade_(divisorUnidade) {
@@ -71,7 +57,7 @@ void GravadorLinhas::acrescentaTodas(const fb::ResultSet& rs, const std::string&
 
 void GravadorLinhas::aplica(const fb::ResultSet& rs, const std::string& coluna, const std::string& campo,
                             const std::string& chave, Efeito efeito) {
-    const std::vector<std::string> nomes = nomesDaChave(chave);
+    const std::vector<std::string> nomes = SplitFieldList(chave);
     for (std::size_t linha = 0; linha < rs.rows.size(); ++linha) {
         std::vector<Variant> valoresChave;
         for (const auto& nome : nomes) valoresChave.push_back(valorDoCampo(nome, rs, linha));

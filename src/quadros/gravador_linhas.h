@@ -16,9 +16,13 @@ namespace vestrana {
 
 using ValoresCampos = std::vector<std::pair<std::string, Variant>>;
 
-// A field of the quadro row copied from a column of the query row. Text
-// fields take the value as text, a null as an empty text.
+// A field of the quadro row copied from a column of the query row; a bare
+// name copies the column of the same name. Text fields take the value as
+// text, a null as an empty text.
 struct CampoDaConsulta {
+    CampoDaConsulta(const char* nome) : campo(nome), coluna(nome) {}  // implicit: a bare name
+    CampoDaConsulta(std::string campo, std::string coluna) : campo(std::move(campo)), coluna(std::move(coluna)) {}
+
     std::string campo;
     std::string coluna;
 };

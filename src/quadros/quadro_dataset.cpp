@@ -4,6 +4,15 @@
 
 namespace vestrana {
 
+namespace {
+
+void removeFiltro(DataSet& cds) {
+    cds.setFiltered(false);
+    cds.setFilter("");
+}
+
+}  // namespace
+
 void PreparaDataSet(DataSet& cds, const std::vector<FieldDef>& campos) {
     cds.close();
     if (!cds.hasFieldDefs()) {
@@ -14,12 +23,20 @@ void PreparaDataSet(DataSet& cds, const std::vector<FieldDef>& campos) {
 }
 
 void FinalizaDataSet(DataSet& cds, const std::string& indice) {
-    cds.setFiltered(false);
-    cds.setFilter("");
+    removeFiltro(cds);
     cds.setIndexFieldNames(indice);
     if (!cds.active()) cds.open();
     cds.first();
 }
+
+SelecaoAplicada::SelecaoAplicada(DataSet& cds, const std::string& filtro) : cds_(cds) {
+    if (!cds_.active()) cds_.open();
+    cds_.setFilter(filtro);
+    cds_.setFiltered(true);
+    cds_.first();
+}
+
+SelecaoAplicada::~SelecaoAplicada() { removeFiltro(cds_); }
 
 double ValorNaUnidade(const Variant& valor, int divisorUnidade) {
     return Arredonda(2, valor.asDouble() / divisorUnidade);

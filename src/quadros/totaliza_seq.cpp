@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/funcoes.h"
+#include "quadros/quadro_dataset.h"
 
 namespace vestrana {
 
@@ -13,9 +14,8 @@ using Totais = std::array<double, 3>;
 Totais somaOperando(DataSet& cds, const std::string& campo, const std::string& operando,
                     const std::array<std::string, 3>& nomes) {
     Totais soma{0, 0, 0};
-    cds.setFilter(campo + " = " + operando);
-    cds.setFiltered(true);
-    for (cds.first(); !cds.eof(); cds.next())
+    const SelecaoAplicada selecao(cds, campo + " = " + operando);
+    for (; !cds.eof(); cds.next())
         for (std::size_t c = 0; c < nomes.size(); ++c) soma[c] += cds.fieldByName(nomes[c]).asFloat();
     return soma;
 }
@@ -56,8 +56,6 @@ void TotalizaSeq(const std::string& campo, int seqAlvo, DataSet& cds, const std:
         aplica(c, total, somaOperando(cds, campo, operando, nomes));
         operando.clear();
     }
-    cds.setFiltered(false);
-    cds.setFilter("");
     if (!cds.locate(campo, {Variant(seqAlvo)})) return;
     cds.edit();
     for (std::size_t c = 0; c < nomes.size(); ++c) cds.fieldByName(nomes[c]).setValue(Arredonda(2, total[c]));

@@ -5,20 +5,15 @@
 #include "quadros/catalogo_quadros.h"
 #include "support/dataset_rows.h"
 #include "support/journal_fixture.h"
+#include "support/plano_contas.h"
 #include "support/test_database.h"
 
 namespace vestrana {
 namespace {
 
+using namespace test::contas;
 using test::JournalFixture;
 using test::Row;
-
-const char* const kArrecadado = "621200000";
-const char* const kPrevisao = "521100000";
-const char* const kDeducaoFundeb = "621310100";
-const char* const kPrevisaoDeducaoFundeb = "521120101";
-const char* const kDotacao = "522110100";
-const char* const kPago = "622130400";  // counts as committed, liquidated and paid
 
 // FUNDEB revenue codes: transfers (principal), financial income, and the
 // Union complementation VAAF, VAAT and VAAR.
@@ -28,7 +23,7 @@ const char* const kVAAF = "17155101";
 const char* const kVAAT = "17155001";
 const char* const kVAAR = "17155201";
 
-class Quadro5Test : public ::testing::Test {
+class TEnsinoQ5Test : public ::testing::Test {
 protected:
     void receita(const char* codre, const char* vingrupo, const char* vincodigo, double valor,
                  const char* balco = kArrecadado) {
@@ -53,7 +48,7 @@ protected:
     }
 
     void dotacao(const char* catec, const char* vingrupo, const char* vincodigo, double valor) {
-        despesa(catec, "361", vingrupo, vincodigo, 0, {{"BALCO", kDotacao}, {"DEBIT", valor}});
+        despesa(catec, "361", vingrupo, vincodigo, 0, {{"BALCO", kDotacaoInicial}, {"DEBIT", valor}});
     }
 
     void parametros(int divisor = 1) {
@@ -89,7 +84,7 @@ protected:
 
 // Revenues I to X come from the right Quadro 2 rows; the VAAR is in the
 // total but not in the revenue without VAAR nor in the 70 % minimum.
-TEST_F(Quadro5Test, ReceitasDoFundebEMinimoDosProfissionais) {
+TEST_F(TEnsinoQ5Test, ReceitasDoFundebEMinimoDosProfissionais) {
     receita(kTransferencia, "261", "001", 1200.00, kPrevisao);
     receita(kTransferencia, "261", "001", 1000.00);
     receita(kRendimento, "261", "001", 50.00);
@@ -124,7 +119,7 @@ TEST_F(Quadro5Test, ReceitasDoFundebEMinimoDosProfissionais) {
 
 // With the unit R$ 1.000 every figure is taken in thousands as Quadro 2
 // stored it, and the 70 % is rounded once.
-TEST_F(Quadro5Test, ReceitasEmMilhares) {
+TEST_F(TEnsinoQ5Test, ReceitasEmMilhares) {
     receita(kTransferencia, "261", "001", 1000.00);
     receita(kRendimento, "261", "001", 50.00);
     receita(kVAAF, "261", "001", 77.00);
@@ -139,7 +134,7 @@ TEST_F(Quadro5Test, ReceitasEmMilhares) {
 }
 
 // Received against retained: the gain or loss of FUNDEB.
-TEST_F(Quadro5Test, ResultadoDoFundeb) {
+TEST_F(TEnsinoQ5Test, ResultadoDoFundeb) {
     struct Caso {
         double recebido;
         double retido;
@@ -180,7 +175,7 @@ TEST_F(Quadro5Test, ResultadoDoFundeb) {
 
 // A personnel expense of the VAAR (code 003) counts in the total and the
 // VAAR row, never in the 70 % row; with code 001 it is in the 70 % row.
-TEST_F(Quadro5Test, PessoalDoVAARForaDoMinimoDe70) {
+TEST_F(TEnsinoQ5Test, PessoalDoVAARForaDoMinimoDe70) {
     despesa("3.1.90.11.00", "361", "261", "003", 100.00);
     despesa("3.1.90.11.00", "361", "261", "001", 40.00);
 
@@ -195,7 +190,7 @@ TEST_F(Quadro5Test, PessoalDoVAARForaDoMinimoDe70) {
 // The intra-budget elements: 3.3.91.39.44 is in row 4's appropriation and
 // execution, 3.3.91.39.34 only in row 1's appropriation; 3.1.91.04 passes no
 // modality exclusion, 3.1.91.13 passes them.
-TEST_F(Quadro5Test, ModalidadesIntraorcamentarias) {
+TEST_F(TEnsinoQ5Test, ModalidadesIntraorcamentarias) {
     dotacao("3.3.91.39.44", "262", "001", 90.00);
     dotacao("3.3.91.39.34", "262", "001", 30.00);
     despesa("3.3.91.39.44", "361", "262", "001", 9.00);
@@ -213,7 +208,7 @@ TEST_F(Quadro5Test, ModalidadesIntraorcamentarias) {
 
 // Retirement under the other bindings is deducted in row 30, except under
 // 263, where it stays in the execution of "OUTRAS".
-TEST_F(Quadro5Test, AposentadoriaDeOutrosVinculos) {
+TEST_F(TEnsinoQ5Test, AposentadoriaDeOutrosVinculos) {
     despesa("3.1.90.01.00", "782", "274", "001", 60.00);
     despesa("3.1.90.01.00", "782", "263", "001", 15.00);
 
@@ -230,7 +225,7 @@ TEST_F(Quadro5Test, AposentadoriaDeOutrosVinculos) {
 
 // Percentages of the revenue of the same period: the total on all FUNDEB
 // revenue, the professionals on the revenue without VAAR, "OUTRAS" none.
-TEST_F(Quadro5Test, PercentuaisSobreAsReceitas) {
+TEST_F(TEnsinoQ5Test, PercentuaisSobreAsReceitas) {
     receita(kTransferencia, "261", "001", 2000.00, kPrevisao);
     receita(kTransferencia, "261", "001", 1000.00);
     receita(kVAAR, "261", "001", 200.00);
@@ -258,7 +253,7 @@ TEST_F(Quadro5Test, PercentuaisSobreAsReceitas) {
 }
 
 // No FUNDEB postings: every amount 0.00 and every percentage blank.
-TEST_F(Quadro5Test, SemLancamentosDoFundeb) {
+TEST_F(TEnsinoQ5Test, SemLancamentosDoFundeb) {
     const std::vector<Row> a = gera(TEnsinoQ5::GeraQuadroA);
     const std::vector<Row> b = gera(TEnsinoQ5::GeraQuadroB);
     const std::vector<Row> c = gera(TEnsinoQ5::GeraQuadroC);
@@ -289,7 +284,7 @@ TEST_F(Quadro5Test, SemLancamentosDoFundeb) {
 
 // The VAAT complementation collected (principal plus yield), and its
 // application in capital expenses (D) and in infant education (E).
-TEST_F(Quadro5Test, ComplementacaoVAAT) {
+TEST_F(TEnsinoQ5Test, ComplementacaoVAAT) {
     receita(kVAAT, "261", "002", 1000.55);
     receita(kRendimento, "263", "002", 20.10);
     despesa("4.4.90.52.00", "361", "263", "002", 510.33);
@@ -318,7 +313,7 @@ TEST_F(Quadro5Test, ComplementacaoVAAT) {
 }
 
 // The catalogue entry fills the five datasets and the VAAT caption value.
-TEST_F(Quadro5Test, EntradaDoCatalogo) {
+TEST_F(TEnsinoQ5Test, EntradaDoCatalogo) {
     receita(kVAAT, "261", "002", 300.00);
     const QuadroDefinicao& quadro = BuscaQuadro("5");
     EXPECT_EQ(quadro.sigla, "QUADRO 5_ENSINO");

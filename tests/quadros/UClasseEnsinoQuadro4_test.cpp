@@ -4,20 +4,18 @@
 #include "quadros/UClasseEnsinoQuadro4.h"
 #include "support/dataset_rows.h"
 #include "support/journal_fixture.h"
+#include "support/plano_contas.h"
 #include "support/test_database.h"
 
 namespace vestrana {
 namespace {
 
+using namespace test::contas;
 using test::JournalFixture;
 using test::Row;
 using test::RowsWith;
 
-const char* const kBancos = "111110200";
-const char* const kControleExercicio = "821110100";
-const char* const kControleAnteriores = "821110200";
-
-class Quadro4Test : public ::testing::Test {
+class TEnsinoQ4Test : public ::testing::Test {
 protected:
     void SetUp() override {
         diario.insere("TABEMPRESA", {{"EMPRESA", 1}, {"NOME", "PREFEITURA MUNICIPAL"}, {"ADM", "D"}});
@@ -59,7 +57,7 @@ protected:
     JournalFixture diario{db};
 };
 
-TEST_F(Quadro4Test, KindsTwoAndThreeOpenTheBanksButMoveTheControlAccounts) {
+TEST_F(TEnsinoQ4Test, KindsTwoAndThreeOpenTheBanksButMoveTheControlAccounts) {
     diario.insere("FONGRUPO", {{"FONGRUPO", "02"}, {"FONGRUPODESC", "TRANSFERENCIAS ESTADUAIS"}});
     banco(1, 1000.00, 0);
     banco(2, 100.00, 0);
@@ -109,7 +107,7 @@ TEST_F(Quadro4Test, KindsTwoAndThreeOpenTheBanksButMoveTheControlAccounts) {
     EXPECT_EQ(fonte.at("SALDO"), Variant(620.00));
 }
 
-TEST_F(Quadro4Test, PreviousExercisesOpenWithCreditsMinusDebitsLikeTheExercise) {
+TEST_F(TEnsinoQ4Test, PreviousExercisesOpenWithCreditsMinusDebitsLikeTheExercise) {
     controle(kControleAnteriores, "92", 0, 100.00, 300.00);
     controle(kControleAnteriores, "92", 5, 0, 50.00);
     controle(kControleAnteriores, "92", 6, 30.00, 0);
@@ -125,7 +123,7 @@ TEST_F(Quadro4Test, PreviousExercisesOpenWithCreditsMinusDebitsLikeTheExercise) 
     EXPECT_EQ(linhas[0].at("SALDO"), Variant(220.00));
 }
 
-TEST_F(Quadro4Test, EachPostingLandsInTheLineOfItsAccountAndSourceGroup) {
+TEST_F(TEnsinoQ4Test, EachPostingLandsInTheLineOfItsAccountAndSourceGroup) {
     struct Caso {
         const char* balco;
         const char* fonte;
@@ -161,7 +159,7 @@ TEST_F(Quadro4Test, EachPostingLandsInTheLineOfItsAccountAndSourceGroup) {
     }
 }
 
-TEST_F(Quadro4Test, BanksLeaveOutBinding200Code003OfThePostingOrElseOfTheAccount) {
+TEST_F(TEnsinoQ4Test, BanksLeaveOutBinding200Code003OfThePostingOrElseOfTheAccount) {
     conta("2003", "200", "003");
     diario.insere("DESCON", {{"CONTA", "SEMVINC"}});
     struct Caso {
@@ -196,7 +194,7 @@ TEST_F(Quadro4Test, BanksLeaveOutBinding200Code003OfThePostingOrElseOfTheAccount
     EXPECT_EQ(listado, esperado);
 }
 
-TEST_F(Quadro4Test, AnAccountWithOnlyMovementOpensAtZeroCreditAndAZeroBalanceIsCredit) {
+TEST_F(TEnsinoQ4Test, AnAccountWithOnlyMovementOpensAtZeroCreditAndAZeroBalanceIsCredit) {
     banco(10, 250.00, 0);
     banco(20, 0, 250.00);
 
@@ -210,7 +208,7 @@ TEST_F(Quadro4Test, AnAccountWithOnlyMovementOpensAtZeroCreditAndAZeroBalanceIsC
     EXPECT_EQ(linhas[0].at("TIPO"), Variant("C"));
 }
 
-TEST_F(Quadro4Test, ANegativeOpeningIsCredit) {
+TEST_F(TEnsinoQ4Test, ANegativeOpeningIsCredit) {
     banco(1, 0, 80.00);
     const std::vector<Row> linhas = gera();
     ASSERT_EQ(linhas.size(), 1u);

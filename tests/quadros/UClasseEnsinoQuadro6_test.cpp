@@ -7,23 +7,17 @@
 #include "quadros/UClasseEnsinoQuadro6.h"
 #include "support/dataset_rows.h"
 #include "support/journal_fixture.h"
+#include "support/plano_contas.h"
 #include "support/test_database.h"
 
 namespace vestrana {
 namespace {
 
+using namespace test::contas;
 using test::JournalFixture;
 using test::Row;
 
-const char* const kPrevisao = "521100000";
-const char* const kArrecadado = "621200000";
-const char* const kPrevisaoDeducaoFundeb = "521120101";
-const char* const kDeducaoFundeb = "621310100";
-const char* const kDotacao = "522110100";
-const char* const kPago = "622130400";       // committed, liquidated and paid
-const char* const kEmpenhado = "622130100";  // committed only
-
-class Quadro6Test : public ::testing::Test {
+class TEnsinoQ6Test : public ::testing::Test {
 protected:
     // Tax revenue of a Quadro 1 code: updated forecast and collection.
     void receitaImposto(const char* codre, double prevista, double arrecadada) {
@@ -59,7 +53,7 @@ protected:
     }
 
     void dotacao(const char* catec, const char* subfuncao, double valor, const char* fonte = "01") {
-        despesa(catec, subfuncao, "000", "000", 0, {{"BALCO", kDotacao}, {"DEBIT", valor}, {"FONGRUPO", fonte}});
+        despesa(catec, subfuncao, "000", "000", 0, {{"BALCO", kDotacaoInicial}, {"DEBIT", valor}, {"FONGRUPO", fonte}});
     }
 
     // A FUNDEB-funded expense: Quadro 5 dataset C row 1.
@@ -102,7 +96,7 @@ protected:
 
 // The retention row is outside the tax revenue; the 25 % minimum is taken on
 // own taxes and the two transfer lines only.
-TEST_F(Quadro6Test, TaxRevenueRetentionAndTheMinimumOf25Percent) {
+TEST_F(TEnsinoQ6Test, TaxRevenueRetentionAndTheMinimumOf25Percent) {
     receitaImposto("11125001", 10000.00, 8000.00);  // own tax (line 2)
     receitaImposto("17115101", 4000.00, 3000.00);   // Union transfer (line 31)
     receitaImposto("17215001", 6000.00, 5000.00);   // State transfer (line 40)
@@ -145,13 +139,13 @@ TEST_F(Quadro6Test, TaxRevenueRetentionAndTheMinimumOf25Percent) {
                          {"VALOR2", 4000.00}}));
 }
 
-TEST_F(Quadro6Test, ExpensesDeductionsAndNetRowsInTheirOrderWithPercentagesOfTheTaxRevenue) {
+TEST_F(TEnsinoQ6Test, ExpensesDeductionsAndNetRowsInTheirOrderWithPercentagesOfTheTaxRevenue) {
     receitaImposto("11125001", 20000.00, 10000.00);
     retencaoFundeb(1800.00, 1600.00);
     dotacao("3.3.90.39.00", "365", 5000.00);
     despesa("3.3.90.39.00", "365", "211", "001", 1000.00);  // infant education
     despesa("3.1.90.11.00", "361", "220", "001", 2000.00);  // fundamental education
-    despesa("3.1.90.11.00", "361", "220", "001", 150.00, {{"BALCO", kEmpenhado}});
+    despesa("3.1.90.11.00", "361", "220", "001", 150.00, {{"BALCO", kEmpenhadoALiquidar}});
     diario.lanca({{"BALCO", kArrecadado},
                   {"CODRE", "13210001"},
                   {"FONGRUPO", "01"},
@@ -219,7 +213,7 @@ TEST_F(Quadro6Test, ExpensesDeductionsAndNetRowsInTheirOrderWithPercentagesOfThe
 }
 
 // Which own-resource expenses count in infant and in fundamental education.
-TEST_F(Quadro6Test, BindingsAndExclusionsOfInfantAndFundamentalEducation) {
+TEST_F(TEnsinoQ6Test, BindingsAndExclusionsOfInfantAndFundamentalEducation) {
     despesa("3.3.90.39.00", "365", "211", "001", 1.00);                          // 211 with a code beginning 00
     despesa("3.3.90.39.00", "365", "211", "010", 2.00);                          // ... not with 010
     despesa("3.3.90.59.00", "365", "211", "001", 4.00);                          // excluded from infant education
@@ -255,9 +249,9 @@ struct CasoRetidoNaoAplicado {
 
 void PrintTo(const CasoRetidoNaoAplicado& caso, std::ostream* os) { *os << caso.nome; }
 
-class Quadro6RetidoNaoAplicado : public Quadro6Test, public ::testing::WithParamInterface<CasoRetidoNaoAplicado> {};
+class TEnsinoQ6RetidoNaoAplicado : public TEnsinoQ6Test, public ::testing::WithParamInterface<CasoRetidoNaoAplicado> {};
 
-TEST_P(Quadro6RetidoNaoAplicado, ComparesTheFundebExpensesWithTheRetentionOrTheTransfers) {
+TEST_P(TEnsinoQ6RetidoNaoAplicado, ComparesTheFundebExpensesWithTheRetentionOrTheTransfers) {
     const CasoRetidoNaoAplicado& caso = GetParam();
     retencaoFundeb(caso.retido, caso.retido);
     fundebRecebido(caso.recebido);
@@ -271,18 +265,18 @@ TEST_P(Quadro6RetidoNaoAplicado, ComparesTheFundebExpensesWithTheRetentionOrTheT
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, Quadro6RetidoNaoAplicado,
+    Casos, TEnsinoQ6RetidoNaoAplicado,
     ::testing::Values(CasoRetidoNaoAplicado{"GainRetentionAboveExpenses", 1500.00, 1000.00, 800.00, 200.00},
                       CasoRetidoNaoAplicado{"GainRetentionBelowExpenses", 1500.00, 1000.00, 1200.00, 0.00},
                       CasoRetidoNaoAplicado{"LossTransfersBelowExpenses", 900.00, 1000.00, 950.00, 0.00},
                       CasoRetidoNaoAplicado{"LossTransfersAboveExpenses", 900.00, 1000.00, 850.00, 50.00}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(Quadro6Test, RetainedAndNotAppliedGoesColumnByColumn) {
+TEST_F(TEnsinoQ6Test, RetainedAndNotAppliedGoesColumnByColumn) {
     retencaoFundeb(1000.00, 1000.00);
     fundebRecebido(1500.00);
     despesaFundeb(800.00);
-    despesaFundeb(100.00, kEmpenhado);  // committed, not yet liquidated
+    despesaFundeb(100.00, kEmpenhadoALiquidar);  // committed, not yet liquidated
 
     const std::vector<Row> c = gera(TEnsinoQ6::GeraQuadroC);
 
@@ -290,7 +284,7 @@ TEST_F(Quadro6Test, RetainedAndNotAppliedGoesColumnByColumn) {
     EXPECT_EQ(execucao(c, 32), valores(900.00, 800.00, 800.00));
 }
 
-TEST_F(Quadro6Test, NoPostingsGiveZeroAmountsAndBlankPercentages) {
+TEST_F(TEnsinoQ6Test, NoPostingsGiveZeroAmountsAndBlankPercentages) {
     const std::vector<Row> c = geraDespesas();
     ASSERT_EQ(c.size(), 9u);
     for (const Row& r : c) {
@@ -300,7 +294,7 @@ TEST_F(Quadro6Test, NoPostingsGiveZeroAmountsAndBlankPercentages) {
     }
 }
 
-TEST_F(Quadro6Test, LeavesTheQuadro5RunParametersEqualToItsOwn) {
+TEST_F(TEnsinoQ6Test, LeavesTheQuadro5RunParametersEqualToItsOwn) {
     TEnsinoQ5::Parametros = {"2025", "'01.01.2025'", "'31.01.2025'", 1};
     gera(TEnsinoQ6::GeraQuadroC, 1000);
     EXPECT_EQ(TEnsinoQ5::Parametros.AnoExercicio, "2026");

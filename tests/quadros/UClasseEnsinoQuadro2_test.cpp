@@ -4,20 +4,16 @@
 #include "quadros/UClasseEnsinoQuadro2.h"
 #include "support/dataset_rows.h"
 #include "support/journal_fixture.h"
+#include "support/plano_contas.h"
 #include "support/test_database.h"
 
 namespace vestrana {
 namespace {
 
+using namespace test::contas;
 using test::JournalFixture;
 using test::Row;
 using test::RowsWith;
-
-// Accounts of the revenue columns.
-const char* const kPrevisaoInicial = "521110100";
-const char* const kPrevisaoAdicional = "521210100";
-const char* const kArrecadacao = "621210100";
-const char* const kDeducao = "621390000";
 
 struct Posting {
     std::string balco;
@@ -30,7 +26,7 @@ struct Posting {
     int ie = 10;
 };
 
-class Quadro2Test : public ::testing::Test {
+class TEnsinoQ2Test : public ::testing::Test {
 protected:
     void lanca(const Posting& p, JournalFixture::Colunas extra = {}) {
         JournalFixture::Colunas colunas{{"BALCO", p.balco}, {"CODRE", p.codre}, {"FONGRUPO", p.fonte},
@@ -64,7 +60,7 @@ protected:
     DataSet fundeb{"cdsFundeb"};
 };
 
-TEST_F(Quadro2Test, CollectionUnderABindingOfTheCollectionListMakesItsOwnRow) {
+TEST_F(TEnsinoQ2Test, CollectionUnderABindingOfTheCollectionListMakesItsOwnRow) {
     diario.insere("FONGRUPO", {{"FONGRUPO", "02"}, {"FONGRUPODESC", "TRANSFERENCIAS E CONVENIOS ESTADUAIS"}});
     diario.insere("VINCODIGO", {{"VINGRUPO", "220"}, {"VINCODIGO", "001"}, {"VINCODIGONOME", "SALARIO-EDUCACAO"}});
     diario.insere("RECTAB", {{"CODRE", "1718.50.01.00"}, {"CODRENUMERO", "171850010000"}, {"NOMRE", "OUTRAS"}});
@@ -88,7 +84,7 @@ TEST_F(Quadro2Test, CollectionUnderABindingOfTheCollectionListMakesItsOwnRow) {
     EXPECT_EQ(r.at("ACUMULADOF"), Variant(0.0));
 }
 
-TEST_F(Quadro2Test, CollectionLandsOnTheFirstOfTwoForecastRowsThatDifferOnlyInCategory) {
+TEST_F(TEnsinoQ2Test, CollectionLandsOnTheFirstOfTwoForecastRowsThatDifferOnlyInCategory) {
     diario.insere("TABCATEC", {{"CATEC", "1.7.1.4.50.01"}, {"NOME", "PRIMEIRA"}});
     diario.insere("TABCATEC", {{"CATEC", "1.7.1.4.50.02"}, {"NOME", "SEGUNDA"}});
     lanca({kPrevisaoInicial, "17145001", "02", "220", "001", 100.00, 0}, {{"CDCATEC", "1.7.1.4.50.01"}});
@@ -109,7 +105,7 @@ TEST_F(Quadro2Test, CollectionLandsOnTheFirstOfTwoForecastRowsThatDifferOnlyInCa
     EXPECT_EQ(segunda.at("ACUMULADO"), Variant(0.0));
 }
 
-TEST_F(Quadro2Test, DeductionsLowerTheCollectionWhicheverSideTheyArePostedOn) {
+TEST_F(TEnsinoQ2Test, DeductionsLowerTheCollectionWhicheverSideTheyArePostedOn) {
     struct Caso {
         const char* receita;
         double arrecadado;  // 0: no collection row
@@ -138,7 +134,7 @@ TEST_F(Quadro2Test, DeductionsLowerTheCollectionWhicheverSideTheyArePostedOn) {
     EXPECT_EQ(RowsWith(gera(1000), {{"CODRE", "1714500101"}}).at(0).at("ACUMULADO"), Variant(0.85));
 }
 
-TEST_F(Quadro2Test, EachPostingLandsInTheLineItsSelectionNames) {
+TEST_F(TEnsinoQ2Test, EachPostingLandsInTheLineItsSelectionNames) {
     struct Caso {
         const char* nome;
         Posting posting;
@@ -180,7 +176,7 @@ TEST_F(Quadro2Test, EachPostingLandsInTheLineItsSelectionNames) {
     }
 }
 
-TEST_F(Quadro2Test, FundebTransfersLeaveOutTheComplementationBindingThatBlock3Reports) {
+TEST_F(TEnsinoQ2Test, FundebTransfersLeaveOutTheComplementationBindingThatBlock3Reports) {
     lanca({kArrecadacao, "17515001", "02", "261", "001", 0, 400.00});
     lanca({kArrecadacao, "17155101", "02", "263", "001", 0, 500.00});
 
@@ -194,7 +190,7 @@ TEST_F(Quadro2Test, FundebTransfersLeaveOutTheComplementationBindingThatBlock3Re
     EXPECT_EQ(vaaf.at("ACUMULADO"), Variant(0.0));
 }
 
-TEST_F(Quadro2Test, NoPostingsLeaveBlocks1And2EmptyAndBlock3FourLinesOfZeros) {
+TEST_F(TEnsinoQ2Test, NoPostingsLeaveBlocks1And2EmptyAndBlock3FourLinesOfZeros) {
     EXPECT_TRUE(gera().empty());
     const std::vector<Row> linhas = geraComplementacao();
     ASSERT_EQ(linhas.size(), 4u);
@@ -209,7 +205,7 @@ TEST_F(Quadro2Test, NoPostingsLeaveBlocks1And2EmptyAndBlock3FourLinesOfZeros) {
     }
 }
 
-TEST_F(Quadro2Test, EveryComplementationForecastIsDebitsMinusCredits) {
+TEST_F(TEnsinoQ2Test, EveryComplementationForecastIsDebitsMinusCredits) {
     struct Linha {
         int seq;
         const char* receita;
@@ -231,7 +227,7 @@ TEST_F(Quadro2Test, EveryComplementationForecastIsDebitsMinusCredits) {
     }
 }
 
-TEST_F(Quadro2Test, ComplementationCollectionSplitsItsOwnBindingFromTheRest) {
+TEST_F(TEnsinoQ2Test, ComplementationCollectionSplitsItsOwnBindingFromTheRest) {
     lanca({kArrecadacao, "17155001", "02", "261", "001", 0, 700.00});
     // A posting with no binding at all is not tied to the VAAT's own binding either.
     lanca({kArrecadacao, "17155001", "02", "", "", 0, 30.00});

@@ -1,4 +1,4 @@
-#include "quadros/tabela_receitas_q5.h"
+#include "quadros/tabela_receitas.h"
 
 #include "base/funcoes.h"
 

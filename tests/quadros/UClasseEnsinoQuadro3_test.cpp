@@ -4,26 +4,21 @@
 #include "quadros/UClasseEnsinoQuadro3.h"
 #include "support/dataset_rows.h"
 #include "support/journal_fixture.h"
+#include "support/plano_contas.h"
 #include "support/test_database.h"
 
 namespace vestrana {
 namespace {
 
+using namespace test::contas;
 using test::JournalFixture;
 using test::Row;
 using test::RowsWith;
 
-// Accounts of the five columns.
-const char* const kDotacaoInicial = "522110100";
-const char* const kCreditoAdicional = "522120100";
-const char* const kEmpenhadoALiquidar = "622130100";
-const char* const kLiquidadoAPagar = "622130300";
-const char* const kPago = "622130400";
-
 // An ordinary budget line of education: function 12, subfunction 361, modality 90.
 const int kFicha = 1;
 
-class Quadro3Test : public ::testing::Test {
+class TEnsinoQ3Test : public ::testing::Test {
 protected:
     void SetUp() override {
         diario.insere("DESDIS", {{"FICHA", kFicha}, {"FUNCAO", "12"}, {"SUBFUNCAO", "361"},
@@ -51,7 +46,7 @@ protected:
     JournalFixture diario{db};
 };
 
-TEST_F(Quadro3Test, FiveColumnsOfOneExpenseWithItsNames) {
+TEST_F(TEnsinoQ3Test, FiveColumnsOfOneExpenseWithItsNames) {
     diario.insere("TABSUBFUNCAO", {{"SUBFUNCAO", "361"}, {"NOME", "ENSINO FUNDAMENTAL"}});
     diario.insere("TABCATEC", {{"CATEC", "3.1.90.11.00"}, {"NOME", "VENCIMENTOS E VANTAGENS FIXAS"}});
     diario.insere("FONGRUPO", {{"FONGRUPO", "02"}, {"FONGRUPODESC", "TRANSFERENCIAS ESTADUAIS"}});
@@ -85,7 +80,7 @@ TEST_F(Quadro3Test, FiveColumnsOfOneExpenseWithItsNames) {
     EXPECT_EQ(r.at("PAGO"), Variant(400.00));
 }
 
-TEST_F(Quadro3Test, TheSubfunctionChoosesTheBlock) {
+TEST_F(TEnsinoQ3Test, TheSubfunctionChoosesTheBlock) {
     struct Caso {
         const char* subfuncao;
         const char* funcao;
@@ -113,7 +108,7 @@ TEST_F(Quadro3Test, TheSubfunctionChoosesTheBlock) {
     }
 }
 
-TEST_F(Quadro3Test, KeysComeFromThePostingThenTheBudgetLineThenTheCommitment) {
+TEST_F(TEnsinoQ3Test, KeysComeFromThePostingThenTheBudgetLineThenTheCommitment) {
     diario.insere("DESPES", {{"PKEMP", 7}, {"CATEC_ANT", "3.3.90.30.00"}, {"CFPRO_ANT", "12.367.0010.2001"}});
     despesa(kEmpenhadoALiquidar, 0, 10.00, {{"CDSUBFUNCAO", "362"}, {"CDCATEC", "3.3.90.39.00"}});
     despesa(kEmpenhadoALiquidar, 0, 20.00);  // the budget line's 361 and 3.1.90.11.00
@@ -131,7 +126,7 @@ TEST_F(Quadro3Test, KeysComeFromThePostingThenTheBudgetLineThenTheCommitment) {
               Variant(30.00));
 }
 
-TEST_F(Quadro3Test, ExpensesCountOnlyUnderEducationBindingsWhileAppropriationsCountUnderAny) {
+TEST_F(TEnsinoQ3Test, ExpensesCountOnlyUnderEducationBindingsWhileAppropriationsCountUnderAny) {
     struct Caso {
         const char* vinculo;  // "" = none
         bool despesaConta;
@@ -152,7 +147,7 @@ TEST_F(Quadro3Test, ExpensesCountOnlyUnderEducationBindingsWhileAppropriationsCo
     }
 }
 
-TEST_F(Quadro3Test, PrintedQuadro3LeavesOutExpensesThatOtherCallersKeep) {
+TEST_F(TEnsinoQ3Test, PrintedQuadro3LeavesOutExpensesThatOtherCallersKeep) {
     diario.insere("DESDIS", {{"FICHA", 71}, {"FUNCAO", "12"}, {"SUBFUNCAO", "361"}, {"CATEC", "3.3.71.70.00"},
                              {"MODALIDADE", 71}});
     diario.insere("DESDIS", {{"FICHA", 73}, {"FUNCAO", "12"}, {"SUBFUNCAO", "361"}, {"CATEC", "3.3.73.70.00"},

@@ -28,7 +28,7 @@ void PrintTo(const LinhaQ7& l, std::ostream* os) {
 const char* const kAtendeu = "REPASSE ATENDEU O INDICE DE 25%";
 const char* const kNaoAtendeu = "REPASSE NÃO ATENDEU O INDICE DE 25%";
 
-class Quadro7RepasseDecendial : public ::testing::Test {
+class TEnsinoQ8Test : public ::testing::Test {
 protected:
     TestDatabase db;
     JournalFixture diario{db};
@@ -63,7 +63,7 @@ protected:
     }
 };
 
-TEST_F(Quadro7RepasseDecendial, ShowsRevenueTransfersPercentageAndVerdictInFourRows) {
+TEST_F(TEnsinoQ8Test, ShowsRevenueTransfersPercentageAndVerdictInFourRows) {
     receita(100000.00);
     repasse(30000.00);
     EXPECT_EQ(gera(), (std::vector<LinhaQ7>{{1, "Valor da Receita Arrecadada", "100.000,00"},
@@ -84,9 +84,9 @@ struct CasoRepasse {
 
 void PrintTo(const CasoRepasse& caso, std::ostream* os) { *os << caso.nome; }
 
-class Quadro7Veredicto : public Quadro7RepasseDecendial, public ::testing::WithParamInterface<CasoRepasse> {};
+class TEnsinoQ8Veredicto : public TEnsinoQ8Test, public ::testing::WithParamInterface<CasoRepasse> {};
 
-TEST_P(Quadro7Veredicto, FollowsTheRoundedPercentage) {
+TEST_P(TEnsinoQ8Veredicto, FollowsTheRoundedPercentage) {
     const CasoRepasse& caso = GetParam();
     if (caso.receita != 0) receita(caso.receita);
     if (caso.credito != 0 || caso.debito != 0) repasse(caso.credito, caso.debito);
@@ -98,7 +98,7 @@ TEST_P(Quadro7Veredicto, FollowsTheRoundedPercentage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, Quadro7Veredicto,
+    Casos, TEnsinoQ8Veredicto,
     ::testing::Values(CasoRepasse{"Exactly25", 100000.00, 25000.00, 0, "25,00 %", kAtendeu},
                       CasoRepasse{"Ratio24996RoundsUpAndPasses", 100000.00, 24996.00, 0, "25,00 %", kAtendeu},
                       CasoRepasse{"Ratio24994RoundsDownAndFails", 100000.00, 24994.00, 0, "24,99 %", kNaoAtendeu},
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Transfers are brought to the chosen unit like the revenue, so the
 // percentage and the verdict are the same in both units.
-TEST_F(Quadro7RepasseDecendial, ThousandsUnitDividesTransfersLikeRevenue) {
+TEST_F(TEnsinoQ8Test, ThousandsUnitDividesTransfersLikeRevenue) {
     receita(12345678.90);
     repasse(3200000.00);
     const auto reais = gera(1);
@@ -122,7 +122,7 @@ TEST_F(Quadro7RepasseDecendial, ThousandsUnitDividesTransfersLikeRevenue) {
     EXPECT_EQ(reais[3].titulo, milhares[3].titulo);
 }
 
-TEST_F(Quadro7RepasseDecendial, TransfersCountOnlyMovementsOfOwnSourceUpToTheEndDateUnderEducationBindings) {
+TEST_F(TEnsinoQ8Test, TransfersCountOnlyMovementsOfOwnSourceUpToTheEndDateUnderEducationBindings) {
     receita(100000.00);
     repasse(10000.00);
     const auto transferencia = [&](JournalFixture::Colunas colunas) {

@@ -1,8 +1,8 @@
-#include "quadros/tabela_despesas_q5.h"
+#include "quadros/tabela_despesas.h"
 
 #include "base/funcoes.h"
 #include "quadros/quadro_dataset.h"
-#include "quadros/soma_selecao_q5.h"
+#include "quadros/soma_selecao.h"
 
 namespace vestrana {
 
@@ -31,9 +31,25 @@ std::string filtroOrdens(const std::vector<int>& ordens) {
 
 }  // namespace
 
-void GravaValorComPercentual(DataSet& cds, const std::string& campo, double valor, BasePercentual base) {
+std::optional<double> ValorDaBase(BasePercentual base, const BasesPercentuais& bases) {
+    switch (base) {
+        case BasePercentual::Nenhuma:
+            return std::nullopt;
+        case BasePercentual::Prevista:
+            return bases.prevista;
+        case BasePercentual::Arrecadada:
+            return bases.arrecadada;
+        case BasePercentual::PrevistaSemVAAR:
+            return bases.previstaSemVAAR;
+        case BasePercentual::ArrecadadaSemVAAR:
+            return bases.arrecadadaSemVAAR;
+    }
+    return std::nullopt;
+}
+
+void GravaValorComPercentual(DataSet& cds, const std::string& campo, double valor, std::optional<double> base) {
     cds.fieldByName(campo).setValue(Arredonda(2, valor));
-    if (base == nullptr) return;
+    if (!base) return;
     if (const auto percentual = Percentual(valor, *base)) cds.fieldByName(campo + "_PER").setValue(*percentual);
 }
 
@@ -51,7 +67,8 @@ const std::vector<FieldDef>& CamposTabelaDespesas() {
 }
 
 void GravaLinhaDespesa(DataSet& cds, int quadro, const CabecalhoLinha& cabecalho, std::optional<double> dotacao,
-                       BasePercentual basePrevista, const Execucao& execucao, BasePercentual baseArrecadada) {
+                       std::optional<double> basePrevista, const Execucao& execucao,
+                       std::optional<double> baseArrecadada) {
     cds.append();
     cds.fieldByName("QUADRO").setValue(quadro);
     cds.fieldByName("ORDEM").setValue(cabecalho.ordem);
@@ -65,13 +82,14 @@ void GravaLinhaDespesa(DataSet& cds, int quadro, const CabecalhoLinha& cabecalho
     cds.post();
 }
 
-void GravaLinhaTotal(DataSet& cds, int quadro, DataSet& q3, const LinhaTotal& linha) {
+void GravaLinhaTotal(DataSet& cds, int quadro, DataSet& q3, const LinhaTotal& linha, const BasesPercentuais& bases) {
     const double dotacao = SomaSelecao(q3, linha.dotacao, {"ATUALIZADO"})[0];
-    GravaLinhaDespesa(cds, quadro, linha.cabecalho, dotacao, linha.basePrevista, somaExecucao(q3, linha.execucao),
-                      linha.baseArrecadada);
+    GravaLinhaDespesa(cds, quadro, linha.cabecalho, dotacao, ValorDaBase(linha.basePrevista, bases),
+                      somaExecucao(q3, linha.execucao), ValorDaBase(linha.baseArrecadada, bases));
 }
 
-std::map<int, Execucao> GravaLinhasLiquidas(DataSet& cds, int quadro, const std::vector<LinhaLiquida>& linhas) {
+std::map<int, Execucao> GravaLinhasLiquidas(DataSet& cds, int quadro, const std::vector<LinhaLiquida>& linhas,
+                                            const BasesPercentuais& bases) {
     // Net rows are made from the stored (rounded) values of the rows above.
     DataSet copia;
     copia.copyFrom(cds);
@@ -79,19 +97,21 @@ std::map<int, Execucao> GravaLinhasLiquidas(DataSet& cds, int quadro, const std:
     for (const LinhaLiquida& linha : linhas) {
         const Execucao valor = menos(somaExecucao(copia, filtroOrdens({linha.ordemBase})),
                                      somaExecucao(copia, filtroOrdens(linha.deducoes)));
-        GravaLinhaDespesa(cds, quadro, linha.cabecalho, std::nullopt, nullptr, valor, linha.baseArrecadada);
+        GravaLinhaDespesa(cds, quadro, linha.cabecalho, std::nullopt, std::nullopt, valor,
+                          ValorDaBase(linha.baseArrecadada, bases));
         liquidas[linha.cabecalho.ordem] = valor;
     }
     return liquidas;
 }
 
-std::map<int, Execucao> GeraTabelaDespesas(DataSet& cds, DataSet& q3, const TabelaDespesas& tabela) {
+std::map<int, Execucao> GeraTabelaDespesas(DataSet& cds, DataSet& q3, const TabelaDespesas& tabela,
+                                           const BasesPercentuais& bases) {
     PreparaDataSet(cds, CamposTabelaDespesas());
-    for (const LinhaTotal& linha : tabela.totais) GravaLinhaTotal(cds, tabela.quadro, q3, linha);
+    for (const LinhaTotal& linha : tabela.totais) GravaLinhaTotal(cds, tabela.quadro, q3, linha, bases);
     for (const LinhaDeducao& linha : tabela.deducoes)
-        GravaLinhaDespesa(cds, tabela.quadro, linha.cabecalho, std::nullopt, nullptr, somaExecucao(q3, linha.criterio),
-                          linha.baseArrecadada);
-    return GravaLinhasLiquidas(cds, tabela.quadro, tabela.liquidas);
+        GravaLinhaDespesa(cds, tabela.quadro, linha.cabecalho, std::nullopt, std::nullopt,
+                          somaExecucao(q3, linha.criterio), ValorDaBase(linha.baseArrecadada, bases));
+    return GravaLinhasLiquidas(cds, tabela.quadro, tabela.liquidas, bases);
 }
 
 }  // namespace vestrana

@@ -34,7 +34,7 @@ std::vector<Row> Chaves(const std::vector<Row>& linhas) {
     return chaves;
 }
 
-class ConsolidacaoRecursosVinculados : public ::testing::Test {
+class TEnsinoQ7Test : public ::testing::Test {
 protected:
     test::TestDatabase db;
     JournalFixture diario{db};
@@ -65,7 +65,7 @@ protected:
     }
 };
 
-TEST_F(ConsolidacaoRecursosVinculados, ReceiptsKeepOneRowEachAndBalancesWithoutReceiptMakeTheirOwn) {
+TEST_F(TEnsinoQ7Test, ReceiptsKeepOneRowEachAndBalancesWithoutReceiptMakeTheirOwn) {
     diario.insere("FONGRUPO", {{"FONGRUPO", "02"}, {"FONGRUPODESC", "TRANSFERÊNCIAS ESTADUAIS"}});
     diario.insere("VINCODIGO", {{"VINGRUPO", "220"}, {"VINCODIGO", "001"}, {"VINCODIGONOME", "SALÁRIO-EDUCAÇÃO"}});
     recebimento("02", "220", "001", "17185001", 5000.00);
@@ -90,7 +90,7 @@ TEST_F(ConsolidacaoRecursosVinculados, ReceiptsKeepOneRowEachAndBalancesWithoutR
     EXPECT_EQ(linhas[0].at("VINCODIGONOME"), Variant("SALÁRIO-EDUCAÇÃO"));
 }
 
-TEST_F(ConsolidacaoRecursosVinculados, LeavesOutOtherSourcesBindingsAndExercises) {
+TEST_F(TEnsinoQ7Test, LeavesOutOtherSourcesBindingsAndExercises) {
     recebimento("07", "203", "001", "21125001", 900.00);  // line 1 of Quadro 2, but source 07
     diario.lanca({{"BALCO", "521100000"},
                   {"CODRE", "17145001"},
@@ -112,7 +112,7 @@ TEST_F(ConsolidacaoRecursosVinculados, LeavesOutOtherSourcesBindingsAndExercises
     EXPECT_EQ(Chaves(gera(cds)), (std::vector<Row>{Chave("92", "220", "001", 0, 200.00)}));
 }
 
-TEST_F(ConsolidacaoRecursosVinculados, AmountsStandInTheChosenUnit) {
+TEST_F(TEnsinoQ7Test, AmountsStandInTheChosenUnit) {
     recebimento("02", "220", "001", "17185001", 1234.56);
     saldoAnterior("92", "220", "001", 125.00);
     DataSet cds;
@@ -120,7 +120,7 @@ TEST_F(ConsolidacaoRecursosVinculados, AmountsStandInTheChosenUnit) {
               (std::vector<Row>{Chave("02", "220", "001", 1.23, 0), Chave("92", "220", "001", 0, 0.13)}));
 }
 
-TEST_F(ConsolidacaoRecursosVinculados, NoPostingsLeaveTheDatasetEmptyAndOpen) {
+TEST_F(TEnsinoQ7Test, NoPostingsLeaveTheDatasetEmptyAndOpen) {
     DataSet cds;
     EXPECT_TRUE(gera(cds).empty());
     EXPECT_TRUE(cds.active());
@@ -129,7 +129,7 @@ TEST_F(ConsolidacaoRecursosVinculados, NoPostingsLeaveTheDatasetEmptyAndOpen) {
 
 // Quadro 4 reports earlier exercises under their own source groups (9x), so
 // a balance meets a receipt key only when the two agree exactly.
-TEST_F(ConsolidacaoRecursosVinculados, AMatchingBalanceIsAddedToTheFirstRowOfItsKeyOnly) {
+TEST_F(TEnsinoQ7Test, AMatchingBalanceIsAddedToTheFirstRowOfItsKeyOnly) {
     recebimento("02", "220", "001", "17185001", 5000.00);
     recebimento("02", "220", "001", "17185002", 700.00);
     DataSet cds;

@@ -7,18 +7,17 @@
 #include "quadros/catalogo_quadros.h"
 #include "support/dataset_rows.h"
 #include "support/journal_fixture.h"
+#include "support/plano_contas.h"
 #include "support/test_database.h"
 
 namespace vestrana {
 namespace {
 
+using namespace test::contas;
 using test::JournalFixture;
 using test::Row;
 
-const char* const kArrecadado = "621200000";
-const char* const kPago = "622130400";  // committed, liquidated and paid
-
-class Quadro8ResumoTest : public ::testing::Test {
+class TEnsinoQ9Test : public ::testing::Test {
 protected:
     // Collected revenue of a code under a source and binding.
     void receita(const char* codre, double valor, JournalFixture::Colunas extra = {}) {
@@ -90,7 +89,7 @@ void ExpectResumo(const std::vector<LinhaResumo>& obtido, const std::vector<Linh
     }
 }
 
-TEST_F(Quadro8ResumoTest, UpperHalfTakesTheRevenueBasesAndTheirMinimums) {
+TEST_F(TEnsinoQ9Test, UpperHalfTakesTheRevenueBasesAndTheirMinimums) {
     receita("11125001", 8000.00);                                // own tax
     receita("17115101", 3000.00);                                // Union transfer
     receita("17215001", 4000.00);                                // State transfer
@@ -142,7 +141,7 @@ TEST_F(Quadro8ResumoTest, UpperHalfTakesTheRevenueBasesAndTheirMinimums) {
     EXPECT_EQ(a[23].at("GRUPO"), Variant("RECURSOS VINCULADOS"));
 }
 
-TEST_F(Quadro8ResumoTest, NegativeLinkedTotalsShowAsAbsoluteValuesBeforeTheirSum) {
+TEST_F(TEnsinoQ9Test, NegativeLinkedTotalsShowAsAbsoluteValuesBeforeTheirSum) {
     receita("17185001", 100.00, vinculo("02", "220", "001"));
     diario.lanca({{"BALCO", kArrecadado},
                   {"CODRE", "17185002"},
@@ -159,7 +158,7 @@ TEST_F(Quadro8ResumoTest, NegativeLinkedTotalsShowAsAbsoluteValuesBeforeTheirSum
     EXPECT_EQ(ValorDaLinha(linhas, 52), Variant("600,00"));
 }
 
-TEST_F(Quadro8ResumoTest, LowerHalfTakesTheNetApplicationsOfOwnResourcesFundebAndFundef) {
+TEST_F(TEnsinoQ9Test, LowerHalfTakesTheNetApplicationsOfOwnResourcesFundebAndFundef) {
     receita("11125001", 10000.00);  // tax revenue: the own-resource percentage base
     diario.lanca({{"BALCO", "621310100"}, {"CODRE", "17215001"}, {"DEBIT", 1600.00}});  // FUNDEB retention
     despesa("01", "220", "001", "361", "3.3.90.39.00", 2000.00);                        // fundamental education
@@ -201,7 +200,7 @@ TEST_F(Quadro8ResumoTest, LowerHalfTakesTheNetApplicationsOfOwnResourcesFundebAn
 
 // The module copies the upper half into a second dataset and shows rows up
 // to SEQ 21 in the left column, the others in the right one.
-TEST_F(Quadro8ResumoTest, CatalogueSplitsTheUpperHalfInTwoColumns) {
+TEST_F(TEnsinoQ9Test, CatalogueSplitsTheUpperHalfInTwoColumns) {
     const QuadroDefinicao& quadro = BuscaQuadro("8");
     EXPECT_EQ(quadro.modulo, "TdmQuadroEnsino9");
     EXPECT_EQ(quadro.sigla, "QUADRO 8_ENSINO");

@@ -17,9 +17,27 @@ namespace vestrana {
 // EMPENHADO, EMPENHADO_PER, LIQUIDADO, LIQUIDADO_PER, PAGO, PAGO_PER.
 const std::vector<FieldDef>& CamposTabelaDespesas();
 
-// A percentage base: the unit total it is read from when the row is
-// written; null means the row's percentages are not written.
-using BasePercentual = const double*;
+// The percentage base of a column, by name; the generator gives the
+// values of the names (BasesPercentuais) when it walks its table. Nenhuma:
+// the column's percentage is not written.
+enum class BasePercentual {
+    Nenhuma,
+    Prevista,            // revenue forecast (updated)
+    Arrecadada,          // revenue collected (or, Quadro 5.1, the resources to apply)
+    PrevistaSemVAAR,     // FUNDEB forecast without the VAAR complementation
+    ArrecadadaSemVAAR,   // FUNDEB collected without the VAAR complementation
+};
+
+// The values of the named bases for one walk of a table.
+struct BasesPercentuais {
+    double prevista = 0;
+    double arrecadada = 0;
+    double previstaSemVAAR = 0;
+    double arrecadadaSemVAAR = 0;
+};
+
+// The value of `base`; nothing for Nenhuma.
+std::optional<double> ValorDaBase(BasePercentual base, const BasesPercentuais& bases);
 
 // Committed, liquidated and paid amounts.
 struct Execucao {
@@ -68,25 +86,28 @@ struct TabelaDespesas {
 };
 
 // Prepares `cds` and appends the rows of `tabela` in its order, taking the
-// amounts from the Quadro 3 rows of `q3`. Returns the unrounded execution of
-// each net row by ORDEM.
-std::map<int, Execucao> GeraTabelaDespesas(DataSet& cds, DataSet& q3, const TabelaDespesas& tabela);
+// amounts from the Quadro 3 rows of `q3` and the percentage bases from
+// `bases`. Returns the unrounded execution of each net row by ORDEM.
+std::map<int, Execucao> GeraTabelaDespesas(DataSet& cds, DataSet& q3, const TabelaDespesas& tabela,
+                                           const BasesPercentuais& bases);
 
 // The steps of GeraTabelaDespesas, for tables whose rows come from more
 // than Quadro 3 (Quadro 6): a total row from the Quadro 3 rows of `q3`, and
 // the net rows from the stored values of the rows already in `cds`
 // (returning their unrounded execution by ORDEM).
-void GravaLinhaTotal(DataSet& cds, int quadro, DataSet& q3, const LinhaTotal& linha);
-std::map<int, Execucao> GravaLinhasLiquidas(DataSet& cds, int quadro, const std::vector<LinhaLiquida>& linhas);
+void GravaLinhaTotal(DataSet& cds, int quadro, DataSet& q3, const LinhaTotal& linha, const BasesPercentuais& bases);
+std::map<int, Execucao> GravaLinhasLiquidas(DataSet& cds, int quadro, const std::vector<LinhaLiquida>& linhas,
+                                            const BasesPercentuais& bases);
 
 // Writes `campo` = Arredonda(2, valor) and, when the base is given and not 0,
 // `campo`_PER = the percentage of `valor` on it (the row is being edited).
-void GravaValorComPercentual(DataSet& cds, const std::string& campo, double valor, BasePercentual base);
+void GravaValorComPercentual(DataSet& cds, const std::string& campo, double valor, std::optional<double> base);
 
 // Appends one row of an expense table: amounts rounded, each percentage
 // written only when its base is given and not 0. No `dotacao` leaves
 // DOTACAO and DOTACAO_PER null.
 void GravaLinhaDespesa(DataSet& cds, int quadro, const CabecalhoLinha& cabecalho, std::optional<double> dotacao,
-                       BasePercentual basePrevista, const Execucao& execucao, BasePercentual baseArrecadada);
+                       std::optional<double> basePrevista, const Execucao& execucao,
+                       std::optional<double> baseArrecadada);
 
 }  // namespace vestrana

@@ -6,19 +6,17 @@
 #include "quadros/catalogo_quadros.h"
 #include "support/dataset_rows.h"
 #include "support/journal_fixture.h"
+#include "support/plano_contas.h"
 #include "support/test_database.h"
 
 namespace vestrana {
 namespace {
 
+using namespace test::contas;
 using test::JournalFixture;
 using test::Row;
 
-const char* const kSaldoFundef = "892110000";
-const char* const kDotacao = "522110100";
-const char* const kPago = "622130400";  // counts as committed, liquidated and paid
-
-class Quadro51Test : public ::testing::Test {
+class TEnsinoQ51Test : public ::testing::Test {
 protected:
     // An opening balance of FUNDEF money left by earlier years.
     void saldo(double valor, const Date& data, JournalFixture::Colunas extra = {}) {
@@ -40,7 +38,7 @@ protected:
     // An expense of function 12, by default from FUNDEB sources (02).
     void despesa(const char* catec, const char* subfuncao, const char* vingrupo, double valor,
                  const char* fongrupo = "02", const char* balco = kPago) {
-        const bool dotacao = balco == std::string(kDotacao);
+        const bool dotacao = balco == std::string(kDotacaoInicial);
         diario.lanca({{"BALCO", balco},
                       {dotacao ? "DEBIT" : "CREDI", valor},
                       {"FONGRUPO", fongrupo},
@@ -77,7 +75,7 @@ protected:
 
 // The balance is taken at 31 January of the exercise year from opening
 // postings of function 12 under groups 250 to 253, whatever the period.
-TEST_F(Quadro51Test, SaldoEm31DeJaneiroMaisRendimento) {
+TEST_F(TEnsinoQ51Test, SaldoEm31DeJaneiroMaisRendimento) {
     saldo(1000.00, Date{2026, 1, 31});
     saldo(500.00, Date{2026, 2, 1});                 // after 31 January
     saldo(300.00, Date{2026, 1, 20}, {{"IE", 10}});  // not an opening posting
@@ -101,7 +99,7 @@ TEST_F(Quadro51Test, SaldoEm31DeJaneiroMaisRendimento) {
 
 // The year enters a date literal of the statement: anything but four digits
 // is refused with a message, and nothing reaches the database.
-TEST_F(Quadro51Test, AnoDoExercicioInvalido) {
+TEST_F(TEnsinoQ51Test, AnoDoExercicioInvalido) {
     for (const std::string ano : {"", "26", "2026') OR (1=1", "20a6"}) {
         TEnsinoQ51::Parametros = {ano, "'01.01.2026'", "'31.12.2026'", 1};
         DataSet cds;
@@ -117,9 +115,9 @@ TEST_F(Quadro51Test, AnoDoExercicioInvalido) {
 // What each row selects: "TOTAL" only by binding, "MAGISTÉRIO" only in
 // subfunction 361; the pension of the other bindings from any source;
 // 3.1.90.92.31 deducted only under "MAGISTÉRIO".
-TEST_F(Quadro51Test, AplicacaoNoExercicio) {
+TEST_F(TEnsinoQ51Test, AplicacaoNoExercicio) {
     saldo(1000.00, Date{2026, 1, 31});
-    despesa("3.1.90.11.00", "361", "251", 500.00, "02", kDotacao);
+    despesa("3.1.90.11.00", "361", "251", 500.00, "02", kDotacaoInicial);
     despesa("3.1.90.11.00", "365", "251", 100.00);  // TOTAL only
     despesa("3.1.90.11.00", "361", "251", 200.00);
     despesa("3.3.90.39.00", "361", "253", 50.00);
@@ -162,7 +160,7 @@ TEST_F(Quadro51Test, AplicacaoNoExercicio) {
 
 // No FUNDEF balance and no yield: zeros, blank percentages, and a pending
 // balance of minus what was applied.
-TEST_F(Quadro51Test, SemSaldoAplicarGeraPendenciaNegativa) {
+TEST_F(TEnsinoQ51Test, SemSaldoAplicarGeraPendenciaNegativa) {
     despesa("3.1.90.11.00", "361", "251", 100.00);
 
     const std::vector<Row> a = gera(TEnsinoQ51::GeraQuadroA);
@@ -176,7 +174,7 @@ TEST_F(Quadro51Test, SemSaldoAplicarGeraPendenciaNegativa) {
     EXPECT_EQ(c[0].at("VALOR"), Variant(-100.00));
 }
 
-TEST_F(Quadro51Test, EntradaDoCatalogo) {
+TEST_F(TEnsinoQ51Test, EntradaDoCatalogo) {
     saldo(80.00, Date{2026, 1, 31});
     const QuadroDefinicao& quadro = BuscaQuadro("5.1");
     EXPECT_EQ(quadro.sigla, "QUADRO 5.1_ENSINO");

@@ -1,4 +1,4 @@
-#include "quadros/quadros_origem_q5.h"
+#include "quadros/quadros_origem.h"
 
 #include "quadros/UClasseEnsinoQuadro1.h"
 #include "quadros/UClasseEnsinoQuadro2.h"

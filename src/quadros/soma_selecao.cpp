@@ -1,30 +1,11 @@
-#include "quadros/soma_selecao_q5.h"
+#include "quadros/soma_selecao.h"
 
 #include "base/funcoes.h"
+#include "quadros/quadro_dataset.h"
 
 namespace vestrana {
 
 namespace {
-
-// Applies the filter for the duration of one reading, whatever happens.
-class SelecaoAplicada {
-public:
-    SelecaoAplicada(DataSet& cds, const std::string& filtro) : cds_(cds) {
-        if (!cds_.active()) cds_.open();
-        cds_.setFilter(filtro);
-        cds_.setFiltered(true);
-        cds_.first();
-    }
-    ~SelecaoAplicada() {
-        cds_.setFiltered(false);
-        cds_.setFilter("");
-    }
-    SelecaoAplicada(const SelecaoAplicada&) = delete;
-    SelecaoAplicada& operator=(const SelecaoAplicada&) = delete;
-
-private:
-    DataSet& cds_;
-};
 
 void soma(DataSet& cds, const std::vector<std::string>& colunas, std::vector<double>& totais) {
     for (std::size_t c = 0; c < colunas.size(); ++c) totais[c] += cds.fieldByName(colunas[c]).asFloat();

@@ -12,7 +12,7 @@ namespace {
 using test::JournalFixture;
 using test::TestDatabase;
 
-class Quadro1Test : public ::testing::Test {
+class TEnsinoQ1Test : public ::testing::Test {
 protected:
     void gera(int divisor = 1, Date fim = test::kDataFimPadrao) {
         TEnsinoQ1::Parametros = {"2026", "'01.01.2026'", fim.toSqlLiteral(), divisor};
@@ -46,7 +46,7 @@ protected:
     DataSet cds{"cdsQ1"};
 };
 
-TEST_F(Quadro1Test, EmptyJournalGivesEveryTitleAndZeroGroupTotals) {
+TEST_F(TEnsinoQ1Test, EmptyJournalGivesEveryTitleAndZeroGroupTotals) {
     gera();
     EXPECT_EQ(cds.recordCount(), 13);
     // Block titles no formula targets stay blank; group totals print zeros.
@@ -59,7 +59,7 @@ TEST_F(Quadro1Test, EmptyJournalGivesEveryTitleAndZeroGroupTotals) {
     EXPECT_EQ(linha(20).titulo, "       JUROS E MULTAS DE IMPOSTOS E DE DÍVIDA ATIVA DE IMPOSTOS");
 }
 
-TEST_F(Quadro1Test, ForecastsCollectionsAndTotalsOfATaxAndATransfer) {
+TEST_F(TEnsinoQ1Test, ForecastsCollectionsAndTotalsOfATaxAndATransfer) {
     db.exec("INSERT INTO RECTAB (PK_RECTAB, CODRE, CODRENUMERO, NOMRE) VALUES (1, '1711.51.00.00', '1711510000', "
             "'Cota-Parte do FPM')");
     receita("521110100", "11125001", 1000.00, 0);          // initial forecast of IPTU
@@ -92,7 +92,7 @@ TEST_F(Quadro1Test, ForecastsCollectionsAndTotalsOfATaxAndATransfer) {
     EXPECT_EQ(linha(50).atual, Variant(6200.00));
 }
 
-TEST_F(Quadro1Test, DeductionsLowerTheCollectionWhicheverSignTheyHave) {
+TEST_F(TEnsinoQ1Test, DeductionsLowerTheCollectionWhicheverSignTheyHave) {
     for (int divisor : {1, 1000}) {
         TestDatabase local;
         JournalFixture lancamentos(local);
@@ -116,13 +116,13 @@ TEST_F(Quadro1Test, DeductionsLowerTheCollectionWhicheverSignTheyHave) {
     }
 }
 
-TEST_F(Quadro1Test, DeductionWithoutCollectionAppearsNegative) {
+TEST_F(TEnsinoQ1Test, DeductionWithoutCollectionAppearsNegative) {
     receita("621320000", "11120111", 150.00, 0);
     gera(1000);
     EXPECT_EQ(linha(4, "11120111").acumulado, Variant(-0.15));
 }
 
-TEST_F(Quadro1Test, FundebForecastAccountsCountOnlyInBlockB) {
+TEST_F(TEnsinoQ1Test, FundebForecastAccountsCountOnlyInBlockB) {
     receita("521110100", "172150", 800.00, 0);     // ICMS initial forecast
     receita("521210100", "172150", 100.00, 0);     // additional forecast
     receita("521120101", "172150", 160.00, 0);     // FUNDEB deduction forecast
@@ -144,7 +144,7 @@ TEST_F(Quadro1Test, FundebForecastAccountsCountOnlyInBlockB) {
     EXPECT_EQ(linha(50).acumulado, Variant(750.00));  // block B is never subtracted from the total
 }
 
-TEST_F(Quadro1Test, PostingsOutsideKindPeriodOrListAreIgnored) {
+TEST_F(TEnsinoQ1Test, PostingsOutsideKindPeriodOrListAreIgnored) {
     receita("621200000", "11125001", 0, 100.00);
     receita("621200000", "11125001", 0, 5000.00, 33);                 // IE above 32
     receita("621200000", "11125001", 0, 7000.00, 10, Date{2026, 4, 1});  // after the end date
@@ -157,7 +157,7 @@ TEST_F(Quadro1Test, PostingsOutsideKindPeriodOrListAreIgnored) {
     EXPECT_EQ(linha(50).acumulado, Variant(100.00));
 }
 
-TEST_F(Quadro1Test, ReusedDatasetKeepsDefinitionsAndPrintOrder) {
+TEST_F(TEnsinoQ1Test, ReusedDatasetKeepsDefinitionsAndPrintOrder) {
     receita("621200000", "172151", 0, 10.00);
     receita("621200000", "11125001", 0, 20.00);
     gera();
