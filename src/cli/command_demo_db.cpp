@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
-#include "data/demo/demo_database.h"
+#include "demo/demo_database.h"
 
 namespace vestrana::cli {
 

@@ -2,7 +2,6 @@
 
 #include "data/assinaturas.h"
 #include "data/dataset_loader.h"
-#include "dataset/key_fields.h"
 
 namespace vestrana {
 
@@ -11,24 +10,27 @@ Tdm::Tdm(const fb::ConnectionParams& params, std::string pastaDocumentos, Ui& ui
     Conexao.open(params);
     CADCLI = std::make_unique<TCadCli>(Conexao, -1);
     store_ = std::make_unique<XmlFileStore>(Conexao);
-    // New rows and ":DB" parameters of every dataset take the session's database.
-    setSessionDatabaseNumberProvider([this] { return CADCLI->DB(); });
 }
 
-Tdm::~Tdm() { setSessionDatabaseNumberProvider([] { return -1; }); }
+Tdm::~Tdm() = default;
 
-void Tdm::AbreCliente() { LoadDataSet(cdsCliente, Conexao, "select * from CADCLI"); }
+DataSet& Tdm::daSessao(DataSet& cds) {
+    cds.setSessionDatabaseNumber(CADCLI->DB());
+    return cds;
+}
 
-void Tdm::AbreLogo() { LoadDataSet(cdsLogo, Conexao, "select * from LOGO"); }
+void Tdm::AbreCliente() { LoadDataSet(daSessao(cdsCliente), Conexao, "select * from CADCLI"); }
+
+void Tdm::AbreLogo() { LoadDataSet(daSessao(cdsLogo), Conexao, "select * from LOGO"); }
 
 bool Tdm::XML_DB_EXISTE(const std::string& arquivo) { return store_->XML_DB_EXISTE(arquivo); }
 
 bool Tdm::SAVE_XML_DB(DataSet& cds, const std::string& arquivo) { return store_->SAVE_XML_DB(cds, arquivo); }
 
-void Tdm::LOAD_XML_DB(DataSet& cds, const std::string& arquivo) { store_->LOAD_XML_DB(cds, arquivo); }
+void Tdm::LOAD_XML_DB(DataSet& cds, const std::string& arquivo) { store_->LOAD_XML_DB(daSessao(cds), arquivo); }
 
 bool Tdm::VerificaAssinatura(const std::string& codEmp) {
-    return vestrana::VerificaAssinatura(*store_, CdsAssinatura, pastaDocumentos_, codEmp);
+    return vestrana::VerificaAssinatura(*store_, daSessao(CdsAssinatura), pastaDocumentos_, codEmp);
 }
 
 }  // namespace vestrana

@@ -62,6 +62,10 @@ public:
     const std::string& getTAVO_Pk_Senha() const { return sessao.pkSenha; }
 
 private:
+    // Gives a dataset the session's database number before it is filled, so
+    // its ":DB" parameters and new rows belong to the session's database.
+    DataSet& daSessao(DataSet& cds);
+
     std::string pastaDocumentos_;
     Ui& ui_;
     std::unique_ptr<XmlFileStore> store_;

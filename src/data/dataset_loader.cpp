@@ -38,11 +38,11 @@ std::string upper(std::string text) {
 bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
 
 // The statement with every ":DB" turned into "?", and the values of all its
-// "?" in order: the caller's, with the session's database number at the
-// places of ":DB". Quoted texts, quoted names and comments are copied as
+// "?" in order: the caller's, with `sessionDatabase` at the places of ":DB". Quoted texts, quoted names and comments are copied as
 // they are.
 std::pair<std::string, std::vector<Variant>> bindSessionDatabase(const std::string& sql,
-                                                                  const std::vector<Variant>& params) {
+                                                                  const std::vector<Variant>& params,
+                                                                  int sessionDatabase) {
     std::string statement;
     std::vector<Variant> values;
     std::size_t positional = 0;
@@ -67,7 +67,7 @@ std::pair<std::string, std::vector<Variant>> bindSessionDatabase(const std::stri
             ++i;
         } else if (c == ':' && strncasecmp(sql.c_str() + i + 1, "DB", 2) == 0 &&
                    (i + 3 == sql.size() || !isNameCharacter(sql[i + 3]))) {
-            values.emplace_back(SessionDatabaseNumber());
+            values.emplace_back(sessionDatabase);
             statement += '?';
             i += 3;
         } else {
@@ -104,7 +104,7 @@ void LoadDataSet(DataSet& dataset, const fb::ResultSet& result) {
 
 void LoadDataSet(DataSet& dataset, fb::Connection& connection, const std::string& sql,
                  const std::vector<Variant>& params) {
-    const auto [statement, values] = bindSessionDatabase(sql, params);
+    const auto [statement, values] = bindSessionDatabase(sql, params, dataset.sessionDatabaseNumber());
     LoadDataSet(dataset, connection.query(statement, values));
 }
 

@@ -26,10 +26,10 @@ void LoadDataSet(DataSet& dataset, const fb::ResultSet& result);
 
 // Runs `sql` on `connection` and loads its result; on failure the dataset is
 // left as it was. Outside values are bound as positional parameters ("?",
-// in `params`, in order). The named parameter ":DB" stands for the session's
-// database number (dataset/key_fields.h): it is bound in its place without
-// the caller passing it, so "... WHERE DB = :DB" always reads the session's
-// rows. ":DB" inside quotes or comments is left alone.
+// in `params`, in order). The named parameter ":DB" stands for the dataset's
+// session database number (DataSet::sessionDatabaseNumber): it is bound in
+// its place without the caller passing it, so "... WHERE DB = :DB" reads the
+// session's rows. ":DB" inside quotes or comments is left alone.
 void LoadDataSet(DataSet& dataset, fb::Connection& connection, const std::string& sql,
                  const std::vector<Variant>& params = {});
 

@@ -124,6 +124,9 @@ const std::string& DataSet::keyFieldName() const { return impl_->table->keyField
 
 const std::string& DataSet::databaseFieldName() const { return impl_->table->databaseField; }
 
+void DataSet::setSessionDatabaseNumber(int number) { impl_->table->sessionDatabaseNumber = number; }
+int DataSet::sessionDatabaseNumber() const { return impl_->table->sessionDatabaseNumber; }
+
 void DataSet::setOnNewRecord(std::function<void(DataSet&)> handler) { impl_->onNewRecord = std::move(handler); }
 
 // --- life

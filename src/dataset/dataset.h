@@ -12,7 +12,7 @@
 // is being edited first posts that row when it was changed (a new row that
 // nobody wrote to is dropped), so no pending edit is lost silently.
 // Every new row follows the suite's key rules (dataset/key_fields.h): its
-// "DB" field receives the session's database number and its "PK_" key a
+// "DB" field receives the session's database number (set on the dataset) and its "PK_" key a
 // temporary negative number unique within the rows.
 #include <functional>
 #include <memory>
@@ -157,7 +157,7 @@ public:
     // A second, independent cursor on the same rows: it starts with no
     // filter, in insertion order, on the first row; its own filter and index
     // never affect this cursor. It may outlive this object.
-    std::unique_ptr<DataSet> cloneCursor();
+    std::unique_ptr<DataSet> cloneCursor() const;
 
     // Calls `visit` for every visible row in order, the cursor on it; the
     // cursor returns to where it was afterwards.
@@ -167,15 +167,20 @@ public:
     // the suite's key rules fill what it left empty.
     void setOnNewRecord(std::function<void(DataSet&)> handler);
 
+    // The number of the database the session works on: new rows get it in
+    // their "DB" field and loaders bind it to ":DB". -1 (the default) means a
+    // database without the multi-database structure. Second cursors share it.
+    void setSessionDatabaseNumber(int number);
+    int sessionDatabaseNumber() const;
+
     // The suite's surrogate-key field and database field ("" when none).
     const std::string& keyFieldName() const;
     const std::string& databaseFieldName() const;
 
+private:
     struct Impl;
     Impl& impl() { return *impl_; }
     const Impl& impl() const { return *impl_; }
-
-private:
     std::unique_ptr<Impl> impl_;
     explicit DataSet(std::unique_ptr<Impl> impl);
     friend class Field;

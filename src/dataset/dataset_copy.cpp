@@ -10,22 +10,6 @@ namespace vestrana {
 
 namespace {
 
-// The values of `source` in the order of `defs`, converted to their types;
-// `sourceIndexes[i]` is where field i sits in the source (-1: absent).
-std::vector<Variant> convertedRow(const DataSet::Impl& target, const std::vector<FieldDef>& defs,
-                                  const std::vector<Variant>& source, const std::vector<int>& sourceIndexes) {
-    std::vector<Variant> values(defs.size());
-    for (std::size_t i = 0; i < defs.size(); ++i) {
-        if (sourceIndexes[i] < 0) continue;
-        try {
-            values[i] = ToFieldValue(defs[i], source[sourceIndexes[i]]);
-        } catch (const ConversionError& e) {
-            target.fail(fmt::format("valor impróprio para o campo '{}': {}", defs[i].name, e.what()));
-        }
-    }
-    return values;
-}
-
 std::vector<int> identity(std::size_t count) {
     std::vector<int> indexes(count);
     for (std::size_t i = 0; i < count; ++i) indexes[i] = static_cast<int>(i);
@@ -33,6 +17,21 @@ std::vector<int> identity(std::size_t count) {
 }
 
 }  // namespace
+
+std::vector<Variant> DataSet::Impl::convertedRow(const std::vector<FieldDef>& defs, const std::vector<Variant>& source,
+                                                 const std::vector<int>& sourceIndexes) const {
+    std::vector<Variant> values(defs.size());
+    for (std::size_t i = 0; i < defs.size(); ++i) {
+        if (sourceIndexes[i] < 0) continue;
+        try {
+            values[i] = ToFieldValue(defs[i], source[sourceIndexes[i]]);
+        } catch (const ConversionError& e) {
+            fail(fmt::format("valor impróprio para o campo '{}': {}", defs[i].name, e.what()));
+        }
+    }
+    return values;
+}
+
 
 void DataSet::appendAllFrom(const DataSet& source) {
     if (!hasFieldDefs()) impl_->table->setDefs(source.fieldDefs());
@@ -44,7 +43,7 @@ void DataSet::appendAllFrom(const DataSet& source) {
     // Collected first: the source may be this very table.
     std::vector<std::vector<Variant>> rows;
     for (const auto& row : source.impl().table->rows)
-        rows.push_back(convertedRow(*impl_, defs, row->values, sourceIndexes));
+        rows.push_back(impl_->convertedRow(defs, row->values, sourceIndexes));
     for (auto& values : rows) impl_->table->add(std::move(values));
 }
 
@@ -60,7 +59,7 @@ void DataSet::replaceContent(std::vector<FieldDef> defs, const std::vector<std::
     std::vector<std::vector<Variant>> converted;
     for (const auto& row : rows) {
         if (row.size() != defs.size()) impl_->fail("linha com número de valores diferente do número de campos");
-        converted.push_back(convertedRow(*impl_, defs, row, indexes));
+        converted.push_back(impl_->convertedRow(defs, row, indexes));
     }
     impl_->cancel();
     impl_->table->setDefs(std::move(defs));
@@ -68,7 +67,7 @@ void DataSet::replaceContent(std::vector<FieldDef> defs, const std::vector<std::
     impl_->startBrowsing();
 }
 
-std::unique_ptr<DataSet> DataSet::cloneCursor() {
+std::unique_ptr<DataSet> DataSet::cloneCursor() const {
     auto clone = std::make_unique<Impl>(impl_->table, impl_->name);
     std::unique_ptr<DataSet> cursor(new DataSet(std::move(clone)));
     if (active()) cursor->impl_->startBrowsing();

@@ -24,6 +24,7 @@ struct DataSetTable {
     std::uint64_t layoutVersion = 0;  // changes with every definition change
     std::string keyField;             // derived from defs on each layout change
     std::string databaseField;
+    int sessionDatabaseNumber = -1;
 
     int fieldIndex(const std::string& name) const;
     StoredRow* find(std::uint64_t id);
@@ -69,6 +70,10 @@ struct DataSet::Impl {
     Impl(std::shared_ptr<DataSetTable> table, std::string name) : table(std::move(table)), name(std::move(name)) {}
 
     [[noreturn]] void fail(const std::string& message) const;
+    // `source` in the order of `defs`, read as their types (-1 in
+    // `sourceIndexes`: the field stays null); a value that does not fit fails.
+    std::vector<Variant> convertedRow(const std::vector<FieldDef>& defs, const std::vector<Variant>& source,
+                                      const std::vector<int>& sourceIndexes) const;
     void requireActive() const;
     void requireInactive() const;
     void requireDefinitions() const;

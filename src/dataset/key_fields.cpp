@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <limits>
 #include <random>
-#include <utility>
 
 namespace vestrana {
 
@@ -19,11 +18,6 @@ std::string upperTrimmed(const std::string& name) {
     return result;
 }
 
-std::function<int()>& provider() {
-    static std::function<int()> instance;
-    return instance;
-}
-
 int randomNegativeKey() {
     static std::mt19937 engine{std::random_device{}()};
     std::uniform_int_distribution<std::int32_t> draw(1, std::numeric_limits<std::int32_t>::max());
@@ -34,7 +28,7 @@ void fillDatabaseField(DataSet& dataset) {
     const std::string& name = dataset.databaseFieldName();
     if (name.empty()) return;
     Field field = dataset.fieldByName(name);
-    if (field.isNull()) field.setValue(SessionDatabaseNumber());
+    if (field.isNull()) field.setValue(dataset.sessionDatabaseNumber());
 }
 
 // A key no stored row holds: the current one when it is free, else drawn.
@@ -75,10 +69,6 @@ bool IsFilledByDatabase(const std::string& name) {
     const std::string upper = upperTrimmed(name);
     return upper.starts_with("PK_") || upper == "DB";
 }
-
-void setSessionDatabaseNumberProvider(std::function<int()> provider_) { provider() = std::move(provider_); }
-
-int SessionDatabaseNumber() { return provider() ? provider()() : -1; }
 
 void ApplyNewRecordRules(DataSet& dataset) {
     for (const auto step : {fillDatabaseField, fillTemporaryKey}) {

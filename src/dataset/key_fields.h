@@ -2,7 +2,6 @@
 // The suite's conventions for surrogate keys and multi-database files, as
 // every dataset of the module applies them: "PK_" fields are filled by the
 // database, and "DB" holds the number of the database a row belongs to.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,13 +18,8 @@ std::string DatabaseFieldName(const std::vector<FieldDef>& defs);
 // cased and trimmed): they are never required in a dataset.
 bool IsFilledByDatabase(const std::string& name);
 
-// The session's database number comes from the data layer, which installs
-// its provider here; without one it is -1 (no multi-database structure).
-void setSessionDatabaseNumberProvider(std::function<int()> provider);
-int SessionDatabaseNumber();
-
 // New-row step, run by the dataset after its own new-record handler: an
-// empty "DB" field gets the session's database number; an empty or negative
+// empty "DB" field gets the dataset's session database number; an empty or negative
 // key gets a temporary negative 32-bit number that no stored row holds
 // (drawn at random, drawn again when taken). Errors are swallowed: the row
 // keeps whatever values it has.

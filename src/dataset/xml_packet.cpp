@@ -7,7 +7,6 @@
 #include <pugixml.hpp>
 
 #include "base/errors.h"
-#include "dataset/dataset_impl.h"
 #include "dataset/packet_values.h"
 
 namespace vestrana {
@@ -145,11 +144,19 @@ std::string SaveToXmlPacket(const DataSet& dataset) {
     }
     metadata.append_child("PARAMS");
     pugi::xml_node rowdata = root.append_child("ROWDATA");
-    for (const auto& stored : dataset.impl().table->rows) {
-        pugi::xml_node row = rowdata.append_child("ROW");
-        for (std::size_t i = 0; i < defs.size(); ++i)
-            if (!stored->values[i].isNull())
-                row.append_attribute(defs[i].name.c_str()) = PacketText(defs[i], stored->values[i]).c_str();
+    if (!defs.empty()) {
+        // A second cursor walks every stored row in insertion order, whatever
+        // the dataset's own filter, index and position; a closed dataset keeps
+        // its rows, so the cursor opens to reach them.
+        const auto stored = dataset.cloneCursor();
+        stored->open();
+        for (stored->first(); !stored->eof(); stored->next()) {
+            pugi::xml_node row = rowdata.append_child("ROW");
+            for (std::size_t i = 0; i < defs.size(); ++i) {
+                const Variant& value = stored->field(static_cast<int>(i)).value();
+                if (!value.isNull()) row.append_attribute(defs[i].name.c_str()) = PacketText(defs[i], value).c_str();
+            }
+        }
     }
     std::ostringstream out;
     out << kDeclaration;

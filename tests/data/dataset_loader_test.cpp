@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
-#include "dataset/key_fields.h"
 #include "support/test_database.h"
 
 namespace vestrana {
@@ -35,7 +34,6 @@ protected:
         db.exec(insert, {3, 7, "ANA", "CD", 5, Variant(), Variant(), Variant(), Variant(), Variant(), Variant(),
                          Variant(), Variant(), Variant()});
     }
-    void TearDown() override { setSessionDatabaseNumberProvider(nullptr); }
 
     std::vector<std::string> Names() {
         std::vector<std::string> names;
@@ -113,7 +111,7 @@ TEST_F(DataSetLoader, ANewRowNeedsNoKeyNorDatabaseButTheOtherRequiredColumns) {
 }
 
 TEST_F(DataSetLoader, TheDbParameterTakesTheSessionsDatabaseNumber) {
-    setSessionDatabaseNumberProvider([] { return 7; });
+    ds.setSessionDatabaseNumber(7);
     LoadDataSet(ds, db.connection(), "SELECT NOME FROM TESTE_CARGA WHERE DB = :DB ORDER BY PK_TESTE");
     EXPECT_EQ(Names(), (std::vector<std::string>{"JOSÉ CONCEIÇÃO", "ANA"}));
 
@@ -123,7 +121,7 @@ TEST_F(DataSetLoader, TheDbParameterTakesTheSessionsDatabaseNumber) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"JOSÉ CONCEIÇÃO"}));
     EXPECT_EQ(ds.fieldByName("TEXTO").asString(), ":DB");
 
-    setSessionDatabaseNumberProvider([] { return 8; });
+    ds.setSessionDatabaseNumber(8);
     LoadDataSet(ds, db.connection(), "SELECT NOME FROM TESTE_CARGA WHERE DB = :DB");
     EXPECT_EQ(Names(), (std::vector<std::string>{"MARIA"}));
 }

@@ -19,12 +19,6 @@ std::vector<FieldDef> Named(std::initializer_list<const char*> names) {
     return defs;
 }
 
-// Restores the default provider after each test.
-class KeyRules : public ::testing::Test {
-protected:
-    void TearDown() override { setSessionDatabaseNumberProvider(nullptr); }
-};
-
 TEST(KeyFieldDetection, FirstPkFieldOtherThanTheTwoExceptions) {
     struct Case {
         std::vector<FieldDef> defs;
@@ -49,18 +43,37 @@ TEST(KeyFieldDetection, ColumnsTheDatabaseFills) {
     for (const char* name : {"PKX", "DBX", "CODIGO", "X_PK_"}) EXPECT_FALSE(IsFilledByDatabase(name)) << name;
 }
 
-TEST_F(KeyRules, ANewRowGetsTheSessionDatabaseNumberMinusOneWithoutProvider) {
+TEST(KeyRules, ANewRowGetsTheSessionDatabaseNumberMinusOneByDefault) {
     DataSet ds;
     Fill(ds, Named({"CODIGO", "DB"}), {});
     ds.append();
     EXPECT_EQ(ds.fieldByName("DB").asInteger(), -1);
     ds.cancel();
-    setSessionDatabaseNumberProvider([] { return 7; });
+    ds.setSessionDatabaseNumber(7);
     ds.append();
     EXPECT_EQ(ds.fieldByName("DB").asInteger(), 7);
 }
 
-TEST_F(KeyRules, ValuesSetByTheNewRecordHandlerStay) {
+// The number belongs to the rows: a second cursor and a reload keep it, and
+// another dataset is not affected.
+TEST(KeyRules, TheSessionDatabaseNumberStaysWithTheRows) {
+    DataSet ds;
+    DataSet other;
+    Fill(ds, Named({"CODIGO", "DB"}), {});
+    Fill(other, Named({"CODIGO", "DB"}), {});
+    ds.setSessionDatabaseNumber(4);
+    const auto second = ds.cloneCursor();
+    second->append();
+    EXPECT_EQ(second->fieldByName("DB").asInteger(), 4);
+    second->cancel();
+    ds.replaceContent(Named({"DB", "NOME"}), {});
+    ds.append();
+    EXPECT_EQ(ds.fieldByName("DB").asInteger(), 4);
+    other.append();
+    EXPECT_EQ(other.fieldByName("DB").asInteger(), -1);
+}
+
+TEST(KeyRules, ValuesSetByTheNewRecordHandlerStay) {
     DataSet ds;
     Fill(ds, Named({"PK_ID", "DB"}), {});
     ds.setOnNewRecord([](DataSet& d) {
@@ -72,7 +85,7 @@ TEST_F(KeyRules, ValuesSetByTheNewRecordHandlerStay) {
     EXPECT_EQ(ds.fieldByName("PK_ID").asInteger(), 42);  // positive: left to the database
 }
 
-TEST_F(KeyRules, TemporaryKeysAreNegativeAndNeverShared) {
+TEST(KeyRules, TemporaryKeysAreNegativeAndNeverShared) {
     DataSet ds;
     ds.addFieldDef("PK_ORIGEM", FieldType::LargeInt);
     ds.addFieldDef("PK_TAB", FieldType::LargeInt);
@@ -91,7 +104,7 @@ TEST_F(KeyRules, TemporaryKeysAreNegativeAndNeverShared) {
     EXPECT_EQ(keys.size(), 300u);
 }
 
-TEST_F(KeyRules, ANegativeKeyAlreadyStoredIsDrawnAgain) {
+TEST(KeyRules, ANegativeKeyAlreadyStoredIsDrawnAgain) {
     DataSet ds;
     Fill(ds, Named({"PK_ID"}), {{-5}, {-6}});
     ds.setOnNewRecord([](DataSet& d) { d.fieldByName("PK_ID").setValue(-5); });
@@ -106,7 +119,7 @@ TEST_F(KeyRules, ANegativeKeyAlreadyStoredIsDrawnAgain) {
     EXPECT_EQ(ds.fieldByName("PK_ID").asInteger(), -7);  // free: kept
 }
 
-TEST_F(KeyRules, AFailingStepLeavesTheRowUsable) {
+TEST(KeyRules, AFailingStepLeavesTheRowUsable) {
     DataSet ds;
     ds.addFieldDef("DB", FieldType::Date);  // the number does not fit: swallowed
     ds.addFieldDef("PK_ID", FieldType::Integer);
@@ -118,7 +131,7 @@ TEST_F(KeyRules, AFailingStepLeavesTheRowUsable) {
     EXPECT_EQ(ds.recordCount(), 1);
 }
 
-TEST_F(KeyRules, TheDataSetKnowsItsKeyAndDatabaseFields) {
+TEST(KeyRules, TheDataSetKnowsItsKeyAndDatabaseFields) {
     DataSet ds;
     Fill(ds, Named({"PK_ORIGEM", "PK_TAB_TRANSP_WEB", "DB"}), {});
     EXPECT_EQ(ds.keyFieldName(), "PK_TAB_TRANSP_WEB");

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "base/display_mask.h"
-#include "data/demo/demo_database.h"
+#include "demo/demo_database.h"
 #include "quadros/calcula_quadro.h"
 #include "support/scripted_ui.h"
 #include "support/test_database.h"

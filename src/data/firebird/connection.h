@@ -9,26 +9,19 @@
 // explicit transaction, which they then join until commit or rollback.
 // Parameters are positional ("?"). NUMERIC/DECIMAL columns are read as exact
 // Currency values (four decimals) when their scale allows, else as doubles.
+//
+// A connection must outlive the statements it prepares: a PreparedStatement
+// keeps a plain pointer into its connection.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/variant.h"
+#include "data/firebird/connection_params.h"
 #include "data/firebird/error.h"
 #include "data/firebird/result_set.h"
 
 namespace vestrana::fb {
-
-struct ConnectionParams {
-    std::string database;
-    std::string user;
-    std::string password;
-    std::string role;
-    std::string charset = "WIN1252";
-    // Only for createDatabase: false leaves the new file without synchronous
-    // writes (scratch and demo databases, where losing the last writes to a power cut costs nothing).
-    bool forcedWrites = true;
-};
 
 class PreparedStatement;
 
@@ -63,24 +56,23 @@ public:
     // Statements run on this connection since it was made (for measurements).
     long long statementCount() const;
 
-    struct Impl;
-
 private:
-    std::unique_ptr<Impl> impl_;
     friend class PreparedStatement;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
-// A statement prepared once and run many times with new parameters.
+// A statement prepared once and run many times with new parameters, each
+// run in the connection's explicit transaction or in one of its own.
 class PreparedStatement {
 public:
     ~PreparedStatement();
     ResultSet query(const std::vector<Variant>& params = {});
     long long execute(const std::vector<Variant>& params = {});
 
-    struct Impl;
-
 private:
     friend class Connection;
+    struct Impl;
     explicit PreparedStatement(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };

@@ -26,8 +26,8 @@ TdmQuadroEnsino::TdmQuadroEnsino(Tdm& dm, const QuadroDefinicao& quadro, const s
       dataSets_(quadro.dataSets),
       relatorio_(dataSets_[quadro.dataSets.front()]),
       escondeSumarioSemAssinatura_(aparencia.escondeSumarioSemAssinatura) {
-    _Conn.open(parametrosDoModulo(dm, strConn));
-    const fb::ResultSet empresa = _Conn.query("select empresa from cadcli");
+    conexaoRelatorio_.open(parametrosDoModulo(dm, strConn));
+    const fb::ResultSet empresa = conexaoRelatorio_.query("select empresa from cadcli");
     if (!empresa.rows.empty()) tavoEmpresa_ = empresa.rows[0][0].asString();
 
     relatorio_.page.orientation = aparencia.orientacao;
@@ -42,7 +42,7 @@ bool TdmQuadroEnsino::imprime(const std::string& dataIniText, const std::string&
                               const Date& dataIniDate, const Date& dataFimDate, bool imprimir,
                               const std::string& MesRef) {
     const PeriodoQuadro periodo{dataIniDate, dataFimDate, grUnidIndex, dm_.CADCLI->Exercicio()};
-    CalculaQuadro(quadro_, _Conn, dm_.ui(), periodo, dataSets_);
+    CalculaQuadro(quadro_, conexaoRelatorio_, dm_.ui(), periodo, dataSets_);
     rotulos_.periodo->caption = "Período: " + dataIniText + "  até  " + dataFimText;
     if (!imprimir) return true;
     if (destinoImpressao) destinoImpressao(*this);

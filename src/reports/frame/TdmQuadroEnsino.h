@@ -74,7 +74,8 @@ protected:
 private:
     Tdm& dm_;
     const QuadroDefinicao& quadro_;
-    fb::Connection _Conn;
+    // The design's _Conn: the report's own connection, opened on the module's database.
+    fb::Connection conexaoRelatorio_;
     std::string tavoEmpresa_;
     DataSetsDoQuadro dataSets_;
     report::ReportLayout relatorio_;

@@ -1,5 +1,5 @@
 // The demo municipality and its management units (fictitious).
-#include "data/demo/demo_data.h"
+#include "demo/demo_data.h"
 
 namespace vestrana::demo {
 

@@ -1,4 +1,4 @@
-#include "data/demo/posting_split.h"
+#include "demo/posting_split.h"
 
 #include <algorithm>
 #include <cmath>

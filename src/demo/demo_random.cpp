@@ -1,4 +1,4 @@
-#include "data/demo/demo_random.h"
+#include "demo/demo_random.h"
 
 namespace vestrana::demo {
 

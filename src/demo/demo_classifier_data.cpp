@@ -1,6 +1,6 @@
 // Names of the codes the demo journal uses: sources, bindings, subfunctions,
 // economic categories, revenue codes, and the bank accounts.
-#include "data/demo/demo_data.h"
+#include "demo/demo_data.h"
 
 namespace vestrana::demo {
 

@@ -2,7 +2,7 @@
 // subfunction and category, a few commitments of earlier exercises, and the
 // other functions' expenses that fill most of a real journal. Amounts in
 // reais: initial and updated appropriation; execution as fractions of it.
-#include "data/demo/demo_data.h"
+#include "demo/demo_data.h"
 
 namespace vestrana::demo {
 

@@ -1,4 +1,4 @@
-#include "data/demo/suspended_indexes.h"
+#include "demo/suspended_indexes.h"
 
 namespace vestrana::demo {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/demo/demo_data.h"
-#include "data/demo/demo_random.h"
+#include "demo/demo_data.h"
+#include "demo/demo_random.h"
 
 namespace vestrana::demo {
 

@@ -1,4 +1,4 @@
-#include "data/demo/logo_bitmap.h"
+#include "demo/logo_bitmap.h"
 
 #include <cmath>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/demo/demo_data.h"
+#include "demo/demo_data.h"
 
 namespace vestrana::demo {
 

@@ -3,7 +3,7 @@
 // source, the ten-day transfers to education, the FUNDEF balance carried from
 // earlier exercises, the bulk of the other accounts, and postings the quadros
 // must leave out (closing kinds, other bindings or sources, late dates).
-#include "data/demo/demo_data.h"
+#include "demo/demo_data.h"
 
 namespace vestrana::demo {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "data/demo/demo_data.h"
+#include "demo/demo_data.h"
 #include "data/firebird/connection.h"
 
 namespace vestrana::demo {

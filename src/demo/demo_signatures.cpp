@@ -1,4 +1,4 @@
-#include "data/demo/demo_signatures.h"
+#include "demo/demo_signatures.h"
 
 #include "data/assinaturas.h"
 #include "data/xml_file_store.h"

@@ -1,7 +1,7 @@
 // The demo's revenue: own taxes, their overdue debt and penalties, the tax
 // transfers shared with FUNDEB, the transfers and yields linked to education
 // and the FUNDEB revenues. Amounts in reais for the whole exercise.
-#include "data/demo/demo_data.h"
+#include "demo/demo_data.h"
 
 namespace vestrana::demo {
 

@@ -1,10 +1,10 @@
-#include "data/demo/journal_writer.h"
+#include "demo/journal_writer.h"
 
 #include <algorithm>
 #include <numeric>
 
 #include "base/funcoes.h"
-#include "data/demo/posting_split.h"
+#include "demo/posting_split.h"
 
 namespace vestrana::demo {
 

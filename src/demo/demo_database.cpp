@@ -1,13 +1,13 @@
-#include "data/demo/demo_database.h"
+#include "demo/demo_database.h"
 
 #include <filesystem>
 
 #include "base/errors.h"
-#include "data/demo/demo_signatures.h"
-#include "data/demo/journal_lines.h"
-#include "data/demo/journal_writer.h"
-#include "data/demo/reference_writer.h"
-#include "data/demo/suspended_indexes.h"
+#include "demo/demo_signatures.h"
+#include "demo/journal_lines.h"
+#include "demo/journal_writer.h"
+#include "demo/reference_writer.h"
+#include "demo/suspended_indexes.h"
 #include "data/firebird/connection.h"
 #include "data/schema/database_creator.h"
 

@@ -1,4 +1,4 @@
-#include "data/demo/journal_lines.h"
+#include "demo/journal_lines.h"
 
 #include <cstdlib>
 

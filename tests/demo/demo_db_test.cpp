@@ -9,8 +9,8 @@
 #include <fstream>
 
 #include "base/errors.h"
-#include "data/demo/demo_database.h"
-#include "data/demo/posting_split.h"
+#include "demo/demo_database.h"
+#include "demo/posting_split.h"
 #include "data/firebird/connection.h"
 #include "support/test_database.h"
 

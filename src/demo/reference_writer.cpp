@@ -1,10 +1,10 @@
-#include "data/demo/reference_writer.h"
+#include "demo/reference_writer.h"
 
 #include <string>
 
-#include "data/demo/demo_data.h"
-#include "data/demo/journal_lines.h"
-#include "data/demo/logo_bitmap.h"
+#include "demo/demo_data.h"
+#include "demo/journal_lines.h"
+#include "demo/logo_bitmap.h"
 
 namespace vestrana::demo {
 

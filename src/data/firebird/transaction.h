@@ -1,0 +1,35 @@
+#pragma once
+// Transactions of the Firebird layer: read committed (record versions),
+// read-write, waiting on locks.
+#include <firebird/Interface.h>
+
+#include "data/firebird/status.h"
+
+namespace vestrana::fb {
+
+Firebird::ITransaction* startReadCommitted(Firebird::IAttachment* attachment);
+void commitTransaction(Firebird::ITransaction* transaction);
+void rollbackTransaction(Firebird::ITransaction* transaction);
+
+// Runs `work(transaction)` in `joined` when there is one; otherwise in a
+// transaction of its own, committed when the work succeeds and rolled back
+// when it fails (the work's error is the one that propagates).
+template <typename F>
+auto runInTransaction(Firebird::IAttachment* attachment, Firebird::ITransaction* joined, F&& work) {
+    if (joined) return work(joined);
+    Firebird::ITransaction* own = startReadCommitted(attachment);
+    try {
+        auto result = work(own);
+        commitTransaction(own);
+        return result;
+    } catch (...) {
+        try {
+            rollbackTransaction(own);
+        } catch (...) {
+            own->release();
+        }
+        throw;
+    }
+}
+
+}  // namespace vestrana::fb
