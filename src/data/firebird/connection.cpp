@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "base/win1252.h"
+#include "data/firebird/embedded_mode.h"
 
 using namespace Firebird;
 
@@ -15,7 +16,7 @@ namespace vestrana::fb {
 namespace {
 
 IMaster* master() {
-    static IMaster* instance = fb_get_master_interface();
+    static IMaster* instance = (UseSharedEmbeddedEngine(), fb_get_master_interface());
     return instance;
 }
 
