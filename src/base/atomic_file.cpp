@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/private_folder.h"
 
 namespace vestrana {
 
@@ -18,31 +19,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-AppError FalhaGravacao(const std::string& path, int erro) {
-    return AppError("Não foi possível gravar o arquivo " + path + ".\n" + std::strerror(erro));
+AppError WriteFailure(const std::string& path, int error) {
+    return AppError("Não foi possível gravar o arquivo " + path + ".\n" + std::strerror(error));
 }
 
-// A hidden name in the target's folder, for mkstemp and mkdtemp.
-std::vector<char> TemplateBeside(const std::string& target) {
-    const fs::path alvo(target);
-    const std::string modelo =
-        (alvo.parent_path() / ("." + alvo.filename().string() + ".XXXXXX")).string();
-    return std::vector<char>(modelo.c_str(), modelo.c_str() + modelo.size() + 1);
-}
+// What the temporary names beside a target begin with: hidden, and telling
+// whose they are.
+std::string HiddenPrefix(const fs::path& target) { return "." + target.filename().string() + "."; }
 
 // The mode a file made by open(O_CREAT, 0666) would get; mkstemp gives 0600.
-mode_t ModoPadrao() {
-    const mode_t mascara = umask(0);
-    umask(mascara);
-    return 0666 & ~mascara;
+mode_t DefaultMode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
 }
 
-bool GravaTudo(int fd, std::string_view bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t gravados = ::write(fd, bytes.data(), bytes.size());
-        if (gravados < 0 && errno == EINTR) continue;
-        if (gravados < 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(gravados));
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
 }
@@ -50,41 +47,42 @@ bool GravaTudo(int fd, std::string_view bytes) {
 }  // namespace
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    std::vector<char> temporario = TemplateBeside(path);
-    const int fd = mkstemp(temporario.data());
-    if (fd < 0) throw FalhaGravacao(path, errno);
-    int erro = 0;
-    if (fchmod(fd, ModoPadrao()) != 0 || !GravaTudo(fd, bytes) || fsync(fd) != 0) erro = errno;
-    if (::close(fd) != 0 && erro == 0) erro = errno;
-    if (erro == 0 && std::rename(temporario.data(), path.c_str()) != 0) erro = errno;
-    if (erro != 0) {
-        ::unlink(temporario.data());
-        throw FalhaGravacao(path, erro);
+    const fs::path target(path);
+    const std::string pattern = (target.parent_path() / (HiddenPrefix(target) + "XXXXXX")).string();
+    std::vector<char> temporary(pattern.c_str(), pattern.c_str() + pattern.size() + 1);
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) throw WriteFailure(path, errno);
+    int error = 0;
+    if (fchmod(fd, DefaultMode()) != 0 || !WriteAll(fd, bytes) || fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && std::rename(temporary.data(), path.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temporary.data());
+        throw WriteFailure(path, error);
     }
 }
 
 StagingFolder::StagingFolder(const std::string& target) : target_(target) {
-    std::vector<char> modelo = TemplateBeside(target);
-    if (!mkdtemp(modelo.data())) throw FalhaGravacao(target, errno);
-    folder_ = modelo.data();
+    folder_ = MakePrivateFolder(fs::path(target).parent_path().string(), HiddenPrefix(target));
+    if (folder_.empty()) throw WriteFailure(target, errno);
     file_ = (fs::path(folder_) / fs::path(target).filename()).string();
 }
 
 StagingFolder::~StagingFolder() {
-    std::error_code ignorado;
-    fs::remove_all(folder_, ignorado);
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
 }
 
 void StagingFolder::publish() {
     // A link is made only where no file is; the staged name then goes with
     // the folder.
-    int resultado = ::link(file_.c_str(), target_.c_str());
+    int result = ::link(file_.c_str(), target_.c_str());
     // File systems without hard links can still refuse to replace on rename.
-    if (resultado != 0 && (errno == EPERM || errno == EOPNOTSUPP))
-        resultado = renameat2(AT_FDCWD, file_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE);
-    if (resultado == 0) return;
+    if (result != 0 && (errno == EPERM || errno == EOPNOTSUPP))
+        result = renameat2(AT_FDCWD, file_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE);
+    if (result == 0) return;
     if (errno == EEXIST) throw AppError("O arquivo " + target_ + " já existe. Informe um arquivo novo.");
-    throw FalhaGravacao(target_, errno);
+    throw WriteFailure(target_, errno);
 }
 
 }  // namespace vestrana

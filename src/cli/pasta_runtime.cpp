@@ -4,19 +4,16 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <vector>
+
+#include "base/private_folder.h"
 
 namespace vestrana::cli {
 
 PastaRuntime::PastaRuntime() {
     if (const char* definida = std::getenv("XDG_RUNTIME_DIR"); definida && *definida) return;
-    std::error_code erro;
-    const std::string modelo = (std::filesystem::temp_directory_path(erro) / "vestrana-runtime-XXXXXX").string();
-    if (erro) return;
-    std::vector<char> nome(modelo.c_str(), modelo.c_str() + modelo.size() + 1);
     // Without a folder Qt only warns; the command goes on.
-    if (!mkdtemp(nome.data())) return;
-    criada_ = nome.data();
+    criada_ = MakePrivateTempFolder("vestrana-runtime-");
+    if (criada_.empty()) return;
     setenv("XDG_RUNTIME_DIR", criada_.c_str(), 1);
 }
 

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <vector>
 
+#include "base/private_folder.h"
+
 namespace vestrana::fb {
 
 namespace fs = std::filesystem;
@@ -50,12 +52,9 @@ public:
     PrivateRoot() {
         const fs::path machine = MachineRoot();
         if (machine.empty()) return;
+        folder_ = MakePrivateTempFolder("vestrana-firebird-");
+        if (folder_.empty()) return;
         std::error_code error;
-        const std::string pattern = (fs::temp_directory_path(error) / "vestrana-firebird-XXXXXX").string();
-        if (error) return;
-        std::vector<char> name(pattern.c_str(), pattern.c_str() + pattern.size() + 1);
-        if (!mkdtemp(name.data())) return;
-        folder_ = name.data();
         for (const auto& entry : fs::directory_iterator(machine, error)) {
             const fs::path name = entry.path().filename();
             if (name == "intl") MirrorIntl(entry.path(), folder_ / name);
