@@ -61,7 +61,7 @@ protected:
         test::JournalFixture diario(db);
         diario.lanca({{"BALCO", "521110100"}, {"CODRE", "11125001"}, {"DEBIT", 1000.00}});
         diario.lanca({{"BALCO", "621200000"}, {"CODRE", "11125001"}, {"CREDI", 1250.75}, {"DATAE", Date{2026, 3, 2}}});
-        // The command opens the database itself: an embedded file has one process at a time.
+        // The command opens the database itself.
         db.connection().close();
         banco = "--db " + db.path();
     }
@@ -115,6 +115,8 @@ TEST_F(CliTest, ErrorsAreToldInPortugueseWithAnErrorStatus) {
         {"imprimir 1 " + banco + " --trimestre 2 --saida " + (pasta / "x.pdf").string(), "O diário só foi lançado"},
         {"quadro 1 --db " + (pasta / "TEXTO.FDB").string() + " --trimestre 1",
          "Não foi possível abrir o banco de dados"},
+        {"imprimir 1 " + banco + " --trimestre 1 --saida " + (pasta / "naoexiste" / "x.pdf").string(),
+         "Não foi possível gravar o arquivo"},
     };
     for (const auto& caso : casos) {
         const Resultado r = cli(caso.argumentos, pasta);
