@@ -41,6 +41,16 @@ void ExpectSameDefinitions(const DataSet& a, const DataSet& b) {
     }
 }
 
+TEST(XmlPacketFixtures, AMissingFixtureIsNamedNotTakenForABrokenDocument) {
+    try {
+        test::ReadFixture("NAO_EXISTE.XML");
+        FAIL() << "a missing fixture must fail";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("NAO_EXISTE.XML"));
+        EXPECT_THAT(error.what(), HasSubstr("missing"));
+    }
+}
+
 TEST(XmlPacketFixtures, SignatureDocumentOfTheCurrentLayout) {
     DataSet ds("CdsAssinatura");
     LoadFromXmlPacket(ds, test::ReadFixture("ASSINATURA_RELATORIO_ENSINO.XML"));
