@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -19,9 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-AppError WriteFailure(const std::string& path, int error) {
-    return AppError("Não foi possível gravar o arquivo " + path + ".\n" + std::strerror(error));
-}
+AppError WriteFailure(const std::string& path) { return AppError("Não foi possível gravar o arquivo " + path + "."); }
 
 // What the temporary names beside a target begin with: hidden, and telling
 // whose they are.
@@ -51,20 +48,18 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string pattern = (target.parent_path() / (HiddenPrefix(target) + "XXXXXX")).string();
     std::vector<char> temporary(pattern.c_str(), pattern.c_str() + pattern.size() + 1);
     const int fd = mkstemp(temporary.data());
-    if (fd < 0) throw WriteFailure(path, errno);
-    int error = 0;
-    if (fchmod(fd, DefaultMode()) != 0 || !WriteAll(fd, bytes) || fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && std::rename(temporary.data(), path.c_str()) != 0) error = errno;
-    if (error != 0) {
+    if (fd < 0) throw WriteFailure(path);
+    bool written = fchmod(fd, DefaultMode()) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (!written || std::rename(temporary.data(), path.c_str()) != 0) {
         ::unlink(temporary.data());
-        throw WriteFailure(path, error);
+        throw WriteFailure(path);
     }
 }
 
 StagingFolder::StagingFolder(const std::string& target) : target_(target) {
     folder_ = MakePrivateFolder(fs::path(target).parent_path().string(), HiddenPrefix(target));
-    if (folder_.empty()) throw WriteFailure(target, errno);
+    if (folder_.empty()) throw WriteFailure(target);
     file_ = (fs::path(folder_) / fs::path(target).filename()).string();
 }
 
@@ -82,7 +77,7 @@ void StagingFolder::publish() {
         result = renameat2(AT_FDCWD, file_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE);
     if (result == 0) return;
     if (errno == EEXIST) throw AppError("O arquivo " + target_ + " já existe. Informe um arquivo novo.");
-    throw WriteFailure(target_, errno);
+    throw WriteFailure(target_);
 }
 
 }  // namespace vestrana

@@ -62,6 +62,13 @@ public:
         }
         std::ofstream(folder_ / "firebird.conf") << SharedEngineConfig((machine / "firebird.conf").string());
         setenv("FIREBIRD", folder_.c_str(), 1);
+        // The library settles its root and configuration now and keeps them;
+        // the variable then goes, so that programs this process starts make
+        // roots of their own instead of leaning on this one.
+        Firebird::IConfigManager* config = Firebird::fb_get_master_interface()->getConfigManager();
+        config->getRootDirectory();
+        config->getFirebirdConf()->release();
+        unsetenv("FIREBIRD");
     }
     ~PrivateRoot() {
         std::error_code ignored;
