@@ -10,8 +10,9 @@
 // folder (mkdtemp, mode 0700, removed at exit) that mirrors the machine's
 // Firebird root by links (messages, character sets, plugins, aliases), with a
 // firebird.conf of its own that includes the machine's and sets ServerMode =
-// SuperClassic. Only this process is affected: a Firebird server on the
-// machine keeps its own configuration. Every process of this program uses the
+// SuperClassic. The library reads it at once and FIREBIRD is unset again, so
+// programs this process starts make roots of their own. Only this process is
+// affected: a Firebird server on the machine keeps its own configuration. Every process of this program uses the
 // same mode, so they share database files with each other.
 #include <string>
 
