@@ -3,11 +3,20 @@
 # systemd (CI runs as root in a container): installs firebird3.0-server when
 # it is missing, sets the administrator's password (and a test user's) in the
 # security database, and starts the server's guardian as the firebird user.
-# Nothing happens when a server already answers on the port.
+#
+# A server this script did not install is never touched: its passwords are
+# not changed and it is neither stopped nor started. With such a server the
+# tests use the account given in VESTRANA_TEST_SERVER_USER and
+# VESTRANA_TEST_SERVER_PASSWORD when the server accepts it; otherwise the
+# script says how to provide one and exits with status 3 (server tests
+# skipped). A server this script installed is marked by the file
+# /etc/firebird/3.0/vestrana-test.installed (or by the password file, which
+# only this script writes).
 #
 # Settings (environment):
 #   VESTRANA_TEST_SERVER_USER           account for the tests (default SYSDBA)
-#   VESTRANA_TEST_SERVER_PASSWORD       its password (and SYSDBA's); when unset,
+#   VESTRANA_TEST_SERVER_PASSWORD       its password (and SYSDBA's on a server
+#                                       this script installed); when unset,
 #                                       the one kept in the password file
 #   VESTRANA_TEST_SERVER_PASSWORD_FILE  where that password is kept, readable by
 #                                       root only (default
@@ -15,6 +24,13 @@
 #                                       made with a random password when missing
 # The tests read VESTRANA_TEST_SERVER (127.0.0.1), VESTRANA_TEST_SERVER_USER
 # and VESTRANA_TEST_SERVER_PASSWORD. The password is never printed.
+#
+# --simular prints the decision (one word: usar, instalar, configurar,
+# ignorar or recusar) and changes nothing; VESTRANA_FB_FATOS may then give
+# the facts instead of probing them ("respondendo aceita instalado nosso",
+# each 0 or 1), for the tests of this script.
+#
+# Exit status: 0 server ready, 3 no server for the tests, 1 error.
 set -euo pipefail
 
 readonly HOST=127.0.0.1
@@ -25,6 +41,8 @@ readonly RUN_DIR=/run/firebird3.0
 # which root processes create in /tmp/firebird.
 readonly LOCK_DIR=$RUN_DIR/lock
 readonly PID_FILE=$RUN_DIR/vestrana-test.pid  # marks a server this script started
+readonly INSTALLED_MARK=/etc/firebird/3.0/vestrana-test.installed
+readonly SKIPPED=3
 
 user=${VESTRANA_TEST_SERVER_USER:-SYSDBA}
 password_file=${VESTRANA_TEST_SERVER_PASSWORD_FILE:-/etc/firebird/3.0/vestrana-test.password}
@@ -54,18 +72,33 @@ install_server() {
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}" > /dev/null || { [[ -n $guard ]] && rm -f "$guard"; exit 1; }
   [[ -n $guard ]] && rm -f "$guard"
+  mkdir -p "$(dirname "$INSTALLED_MARK")"
+  : > "$INSTALLED_MARK"
+  # The package may have started its server anyway: this one is ours to stop.
   if answering; then /etc/init.d/firebird3.0 stop > /dev/null; fi
 }
 
-test_password() {
+package_installed() {
+  dpkg-query -W -f='${Status}' firebird3.0-server 2>/dev/null | grep -q "install ok installed"
+}
+
+installed_by_us() { [[ -e $INSTALLED_MARK || -s $password_file ]]; }
+
+# The password given or kept; nothing when there is none yet.
+known_password() {
   if [[ -n ${VESTRANA_TEST_SERVER_PASSWORD:-} ]]; then
     printf '%s' "$VESTRANA_TEST_SERVER_PASSWORD"
-  else
-    if [[ ! -s $password_file ]]; then
-      (umask 077 && head -c 32 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | cut -c1-16 > "$password_file")
-    fi
+  elif [[ -s $password_file ]]; then
     tr -d '\n' < "$password_file"
   fi
+}
+
+# The password for a server this script sets up, made when there is none.
+test_password() {
+  if [[ -z ${VESTRANA_TEST_SERVER_PASSWORD:-} && ! -s $password_file ]]; then
+    (umask 077 && head -c 32 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | cut -c1-16 > "$password_file")
+  fi
+  known_password
 }
 
 set_passwords() {
@@ -99,24 +132,71 @@ start_server() {
 # The account is checked through the services manager; the password goes by
 # the environment, never on a command line.
 accepts_account() {
-  ISC_USER=$user ISC_PASSWORD=$(test_password) fbsvcmgr "$HOST:service_mgr" info_server_version > /dev/null 2>&1
+  local password
+  password=$(known_password)
+  [[ -n $password ]] || return 1
+  ISC_USER=$user ISC_PASSWORD=$password fbsvcmgr "$HOST:service_mgr" info_server_version > /dev/null 2>&1
 }
 
-if answering; then
-  if accepts_account; then
-    echo "Servidor Firebird já em execução em $HOST:$PORT."
-    exit 0
+skip() {
+  cat >&2 <<MSG
+$1
+Os testes com servidor serão ignorados. Para executá-los, informe uma conta
+desse servidor em VESTRANA_TEST_SERVER_USER e VESTRANA_TEST_SERVER_PASSWORD
+(este script nunca altera senhas nem para um servidor que não instalou).
+MSG
+  exit "$SKIPPED"
+}
+
+# The facts the decision rests on, as 0/1 words.
+facts() {
+  if [[ ${simulate:-0} == 1 && -n ${VESTRANA_FB_FATOS:-} ]]; then
+    echo "$VESTRANA_FB_FATOS"
+    return
   fi
-  # A server started by the package's own service script, with a password
-  # of its own: replace it with one set up for the tests.
-  if [[ -x /etc/init.d/firebird3.0 && ! -s $PID_FILE ]] && pidof /usr/sbin/fbguard > /dev/null; then
-    /etc/init.d/firebird3.0 stop > /dev/null
-  else
-    echo "Um servidor Firebird já responde em $HOST:$PORT, mas não aceita o usuário $user com a senha informada." >&2
-    exit 1
+  local answers=0 accepts=0 installed=0 ours=0
+  answering && answers=1
+  ((answers)) && accepts_account && accepts=1
+  package_installed && installed=1
+  installed_by_us && ours=1
+  echo "$answers $accepts $installed $ours"
+}
+
+# usar: the server answers and accepts the account; instalar: no server
+# package (install, set passwords, start); configurar: our own server is
+# stopped (set passwords, start); recusar: our own server rejects the
+# account; ignorar: a server someone else installed.
+decide() {
+  local answers accepts installed ours
+  read -r answers accepts installed ours <<< "$(facts)"
+  if ((answers && accepts)); then echo usar
+  elif ((answers && ours && installed)); then echo recusar
+  elif ((answers)); then echo ignorar
+  elif ((!installed)); then echo instalar
+  elif ((ours)); then echo configurar
+  else echo ignorar
   fi
+}
+
+simulate=0
+[[ ${1:-} == --simular ]] && simulate=1
+decision=$(decide)
+if ((simulate)); then
+  echo "$decision"
+  exit 0
 fi
-install_server
+case $decision in
+  usar)
+    echo "Servidor Firebird já em execução em $HOST:$PORT."
+    exit 0 ;;
+  recusar)
+    echo "O servidor Firebird em $HOST:$PORT não aceita o usuário $user com a senha informada." >&2
+    exit 1 ;;
+  ignorar)
+    skip "Há um servidor Firebird nesta máquina que este script não instalou, e ele não aceita o usuário $user com a senha informada (ou não está em execução)." ;;
+  instalar | configurar)
+    install_server ;;
+esac
 mkdir -p "$LOCK_DIR"
 set_passwords
 start_server

@@ -7,6 +7,8 @@ class QGuiApplication;
 
 namespace vestrana::cli {
 
+class PastaRuntime;
+
 class AplicacaoQt {
 public:
     AplicacaoQt();
@@ -15,6 +17,7 @@ public:
     AplicacaoQt& operator=(const AplicacaoQt&) = delete;
 
 private:
+    std::unique_ptr<PastaRuntime> pastaRuntime_;  // outlives the application
     std::unique_ptr<QGuiApplication> aplicacao_;
 };
 

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "cli/saida_padrao.h"
 #include "demo/demo_database.h"
 
 namespace vestrana::cli {
@@ -14,6 +15,7 @@ int executa(const demo::DemoRequest& pedido) {
             demo::CreateDemoDatabase(pedido, [](const std::string& texto) { std::cout << texto << std::endl; });
         std::cout << "Banco de demonstração criado: " << pedido.arquivo << " (" << demo::FormatCount(gravados)
                   << " lançamentos)" << std::endl;
+        ConfirmaSaidaPadrao();
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "Erro: " << e.what() << std::endl;

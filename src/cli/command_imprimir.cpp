@@ -5,6 +5,7 @@
 
 #include "cli/aplicacao_qt.h"
 #include "cli/commands.h"
+#include "cli/destino_saida.h"
 #include "cli/opcoes_periodo.h"
 #include "cli/executa_comando.h"
 #include "data/BaseDados.h"
@@ -39,17 +40,22 @@ void executa(const OpcoesImprimir& opcoes, Ui& ui) {
     auto conexao = opcoes.periodo.abreBanco();
     const fb::ConnectionParams params = conexao->params();
     conexao->close();
+    RecusaSaidaSobreBanco(opcoes.saida, params.database);
     Tdm dm(params, pastaDocumentos(opcoes), ui);
     auto modulo = CriaModuloRelatorio(dm, opcoes.numero, params.database);
     const PeriodoQuadro periodo = opcoes.periodo.periodo(dm.Conexao);
     modulo->grUnidIndex = periodo.grUnidIndex;
     modulo->destinoImpressao = [&](TdmQuadroEnsino& m) {
         const report::Document documento = m.Documento();
+        const report::ImageExporter exportador(150);
+        if (!opcoes.imagens.empty())
+            for (const auto& imagem : exportador.paths(documento, opcoes.imagens, "pagina"))
+                RecusaSaidaSobreBanco(imagem, params.database);
         TdmQuadroEnsino::GravaPDF(documento, opcoes.saida);
         std::cerr << "PDF gravado em " << opcoes.saida << " (" << documento.pages.size() << " páginas)\n";
         if (opcoes.imagens.empty()) return;
         std::filesystem::create_directories(opcoes.imagens);
-        const auto arquivos = report::ImageExporter(150).write(documento, opcoes.imagens, "pagina");
+        const auto arquivos = exportador.write(documento, opcoes.imagens, "pagina");
         std::cerr << "Imagens das páginas em " << opcoes.imagens << " (" << arquivos.size() << " arquivos)\n";
     };
     modulo->imprime(periodo.inicio.toString(), periodo.fim.toString(), periodo.inicio, periodo.fim, true,

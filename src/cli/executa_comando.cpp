@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "base/errors.h"
+#include "cli/saida_padrao.h"
 #include "cli/terminal_ui.h"
 
 namespace vestrana::cli {
@@ -12,6 +13,7 @@ void DefineExecucao(CLI::App& comando, std::function<void(Ui&)> acao) {
         TerminalUi ui(std::cerr);
         try {
             acao(ui);
+            ConfirmaSaidaPadrao();
             return;
         } catch (const SilentAbort&) {
             // The user was already told.

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/display_mask.h"
+#include "cli/celula_csv.h"
 
 namespace vestrana::cli {
 
@@ -33,13 +34,6 @@ std::string valorTexto(const FieldDef& campo, const Variant& valor, const Number
     if (numerico(campo.type) && !inteiro(campo.type))
         return FormatFloat(agrupa ? "#,0.00;-#,0.00" : "0.00", valor.asDouble(), separadores);
     return valor.asString();
-}
-
-std::string csvCampo(const std::string& texto) {
-    if (texto.find_first_of(";\"\n") == std::string::npos) return texto;
-    std::string escapado = "\"";
-    for (char c : texto) escapado += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return escapado + "\"";
 }
 
 // Display width of a UTF-8 text (code points).
@@ -83,11 +77,13 @@ void EscreveCsv(std::ostream& saida, DataSetsDoQuadro& dataSets) {
         ds.forEach([&](DataSet& linha) {
             saida << nome;
             for (const auto& campo : linha.fieldDefs())
-                saida << ";" << csvCampo(valorTexto(campo, linha.value(campo.name), separadores, false));
+                saida << ";"
+                      << CelulaCsv(valorTexto(campo, linha.value(campo.name), separadores, false), numerico(campo.type));
             saida << "\n";
         });
     }
-    for (const auto& [nome, valor] : dataSets.valores) saida << nome << ";" << csvCampo(valor.asString()) << "\n";
+    for (const auto& [nome, valor] : dataSets.valores)
+        saida << nome << ";" << CelulaCsv(valor.asString(), valor.isNumber()) << "\n";
 }
 
 void EscreveTexto(std::ostream& saida, DataSetsDoQuadro& dataSets) {

@@ -9,7 +9,8 @@ Tdm::Tdm(const fb::ConnectionParams& params, std::string pastaDocumentos, Ui& ui
     : pastaDocumentos_(std::move(pastaDocumentos)), ui_(ui) {
     Conexao.open(params);
     CADCLI = std::make_unique<TCadCli>(Conexao, -1);
-    store_ = std::make_unique<XmlFileStore>(Conexao);
+    store_ = std::make_unique<XmlFileStore>(
+        Conexao, [this](const std::string& texto) { ui_.message(texto, "Atenção", DialogType::Warning); });
 }
 
 Tdm::~Tdm() = default;

@@ -1,5 +1,6 @@
 #include "data/assinaturas.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/funcoes.h"
@@ -20,9 +21,18 @@ const std::vector<FieldDef> kCamposAssinatura = {
     {"CODLO", FieldType::String, 6},
 };
 
+// Fields the earlier layout did not have.
+bool SoDoLayoutAtual(const std::string& campo) { return campo == "CODLO" || campo.rfind("TIPO_", 0) == 0; }
+
 }  // namespace
 
 const std::vector<FieldDef>& CamposAssinatura() { return kCamposAssinatura; }
+
+bool TemCamposAssinatura(const DataSet& documento) {
+    return std::all_of(kCamposAssinatura.begin(), kCamposAssinatura.end(), [&](const FieldDef& campo) {
+        return SoDoLayoutAtual(campo.name) || documento.hasField(campo.name);
+    });
+}
 
 void CriaAssinaturaVazia(DataSet& cds) {
     cds.close();

@@ -13,6 +13,10 @@ namespace vestrana {
 // The signature dataset's fields, in the order the stored document lists them.
 const std::vector<FieldDef>& CamposAssinatura();
 
+// Whether a document has the signature fields of the current layout or of
+// the earlier one (without TIPO_ and CODLO).
+bool TemCamposAssinatura(const DataSet& documento);
+
 // Gives `cds` the signature fields and opens it without records.
 void CriaAssinaturaVazia(DataSet& cds);
 

@@ -1,12 +1,16 @@
 #include "data/xml_file_store.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "base/errors.h"
+#include "data/assinaturas.h"
 #include "dataset/xml_packet.h"
 
 namespace vestrana {
@@ -18,6 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kPrefixoImportado = "_IMPORTADO_";
+constexpr const char* kPrefixoInvalido = "_INVALIDO_";
 constexpr const char* kCampoLayoutAtual = "CODLO";
 
 std::string NomeDocumento(const std::string& arquivo) {
@@ -26,10 +31,44 @@ std::string NomeDocumento(const std::string& arquivo) {
     return nome;
 }
 
-Bytes LeArquivo(const fs::path& caminho) {
-    std::ifstream entrada(caminho, std::ios::binary);
-    if (!entrada) throw AppError("Não foi possível ler o arquivo \"" + caminho.string() + "\".");
-    return Bytes{std::string(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>())};
+// A closed descriptor on every path out.
+struct Descritor {
+    int fd;
+    ~Descritor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// The bytes of a dropped file, or nothing when it is not a regular file the
+// user owns. Opened without following a link (and without waiting on a
+// pipe), then checked on what was opened, so nothing can be swapped in
+// between the check and the read.
+std::optional<Bytes> LeArquivoDoUsuario(const std::string& caminho) {
+    const Descritor arquivo{::open(caminho.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+    struct stat info {};
+    if (arquivo.fd < 0 || fstat(arquivo.fd, &info) != 0) return std::nullopt;
+    if (!S_ISREG(info.st_mode) || info.st_uid != geteuid()) return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    for (ssize_t lidos; (lidos = ::read(arquivo.fd, buffer, sizeof buffer)) != 0;) {
+        if (lidos < 0 && errno == EINTR) continue;
+        if (lidos < 0) throw AppError("Não foi possível ler o arquivo \"" + caminho + "\".");
+        bytes.append(buffer, static_cast<std::size_t>(lidos));
+    }
+    return Bytes{std::move(bytes)};
+}
+
+// Why a dropped document may not replace the stored one (empty when it may).
+// Only the signature document has a form the module knows.
+std::string DefeitoDocumento(const std::string& nome, const Bytes& conteudo) {
+    if (nome != kNomeXmlAssinatura) return {};
+    DataSet documento;
+    try {
+        LoadFromXmlPacket(documento, conteudo.data);
+    } catch (const std::exception& erro) {
+        return erro.what();
+    }
+    return TemCamposAssinatura(documento) ? std::string() : "faltam campos das assinaturas";
 }
 
 // A file that cannot be renamed stays where it is and is imported again on
@@ -88,11 +127,32 @@ void XmlFileStore::LOAD_XML_DB(DataSet& cds, const std::string& arquivo) {
 }
 
 void XmlFileStore::ImportaArquivo(const std::string& arquivo) {
-    std::error_code erro;
-    if (!fs::is_regular_file(arquivo, erro)) return;
+    struct stat info {};
+    if (lstat(arquivo.c_str(), &info) != 0) return;
+    const auto conteudo = LeArquivoDoUsuario(arquivo);
+    if (!conteudo) {
+        Avisa("O arquivo \"" + arquivo + "\" não foi importado: só um arquivo comum do próprio usuário " +
+              "(não um link simbólico nem um dispositivo) é importado.");
+        return;
+    }
+    const std::string nome = NomeDocumento(arquivo);
+    if (const std::string defeito = DefeitoDocumento(nome, *conteudo); !defeito.empty()) {
+        const fs::path caminho(arquivo);
+        const fs::path invalido = caminho.parent_path() / (kPrefixoInvalido + caminho.filename().string());
+        std::error_code erro;
+        fs::rename(caminho, invalido, erro);
+        Avisa("O arquivo \"" + arquivo + "\" não é um documento válido e não foi importado" +
+              (erro ? std::string() : "; foi renomeado para \"" + invalido.string() + "\"") +
+              ". O documento guardado no banco de dados foi mantido.\n" + defeito);
+        return;
+    }
     // Only a committed store may set the file aside: otherwise the document
     // would never reach the database.
-    if (GravaDocumento(NomeDocumento(arquivo), LeArquivo(arquivo))) SeparaArquivoImportado(arquivo);
+    if (GravaDocumento(nome, *conteudo)) SeparaArquivoImportado(arquivo);
+}
+
+void XmlFileStore::Avisa(const std::string& texto) const {
+    if (avisa_) avisa_(texto);
 }
 
 std::optional<Bytes> XmlFileStore::LeDocumento(const std::string& nome) {

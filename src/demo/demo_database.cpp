@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/atomic_file.h"
 #include "base/errors.h"
 #include "demo/demo_signatures.h"
 #include "demo/journal_lines.h"
@@ -36,8 +37,7 @@ fb::ConnectionParams OwnerParams(const std::string& arquivo) {
     return params;
 }
 
-void Fill(fb::Connection& connection, const DemoRequest& request, const DemoProgress& progress,
-          long long& written) {
+long long Fill(fb::Connection& connection, const DemoRequest& request, const DemoProgress& progress) {
     progress("Gravando os cadastros da entidade...");
     WriteEntity(connection, request.exercicio);
     WriteSignatures(connection, std::filesystem::absolute(request.arquivo).parent_path().string());
@@ -47,11 +47,12 @@ void Fill(fb::Connection& connection, const DemoRequest& request, const DemoProg
     const std::vector<JournalLine> lines = DemoJournalLines();
     JournalRequest journal{request.exercicio, request.lancamentos, request.semente};
     SuspendedIndexes indexes(connection, "CONDIA_TCE");
-    written = WriteJournal(connection, lines, journal, [&](long long done, long long total) {
+    const long long written = WriteJournal(connection, lines, journal, [&](long long done, long long total) {
         progress("Lançamentos gravados: " + FormatCount(done) + " de " + FormatCount(total));
     });
     progress("Criando os índices do diário...");
     indexes.restore();
+    return written;
 }
 
 }  // namespace
@@ -65,17 +66,17 @@ std::string FormatCount(long long value) {
 long long CreateDemoDatabase(const DemoRequest& request, const DemoProgress& progress) {
     Validate(request);
     progress("Criando o banco de dados " + request.arquivo + "...");
+    // Built under a private folder and published whole at the end: another
+    // run onto the same name, or a killed one, never sees or removes it.
+    StagingFolder staging(request.arquivo);
     long long written = 0;
-    try {
+    {
         fb::Connection connection;
-        CreateDatabaseWithBuiltInSchema(connection, OwnerParams(request.arquivo));
-        Fill(connection, request, progress, written);
+        CreateDatabaseWithBuiltInSchema(connection, OwnerParams(staging.file()));
+        written = Fill(connection, request, progress);
         connection.close();
-    } catch (...) {
-        std::error_code ignored;
-        std::filesystem::remove(request.arquivo, ignored);
-        throw;
     }
+    staging.publish();
     return written;
 }
 

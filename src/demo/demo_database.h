@@ -20,8 +20,9 @@ struct DemoRequest {
 using DemoProgress = std::function<void(const std::string&)>;
 
 // Creates the database and returns the number of postings written. Bad
-// requests raise AppError before anything is created; a failure halfway
-// removes the unfinished file.
+// requests raise AppError before anything is created. The file appears at
+// its name only when complete, and only where no file is: a failure halfway
+// leaves nothing behind, and a file that appeared meanwhile is kept.
 long long CreateDemoDatabase(const DemoRequest& request, const DemoProgress& progress);
 
 // "2000000" -> "2.000.000".

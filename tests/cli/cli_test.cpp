@@ -1,15 +1,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <csignal>
+#include <cstdlib>
+#include <iterator>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "cli/celula_csv.h"
+#include "cli/pasta_runtime.h"
 #include "support/journal_fixture.h"
 #include "support/pdf_text.h"
 #include "support/test_database.h"
@@ -41,6 +49,11 @@ Resultado cli(const std::string& argumentos, const fs::path& pasta) {
     return r;
 }
 
+std::string Conteudo(const fs::path& arquivo) {
+    std::ifstream entrada(arquivo, std::ios::binary);
+    return {std::istreambuf_iterator<char>(entrada), {}};
+}
+
 class CliTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,7 +61,7 @@ protected:
         test::JournalFixture diario(db);
         diario.lanca({{"BALCO", "521110100"}, {"CODRE", "11125001"}, {"DEBIT", 1000.00}});
         diario.lanca({{"BALCO", "621200000"}, {"CODRE", "11125001"}, {"CREDI", 1250.75}, {"DATAE", Date{2026, 3, 2}}});
-        // The command opens the database itself: an embedded file has one process at a time.
+        // The command opens the database itself.
         db.connection().close();
         banco = "--db " + db.path();
     }
@@ -102,6 +115,8 @@ TEST_F(CliTest, ErrorsAreToldInPortugueseWithAnErrorStatus) {
         {"imprimir 1 " + banco + " --trimestre 2 --saida " + (pasta / "x.pdf").string(), "O diário só foi lançado"},
         {"quadro 1 --db " + (pasta / "TEXTO.FDB").string() + " --trimestre 1",
          "Não foi possível abrir o banco de dados"},
+        {"imprimir 1 " + banco + " --trimestre 1 --saida " + (pasta / "naoexiste" / "x.pdf").string(),
+         "Não foi possível gravar o arquivo"},
     };
     for (const auto& caso : casos) {
         const Resultado r = cli(caso.argumentos, pasta);
@@ -122,6 +137,166 @@ TEST_F(CliTest, ImprimirWritesThePdfAndOneImagePerPage) {
     EXPECT_TRUE(fs::exists(imagens / "pagina-1.png"));
     EXPECT_TRUE(fs::exists(imagens / "pagina-2.png"));
     EXPECT_FALSE(fs::exists(imagens / "pagina-3.png"));
+}
+
+TEST_F(CliTest, AnOutputThatIsTheDatabaseIsRefusedBeforeAnythingIsWritten) {
+    fs::create_symlink(db.path(), pasta / "LINK.FDB");
+    const std::string outraGrafia = (pasta / "." / fs::path(db.path()).filename()).string();
+    for (const std::string& saida : {db.path(), (pasta / "LINK.FDB").string(), outraGrafia}) {
+        const Resultado r = cli("imprimir 1 " + banco + " --trimestre 1 --saida " + saida, pasta);
+        EXPECT_NE(r.codigo, 0) << saida;
+        EXPECT_THAT(r.erros, HasSubstr("é o banco de dados")) << saida;
+    }
+    // Through a link to the database on the command line too.
+    const Resultado r = cli("imprimir 1 --db " + (pasta / "LINK.FDB").string() + " --trimestre 1 --saida " + db.path(), pasta);
+    EXPECT_NE(r.codigo, 0);
+    // Still the database, not a PDF.
+    EXPECT_NE(Conteudo(db.path()).rfind("%PDF", 0), 0u);
+    EXPECT_EQ(cli("quadro 1 " + banco + " --trimestre 1", pasta).codigo, 0);
+}
+
+TEST_F(CliTest, AFailedWriteToStandardOutputIsAnError) {
+    const Resultado r = cli("quadro 1 " + banco + " --trimestre 1 > /dev/full", pasta);
+    EXPECT_NE(r.codigo, 0);
+    EXPECT_THAT(r.erros, HasSubstr("Não foi possível escrever na saída padrão"));
+}
+
+TEST_F(CliTest, SeveralProcessesShareTheDatabaseAndGetTheFiguresTheyGetAlone) {
+    const Resultado sozinho = cli("quadro 8 " + banco + " --trimestre 1", pasta);
+    ASSERT_EQ(sozinho.codigo, 0) << sozinho.erros;
+    // This process keeps the file open while the others run.
+    db.connection().open(db.params());
+    const std::string cli = VESTRANA_CLI_PATH;
+    const std::string comando = "cd " + pasta.string() + " && (" +
+                                cli + " quadro 8 " + banco + " --trimestre 1 > a.json 2> a.err & " +
+                                cli + " quadro 8 " + banco + " --trimestre 1 > b.json 2> b.err & " +
+                                cli + " imprimir 1 " + banco + " --trimestre 1 --saida Q1.pdf 2> p.err & " +
+                                "wait)";
+    ASSERT_EQ(std::system(comando.c_str()), 0);
+    EXPECT_EQ(Conteudo(pasta / "a.json"), sozinho.saida) << Conteudo(pasta / "a.err");
+    EXPECT_EQ(Conteudo(pasta / "b.json"), sozinho.saida) << Conteudo(pasta / "b.err");
+    EXPECT_THAT(test::PdfText((pasta / "Q1.pdf").string()), HasSubstr("1.250,75")) << Conteudo(pasta / "p.err");
+}
+
+TEST(DemoDbCli, TwoRunsOntoTheSameNewFileLeaveTheWinnersDatabase) {
+    test::TemporaryFolder pasta("vestrana-demo-cli");
+    const std::string arquivo = pasta.file("DEMO.FDB");
+    const std::string demo = std::string(VESTRANA_CLI_PATH) + " demo-db --lancamentos 3000 --saida " + arquivo;
+    const std::string comando = "cd " + pasta.path() + " && { (" + demo + " > 1.out 2>&1; echo $? > 1.rc) & (" + demo +
+                                " > 2.out 2>&1; echo $? > 2.rc) & wait; }";
+    ASSERT_EQ(std::system(("bash -c '" + comando + "'").c_str()), 0);
+    const std::string codigos = Conteudo(pasta.file("1.rc")) + Conteudo(pasta.file("2.rc"));
+    EXPECT_TRUE(codigos == "0\n1\n" || codigos == "1\n0\n")
+        << codigos << Conteudo(pasta.file("1.out")) << Conteudo(pasta.file("2.out"));
+    EXPECT_THAT(Conteudo(pasta.file("1.out")) + Conteudo(pasta.file("2.out")), HasSubstr("já existe"));
+    fb::ConnectionParams params;
+    params.database = arquivo;
+    params.user = "SYSDBA";
+    fb::Connection conexao;
+    conexao.open(params);
+    EXPECT_GT(conexao.query("select count(*) from CONDIA_TCE").rows[0][0].asInt64(), 0);
+    // Nothing but the database and what the test wrote is left beside it.
+    for (const auto& entrada : fs::directory_iterator(pasta.path()))
+        EXPECT_THAT(entrada.path().filename().string(), ::testing::MatchesRegex("DEMO\\.FDB|[12]\\.(out|rc)"));
+}
+
+TEST(DemoDbCli, AKilledRunLeavesNothingAtItsName) {
+    test::TemporaryFolder pasta("vestrana-demo-cli");
+    const std::string arquivo = pasta.file("DEMO.FDB");
+    const pid_t filho = fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        freopen("/dev/null", "w", stdout);
+        execl(VESTRANA_CLI_PATH, "vestrana-cli", "demo-db", "--lancamentos", "400000", "--saida", arquivo.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    sleep(2);
+    kill(filho, SIGKILL);
+    int estado = 0;
+    waitpid(filho, &estado, 0);
+    ASSERT_TRUE(WIFSIGNALED(estado)) << "the run ended before it could be killed";
+    EXPECT_FALSE(fs::exists(arquivo));
+}
+
+TEST(CelulaCsv, QuotesWhatWouldSplitTheCellAndKeepsFormulasAsText) {
+    struct Caso {
+        std::string texto;
+        bool numero;
+        std::string celula;
+    };
+    const Caso casos[] = {
+        {"PROPRIOS", false, "PROPRIOS"},
+        {"A;B", false, "\"A;B\""},
+        {"diz \"sim\"", false, "\"diz \"\"sim\"\"\""},
+        {"linha\nnova", false, "\"linha\nnova\""},
+        {"retorno\rcarro", false, "\"retorno\rcarro\""},
+        {"=SOMA(A1:A9)", false, "'=SOMA(A1:A9)"},
+        {"+55 11", false, "'+55 11"},
+        {"-ISS", false, "'-ISS"},
+        {"@usuario", false, "'@usuario"},
+        {"=A;B", false, "\"'=A;B\""},
+        {"-1250,75", true, "-1250,75"},
+        {"", false, ""},
+    };
+    for (const Caso& caso : casos) EXPECT_EQ(cli::CelulaCsv(caso.texto, caso.numero), caso.celula) << caso.texto;
+}
+
+// Keeps an environment variable as it was around a test.
+class VariavelGuardada {
+public:
+    explicit VariavelGuardada(const char* nome) : nome_(nome) {
+        if (const char* valor = std::getenv(nome)) valor_ = valor;
+    }
+    ~VariavelGuardada() {
+        if (valor_) setenv(nome_, valor_->c_str(), 1);
+        else unsetenv(nome_);
+    }
+
+private:
+    const char* nome_;
+    std::optional<std::string> valor_;
+};
+
+TEST(PastaRuntime, WithoutTheVariableANewPrivateFolderNeverThroughAPlantedLink) {
+    VariavelGuardada guardada("XDG_RUNTIME_DIR");
+    unsetenv("XDG_RUNTIME_DIR");
+    // What an attacker could plant at a name made from the user's id.
+    test::TemporaryFolder alvo("vestrana-alvo");
+    fs::permissions(alvo.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    const fs::path plantado = fs::temp_directory_path() / ("vestrana-runtime-" + std::to_string(getuid()));
+    fs::remove(plantado);
+    fs::create_symlink(alvo.path(), plantado);
+
+    std::string criada;
+    {
+        cli::PastaRuntime pasta;
+        cli::PastaRuntime outra;
+        criada = pasta.caminho();
+        ASSERT_FALSE(criada.empty());
+        EXPECT_NE(fs::path(criada), plantado);
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(criada)));
+        EXPECT_EQ(fs::status(criada).permissions(), fs::perms::owner_all);
+        struct stat info {};
+        ASSERT_EQ(stat(criada.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, geteuid());
+    }
+    EXPECT_FALSE(fs::exists(criada));
+    EXPECT_EQ(fs::status(alvo.path()).permissions(),
+              fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    fs::remove(plantado);
+}
+
+TEST(PastaRuntime, TheUsersOwnRuntimeFolderIsKept) {
+    VariavelGuardada guardada("XDG_RUNTIME_DIR");
+    test::TemporaryFolder propria("vestrana-runtime-proprio");
+    setenv("XDG_RUNTIME_DIR", propria.path().c_str(), 1);
+    {
+        cli::PastaRuntime pasta;
+        EXPECT_EQ(pasta.caminho(), propria.path());
+    }
+    EXPECT_STREQ(std::getenv("XDG_RUNTIME_DIR"), propria.path().c_str());
+    EXPECT_TRUE(fs::is_directory(propria.path()));
 }
 
 }  // namespace

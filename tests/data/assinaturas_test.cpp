@@ -8,6 +8,7 @@
 
 #include "base/errors.h"
 #include "dataset/xml_packet.h"
+#include "support/fixtures.h"
 #include "support/test_database.h"
 
 namespace vestrana {
@@ -16,15 +17,13 @@ namespace {
 namespace fs = std::filesystem;
 using test::TestDatabase;
 
-const fs::path kFixtureAssinaturas = fs::path(VESTRANA_FIXTURES_DIR) / kNomeXmlAssinatura;
-
 class AssinaturasTest : public ::testing::Test {
 protected:
     AssinaturasTest() : pasta_(fs::path(db_.folder()) / "ARQ2026"), store_(db_.connection()) {
         fs::create_directory(pasta_);
     }
 
-    void DepositaFixture() { fs::copy_file(kFixtureAssinaturas, pasta_ / kNomeXmlAssinatura); }
+    void DepositaFixture() { fs::copy_file(test::FixturePath(kNomeXmlAssinatura), pasta_ / kNomeXmlAssinatura); }
 
     TestDatabase db_;
     fs::path pasta_;
@@ -33,8 +32,7 @@ protected:
 };
 
 TEST(CamposAssinaturaTest, MatchTheFieldsOfTheDocumentOtherModulesWrite) {
-    std::ifstream entrada(kFixtureAssinaturas, std::ios::binary);
-    const std::string pacote{std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+    const std::string pacote = test::ReadFixture(kNomeXmlAssinatura);
     DataSet documento;
     LoadFromXmlPacket(documento, pacote);
 

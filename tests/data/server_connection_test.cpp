@@ -28,8 +28,10 @@ protected:
     void SetUp() override {
         server_ = Variable("VESTRANA_TEST_SERVER");
         if (server_.empty())
-            GTEST_SKIP() << "VESTRANA_TEST_SERVER não definida: sem servidor Firebird para este teste "
-                            "(scripts/start-firebird-server.sh inicia um)";
+            GTEST_SKIP() << "VESTRANA_TEST_SERVER não definida: sem servidor Firebird para este teste. Defina "
+                            "VESTRANA_TEST_SERVER, VESTRANA_TEST_SERVER_USER e VESTRANA_TEST_SERVER_PASSWORD com uma "
+                            "conta do servidor, ou execute scripts/start-firebird-server.sh numa máquina sem servidor "
+                            "Firebird.";
         folder_ = std::make_unique<test::TemporaryFolder>("vestrana-servidor");
         // The server runs under its own account and must write here.
         ASSERT_EQ(chmod(folder_->path().c_str(), 0777), 0);

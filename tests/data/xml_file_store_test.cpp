@@ -1,19 +1,26 @@
 #include "data/xml_file_store.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
 #include "base/errors.h"
 #include "data/assinaturas.h"
+#include "support/fixtures.h"
 #include "support/test_database.h"
 
 namespace vestrana {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::HasSubstr;
 using test::TestDatabase;
 
 std::string LeArquivo(const fs::path& caminho) {
@@ -65,7 +72,7 @@ protected:
     }
 
     void CopiaFixture(const std::string& fixture, const std::string& destino) {
-        fs::copy_file(fs::path(VESTRANA_FIXTURES_DIR) / fixture, pasta_ / destino);
+        fs::copy_file(test::FixturePath(fixture), pasta_ / destino);
     }
 
     TestDatabase db_;
@@ -220,6 +227,84 @@ TEST_F(XmlFileStoreTest, TheEarlierLayoutRuleConcernsOnlyTheSignatureDocument) {
     EXPECT_TRUE(Armazenado("OUTRO.XML"));
     EXPECT_EQ(cds.recordCount(), 1);
     EXPECT_FALSE(cds.hasField("CODLO"));
+}
+
+// A dropped signature file replaces the stored signatures only when it is a
+// signature document; the signatures already stored stay otherwise.
+class ImportacaoAssinaturaTest : public XmlFileStoreTest {
+protected:
+    ImportacaoAssinaturaTest()
+        : avisando_(db_.connection(), [this](const std::string& texto) { avisos_.push_back(texto); }) {
+        CopiaFixture("ASSINATURA_RELATORIO_ENSINO.XML", kNomeXmlAssinatura);
+        EXPECT_TRUE(avisando_.XML_DB_EXISTE(Caminho(kNomeXmlAssinatura)));
+        guardado_ = *Armazenado(kNomeXmlAssinatura);
+    }
+
+    std::vector<std::string> avisos_;
+    XmlFileStore avisando_;
+    std::string guardado_;
+};
+
+TEST_F(ImportacaoAssinaturaTest, AMalformedFileIsSetAsideAsInvalidAndTheStoredDocumentStays) {
+    const std::string outroPacote =
+        "<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+        "<FIELD attrname=\"CODIGO\" fieldtype=\"string\" WIDTH=\"10\"/></FIELDS><PARAMS/></METADATA>"
+        "<ROWDATA><ROW CODIGO=\"A\"/></ROWDATA></DATAPACKET>";
+    for (const std::string& conteudo : {std::string("<DATAPACKET Version=\"2.0\"><METADATA>"), outroPacote}) {
+        SCOPED_TRACE(conteudo);
+        avisos_.clear();
+        fs::remove(pasta_ / (std::string("_INVALIDO_") + kNomeXmlAssinatura));
+        EscreveArquivo(pasta_ / kNomeXmlAssinatura, conteudo);
+
+        DataSet cds;
+        CriaAssinaturaVazia(cds);
+        avisando_.LOAD_XML_DB(cds, Caminho(kNomeXmlAssinatura));
+
+        EXPECT_EQ(Armazenado(kNomeXmlAssinatura), guardado_);
+        EXPECT_EQ(cds.recordCount(), 3);
+        EXPECT_FALSE(fs::exists(pasta_ / kNomeXmlAssinatura));
+        EXPECT_EQ(LeArquivo(pasta_ / (std::string("_INVALIDO_") + kNomeXmlAssinatura)), conteudo);
+        ASSERT_EQ(avisos_.size(), 1u);
+        EXPECT_THAT(avisos_[0], HasSubstr("não é um documento válido"));
+        EXPECT_THAT(avisos_[0], HasSubstr("_INVALIDO_"));
+    }
+}
+
+TEST_F(ImportacaoAssinaturaTest, OnlyARegularFileOfTheUsersOwnIsImported) {
+    const fs::path alheio = fs::path(db_.folder()) / "alheio.xml";
+    EscreveArquivo(alheio, "<segredo/>");
+    const fs::path solto = pasta_ / kNomeXmlAssinatura;
+    struct Caso {
+        const char* nome;
+        std::function<bool()> cria;  // false when this user cannot make the case
+    };
+    const Caso casos[] = {
+        {"link simbólico", [&] { fs::create_symlink(alheio, solto); return true; }},
+        {"pipe", [&] { return mkfifo(solto.c_str(), 0600) == 0; }},
+        {"arquivo de outro usuário",
+         [&] {
+             fs::copy_file(test::FixturePath(kNomeXmlAssinatura), solto);
+             // Only root can give a file away.
+             return chown(solto.c_str(), geteuid() + 1, static_cast<gid_t>(-1)) == 0;
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        avisos_.clear();
+        if (!caso.cria()) {
+            fs::remove(solto);
+            continue;
+        }
+
+        EXPECT_TRUE(avisando_.XML_DB_EXISTE(solto.string()));
+
+        EXPECT_EQ(Armazenado(kNomeXmlAssinatura), guardado_);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(solto)));
+        ASSERT_EQ(avisos_.size(), 1u);
+        EXPECT_THAT(avisos_[0], HasSubstr("não foi importado"));
+        fs::remove(solto);
+    }
+    EXPECT_EQ(LeArquivo(alheio), "<segredo/>");
 }
 
 }  // namespace

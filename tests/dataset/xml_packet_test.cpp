@@ -2,13 +2,12 @@
 // exact form this module writes, round trips and broken documents.
 #include "dataset/xml_packet.h"
 
-#include <fstream>
-#include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "dataset_test_support.h"
+#include "support/fixtures.h"
 
 namespace vestrana {
 namespace {
@@ -16,13 +15,6 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using test::Fill;
-
-std::string Fixture(const std::string& name) {
-    std::ifstream file(std::string(VESTRANA_FIXTURES_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // Every stored row, field by field, as "NAME=value" texts (null as "NAME null").
 std::vector<std::vector<std::string>> Contents(DataSet& ds) {
@@ -49,9 +41,19 @@ void ExpectSameDefinitions(const DataSet& a, const DataSet& b) {
     }
 }
 
+TEST(XmlPacketFixtures, AMissingFixtureIsNamedNotTakenForABrokenDocument) {
+    try {
+        test::ReadFixture("NAO_EXISTE.XML");
+        FAIL() << "a missing fixture must fail";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("NAO_EXISTE.XML"));
+        EXPECT_THAT(error.what(), HasSubstr("missing"));
+    }
+}
+
 TEST(XmlPacketFixtures, SignatureDocumentOfTheCurrentLayout) {
     DataSet ds("CdsAssinatura");
-    LoadFromXmlPacket(ds, Fixture("ASSINATURA_RELATORIO_ENSINO.XML"));
+    LoadFromXmlPacket(ds, test::ReadFixture("ASSINATURA_RELATORIO_ENSINO.XML"));
     ASSERT_EQ(ds.fieldDefs().size(), 17u);
     EXPECT_EQ(ds.fieldDefs()[0].name, "COD_EMPRESA");
     EXPECT_EQ(ds.fieldDefs()[0].size, 6);
@@ -76,7 +78,7 @@ TEST(XmlPacketFixtures, SignatureDocumentOfTheCurrentLayout) {
 
 TEST(XmlPacketFixtures, SignatureDocumentOfTheOlderLayout) {
     DataSet ds;
-    LoadFromXmlPacket(ds, Fixture("ASSINATURA_RELATORIO_ENSINO_LAYOUT_ANTIGO.XML"));
+    LoadFromXmlPacket(ds, test::ReadFixture("ASSINATURA_RELATORIO_ENSINO_LAYOUT_ANTIGO.XML"));
     EXPECT_EQ(ds.fieldDefs().size(), 13u);
     EXPECT_FALSE(ds.hasField("CODLO"));
     ASSERT_EQ(ds.recordCount(), 1);
@@ -87,7 +89,7 @@ TEST(XmlPacketFixtures, WrittenBackTheyReadTheSame) {
     for (const char* name : {"ASSINATURA_RELATORIO_ENSINO.XML", "ASSINATURA_RELATORIO_ENSINO_LAYOUT_ANTIGO.XML"}) {
         SCOPED_TRACE(name);
         DataSet original, copy;
-        LoadFromXmlPacket(original, Fixture(name));
+        LoadFromXmlPacket(original, test::ReadFixture(name));
         LoadFromXmlPacket(copy, SaveToXmlPacket(original));
         ExpectSameDefinitions(original, copy);
         EXPECT_EQ(Contents(original), Contents(copy));
@@ -147,7 +149,7 @@ TEST(XmlPacketWriting, EveryTypeRoundTripsWithNullsAndEmptyTexts) {
 TEST(XmlPacketReading, ReadingReplacesDefinitionsAndRows) {
     DataSet ds;
     Fill(ds, {{"X", FieldType::Integer}}, {{1}, {2}, {3}});
-    LoadFromXmlPacket(ds, Fixture("ASSINATURA_RELATORIO_ENSINO_LAYOUT_ANTIGO.XML"));
+    LoadFromXmlPacket(ds, test::ReadFixture("ASSINATURA_RELATORIO_ENSINO_LAYOUT_ANTIGO.XML"));
     EXPECT_FALSE(ds.hasField("X"));
     EXPECT_EQ(ds.recordCount(), 1);
     EXPECT_TRUE(ds.active());

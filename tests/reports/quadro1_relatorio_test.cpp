@@ -9,6 +9,7 @@
 #include "data/BaseDados.h"
 #include "reports/engine/paginator.h"
 #include "reports/uDm_QuadroEnsino1.h"
+#include "support/fixtures.h"
 #include "support/journal_fixture.h"
 #include "support/pdf_text.h"
 #include "support/qt_app.h"
@@ -71,7 +72,7 @@ protected:
     }
 
     void guardaAssinaturas() {
-        fs::copy_file(fs::path(VESTRANA_FIXTURES_DIR) / "ASSINATURA_RELATORIO_ENSINO.XML",
+        fs::copy_file(test::FixturePath("ASSINATURA_RELATORIO_ENSINO.XML"),
                       pasta / "ASSINATURA_RELATORIO_ENSINO.XML");
     }
 

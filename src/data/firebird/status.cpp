@@ -3,11 +3,12 @@
 #include <ibase.h>
 
 #include "base/win1252.h"
+#include "data/firebird/embedded_mode.h"
 
 namespace vestrana::fb {
 
 Firebird::IMaster* master() {
-    static Firebird::IMaster* instance = Firebird::fb_get_master_interface();
+    static Firebird::IMaster* instance = (UseSharedEmbeddedEngine(), Firebird::fb_get_master_interface());
     return instance;
 }
 

@@ -1,8 +1,10 @@
 #include "reports/engine/image_exporter.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <cmath>
 
+#include "base/atomic_file.h"
 #include "base/errors.h"
 #include "reports/engine/page_painter.h"
 
@@ -22,16 +24,26 @@ QImage ImageExporter::render(const Document& document, int pageIndex) const {
     return image;
 }
 
+std::vector<std::string> ImageExporter::paths(const Document& document, const std::string& directory,
+                                              const std::string& baseName) const {
+    std::vector<std::string> result;
+    for (std::size_t i = 0; i < document.pages.size(); ++i)
+        result.push_back(directory + "/" + baseName + "-" + std::to_string(i + 1) + ".png");
+    return result;
+}
+
 std::vector<std::string> ImageExporter::write(const Document& document, const std::string& directory,
                                               const std::string& baseName) const {
-    std::vector<std::string> paths;
-    for (std::size_t i = 0; i < document.pages.size(); ++i) {
-        const std::string path = directory + "/" + baseName + "-" + std::to_string(i + 1) + ".png";
-        if (!render(document, static_cast<int>(i)).save(QString::fromStdString(path), "PNG"))
+    const std::vector<std::string> files = paths(document, directory, baseName);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string& path = files[i];
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        if (!render(document, static_cast<int>(i)).save(&png, "PNG"))
             throw AppError("Não foi possível gravar o arquivo " + path + ".");
-        paths.push_back(path);
+        WriteFileAtomically(path, std::string_view(png.data().constData(), static_cast<std::size_t>(png.data().size())));
     }
-    return paths;
+    return files;
 }
 
 }  // namespace vestrana::report

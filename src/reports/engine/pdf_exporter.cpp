@@ -2,9 +2,8 @@
 
 #include <QBuffer>
 #include <QPdfWriter>
-#include <fstream>
 
-#include "base/errors.h"
+#include "base/atomic_file.h"
 #include "reports/engine/page_painter.h"
 #include "reports/engine/pdf_finishing.h"
 
@@ -26,11 +25,7 @@ std::string PdfExporter::render(const Document& document) const {
 }
 
 void PdfExporter::write(const Document& document, const std::string& path) const {
-    const std::string pdf = render(document);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
-    file.close();
-    if (!file) throw AppError("Não foi possível gravar o arquivo " + path + ".");
+    WriteFileAtomically(path, render(document));
 }
 
 }  // namespace vestrana::report

@@ -12,7 +12,9 @@ public:
     PdfExporter(std::string title, std::string author) : title_(std::move(title)), author_(std::move(author)) {}
 
     std::string render(const Document& document) const;  // the file's bytes
-    // Throws AppError naming the file when it cannot be written.
+    // Writes the file whole or not at all (a previous file stays until the
+    // new one is complete). Throws AppError naming the file when it cannot be
+    // written.
     void write(const Document& document, const std::string& path) const;
 
 private:

@@ -1,0 +1,17 @@
+#include "cli/celula_csv.h"
+
+#include <string_view>
+
+namespace vestrana::cli {
+
+std::string CelulaCsv(const std::string& texto, bool numero) {
+    std::string celula = texto;
+    if (!numero && !celula.empty() && std::string_view("=+-@").find(celula.front()) != std::string_view::npos)
+        celula.insert(0, 1, '\'');
+    if (celula.find_first_of(";\"\n\r") == std::string::npos) return celula;
+    std::string escapado = "\"";
+    for (char c : celula) escapado += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return escapado + "\"";
+}
+
+}  // namespace vestrana::cli

@@ -1,0 +1,13 @@
+#pragma once
+// One cell of the CSV output (separator ";"), safe to open in a spreadsheet:
+// quoted when it holds the separator, a quote, a line feed or a carriage
+// return; a text that a spreadsheet would take for a formula ("=", "+", "-"
+// or "@" first) is kept as text by a leading apostrophe. Numbers are written
+// as they are, minus sign included.
+#include <string>
+
+namespace vestrana::cli {
+
+std::string CelulaCsv(const std::string& texto, bool numero);
+
+}  // namespace vestrana::cli
