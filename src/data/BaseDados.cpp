@@ -6,6 +6,12 @@
 
 namespace vestrana {
 
+namespace {
+Tdm* principal = nullptr;
+}  // namespace
+
+Tdm* Tdm::Principal() { return principal; }
+
 Tdm::Tdm(const fb::ConnectionParams& params, std::string pastaDocumentos, Ui& ui)
     : pastaDocumentos_(std::move(pastaDocumentos)), ui_(ui) {
     Conexao.open(params);
@@ -13,9 +19,27 @@ Tdm::Tdm(const fb::ConnectionParams& params, std::string pastaDocumentos, Ui& ui
     store_ = std::make_unique<XmlFileStore>(Conexao);
     // New rows and ":DB" parameters of every dataset take the session's database.
     setSessionDatabaseNumberProvider([this] { return CADCLI->DB(); });
+    if (!principal) principal = this;
 }
 
-Tdm::~Tdm() { setSessionDatabaseNumberProvider([] { return -1; }); }
+Tdm::~Tdm() {
+    setSessionDatabaseNumberProvider([] { return -1; });
+    if (principal == this) principal = nullptr;
+}
+
+void Tdm::Reconecta() {
+    const fb::ConnectionParams params = Conexao.params();
+    // A lost attachment can neither end its transaction nor detach; both only free it.
+    try {
+        Conexao.rollback();
+    } catch (const fb::Error&) {
+    }
+    try {
+        Conexao.close();
+    } catch (const fb::Error&) {
+    }
+    Conexao.open(params);
+}
 
 void Tdm::AbreCliente() { LoadDataSet(cdsCliente, Conexao, "select * from CADCLI"); }
 
