@@ -24,11 +24,12 @@ std::string Motivo(const fb::Error& erro, const std::string& banco) {
     std::error_code semErro;
     // A short file the engine cannot even read a header page from is no database either.
     const bool arquivoComum = std::filesystem::is_regular_file(banco, semErro);
+    if (erro.hasCode(isc_already_opened) || erro.hasCode(isc_lock_timeout) || erro.hasCode(isc_lock_conflict) ||
+        erro.hasCode(isc_file_in_use))
+        return "O banco " + arquivo + " está em uso por outro processo. Feche o programa que o usa e tente novamente.";
     if (erro.hasCode(isc_bad_db_format) || (erro.hasCode(isc_io_error) && arquivoComum && !ErrnoDoMotor(erro)))
         return "O arquivo " + arquivo +
                " não é um banco de dados Firebird. Informe o arquivo do banco do sistema (.FDB).";
-    if (erro.hasCode(isc_lock_timeout) || erro.hasCode(isc_lock_conflict) || erro.hasCode(isc_file_in_use))
-        return "O banco " + arquivo + " está em uso por outro processo. Feche o programa que o usa e tente novamente.";
     if (erro.hasCode(isc_io_error)) {
         switch (ErrnoDoMotor(erro)) {
             case ENOENT:

@@ -172,6 +172,14 @@ TEST_F(CliTest, BadInputGetsAPortugueseFirstLine) {
     }
 }
 
+TEST_F(CliTest, ADatabaseThisProcessHoldsIsInUseForTheCommand) {
+    fb::Connection aberta;
+    aberta.open(db.params());
+    const Resultado r = cli("quadro 1 " + banco + " --trimestre 1", pasta);
+    EXPECT_NE(r.codigo, 0);
+    EXPECT_THAT(r.erros, ::testing::StartsWith("Erro: O banco \"" + db.path() + "\" está em uso por outro processo."));
+}
+
 TEST_F(CliTest, HelpIsInPortuguese) {
     const Resultado geral = cli("--help", pasta);
     EXPECT_EQ(geral.codigo, 0);
