@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
 #include <regex>
+#include <sstream>
 
 #include "analytics/GA.Core.GoogleAnalytics.h"
 #include "base/errors.h"
@@ -142,6 +144,19 @@ TEST_F(Analytics, FirstStartWritesTheLocationKeysAndKeepsTheFilesOtherLines) {
     editado.grava("analytics", "cidade", "Lavras");
     editado.salva();
     EXPECT_EQ(cliente("MARIA")->Geoid(), "Lavras,MG,Brasil");
+}
+
+TEST(RegistraVisualizacao, WithoutAPropertyLogsTheReasonAndNeverFailsTheForm) {
+    setenv("VESTRANA_GA_PROPRIEDADE", "", 1);
+    test::TemporaryFolder pasta;
+    std::ostringstream log;
+    auto* anterior = std::clog.rdbuf(log.rdbuf());
+    EXPECT_NO_THROW(RegistraVisualizacao("TFrmPrincipalEnsino", "MARIA", "8.0.1.0", [&] {
+        return AmbienteAnalytics::Sistema(pasta.file("Tavo.ini"), "Lavras", "MG");
+    }));
+    std::clog.rdbuf(anterior);
+    unsetenv("VESTRANA_GA_PROPRIEDADE");
+    EXPECT_THAT(log.str(), HasSubstr("Google Property ID \"TID\" não informado!"));
 }
 
 }  // namespace
