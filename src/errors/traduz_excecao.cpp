@@ -174,6 +174,9 @@ Traducao CadeiaBancoDados(const ErroDescrito& erro, bool acessoBanco) {
         FalhaDeConexao(t, erro, "FALHA DE CONEXÃO. TENTE NOVAMENTE!!" + m, !acessoBanco);
         return t;
     }
+    // The engine's own text is English: a Portuguese sentence goes first.
+    if (!m.empty() && acessoBanco && !erro.codigos.empty())
+        return Uma("O banco de dados recusou a operação. Anote a mensagem abaixo e contate o suporte.\r" + m);
     if (!m.empty()) return Uma(m);
     return {};
 }

@@ -57,6 +57,8 @@ struct Traducao {
 // What stands in place of a user name or password.
 inline constexpr const char* kMascaraSenha = "***********";
 
+// An engine error (with codes) that no step recognises shows a Portuguese
+// sentence before the engine's own text.
 Traducao TraduzExcecao(const ErroDescrito& erro);
 
 // The engine-code table; an empty result for a code it does not list.

@@ -146,6 +146,14 @@ TEST(TraduzExcecao, DatabaseChainStepByStep) {
     EXPECT_TRUE(TraduzExcecao(Erro(ClasseErro::BancoDados, "")).mensagens.empty()) << "empty message: nothing";
 }
 
+TEST(TraduzExcecao, AnUnrecognisedEngineErrorGetsAPortugueseFirstLine) {
+    const std::string m = "Dynamic SQL Error\nSQL error code = -104\nToken unknown";
+    EXPECT_EQ(TraduzExcecao(Erro(ClasseErro::AcessoBanco, m, {335544569})).mensagens.at(0).texto,
+              "O banco de dados recusou a operação. Anote a mensagem abaixo e contate o suporte.\r" + m);
+    // Without the engine's codes the message stands alone, as the chain says.
+    EXPECT_EQ(TraduzExcecao(Erro(ClasseErro::AcessoBanco, m)).mensagens.at(0).texto, m);
+}
+
 TEST(TraduzExcecao, LowerCaseFieldIsNoStructureError) {
     const Traducao t = TraduzExcecao(Erro(ClasseErro::BancoDados, "field 'X' not found"));
     ASSERT_EQ(t.mensagens.size(), 1u);
