@@ -79,10 +79,19 @@ std::string DigitosComZeros(const std::string& texto, int largura) {
     return digits.substr(digits.size() - largura);
 }
 
+std::string Apara(const std::string& texto) {
+    const auto inicio = texto.find_first_not_of(' ');
+    if (inicio == std::string::npos) return {};
+    return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
+}
+
+std::string Maiusculas(std::string texto) {
+    for (char& c : texto) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return texto;
+}
+
 std::string ZerosEsquerda(const std::string& texto, int largura) {
-    std::string trimmed = texto;
-    trimmed.erase(0, trimmed.find_first_not_of(' '));
-    trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+    const std::string trimmed = Apara(texto);
     char* end = nullptr;
     errno = 0;
     const long long value = trimmed.empty() ? 0 : std::strtoll(trimmed.c_str(), &end, 10);

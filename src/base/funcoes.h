@@ -13,6 +13,12 @@ double Arredonda(int casas, double valor);
 // Last day number of the month (1..12) of the year.
 int UltimoDiaMes(int mes, int ano);
 
+// The text without the blanks around it.
+std::string Apara(const std::string& texto);
+
+// The text with its ASCII letters upper-cased.
+std::string Maiusculas(std::string texto);
+
 // True when the text is empty or blanks only.
 bool TextoEmBranco(const std::string& texto);
 

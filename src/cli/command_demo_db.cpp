@@ -1,26 +1,25 @@
 // vestrana-cli demo-db: creates a demo database of a fictitious municipality.
 #include <iostream>
 
+#include "base/errors.h"
 #include "cli/commands.h"
-#include "cli/saida_padrao.h"
+#include "cli/executa_comando.h"
 #include "demo/demo_database.h"
+#include "errors/falha_abertura.h"
 
 namespace vestrana::cli {
 
 namespace {
 
-int executa(const demo::DemoRequest& pedido) {
+void executa(const demo::DemoRequest& pedido) {
+    long long gravados = 0;
     try {
-        const long long gravados =
-            demo::CreateDemoDatabase(pedido, [](const std::string& texto) { std::cout << texto << std::endl; });
-        std::cout << "Banco de demonstração criado: " << pedido.arquivo << " (" << demo::FormatCount(gravados)
-                  << " lançamentos)" << std::endl;
-        ConfirmaSaidaPadrao();
-        return 0;
-    } catch (const std::exception& e) {
-        std::cerr << "Erro: " << e.what() << std::endl;
-        return 1;
+        gravados = demo::CreateDemoDatabase(pedido, [](const std::string& texto) { std::cout << texto << std::endl; });
+    } catch (const fb::Error& e) {
+        throw AppError(MensagemFalhaAbertura(e, pedido.arquivo));
     }
+    std::cout << "Banco de demonstração criado: " << pedido.arquivo << " (" << demo::FormatCount(gravados)
+              << " lançamentos)" << std::endl;
 }
 
 }  // namespace
@@ -35,9 +34,7 @@ void registerDemoDbCommand(CLI::App& app) {
         ->capture_default_str();
     comando->add_option("--semente", pedido->semente, "Semente dos números aleatórios (mesma semente, mesmo banco)")
         ->capture_default_str();
-    comando->callback([pedido] {
-        if (const int codigo = executa(*pedido); codigo != 0) throw CLI::RuntimeError(codigo);
-    });
+    DefineExecucao(*comando, [pedido](Ui&) { executa(*pedido); });
 }
 
 }  // namespace vestrana::cli

@@ -2,23 +2,22 @@
 
 #include <iostream>
 
-#include "base/errors.h"
 #include "cli/saida_padrao.h"
 #include "cli/terminal_ui.h"
+#include "errors/uAppException.h"
 
 namespace vestrana::cli {
 
 void DefineExecucao(CLI::App& comando, std::function<void(Ui&)> acao) {
     comando.callback([acao = std::move(acao)] {
         TerminalUi ui(std::cerr);
+        TfrmAppException& manipulador = InstalaAppException(ui);
         try {
             acao(ui);
             ConfirmaSaidaPadrao();
             return;
-        } catch (const SilentAbort&) {
-            // The user was already told.
-        } catch (const std::exception& e) {
-            ui.message(e.what(), "Erro", DialogType::Error);
+        } catch (...) {
+            manipulador.AppException(std::current_exception());
         }
         throw CLI::RuntimeError(1);
     });

@@ -1,6 +1,7 @@
 #pragma once
 // What every subcommand does around its work: messages go to the terminal,
-// a failure is told in Portuguese and ends the program with status 1.
+// a failure goes to the application's exception handler, which tells it
+// in Portuguese, and ends the program with status 1.
 #include <functional>
 
 #include <CLI/CLI.hpp>

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/commands.h"
+#include "cli/erros_opcoes.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
@@ -13,10 +14,17 @@ int main(int argc, char** argv) {
     vestrana::cli::registerQuadroCommand(app);
     vestrana::cli::registerDemoDbCommand(app);
     vestrana::cli::registerImprimirCommand(app);
+    vestrana::cli::registerAcertarContasCommand(app);
+    vestrana::cli::AjudaEmPortugues(app);
     try {
         app.parse(argc, argv);
+    } catch (const CLI::RuntimeError& e) {
+        return e.get_exit_code();  // the command told the user
+    } catch (const CLI::Success& e) {
+        return app.exit(e);  // --help
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        std::cerr << "Erro: " << vestrana::cli::TraduzErroOpcao(app, e) << std::endl;
+        return e.get_exit_code();
     }
     return 0;
 }

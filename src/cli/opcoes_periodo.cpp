@@ -7,6 +7,7 @@
 #include "data/config/conta_banco.h"
 #include "data/config/retorna_caminho.h"
 #include "quadros/periodo_trimestre.h"
+#include "errors/falha_abertura.h"
 
 namespace vestrana::cli {
 
@@ -36,7 +37,7 @@ std::unique_ptr<fb::Connection> OpcoesPeriodo::abreBanco() const {
     try {
         conexao->open(ParametrosConexao(database, CarregaContaBanco()));
     } catch (const fb::Error& e) {
-        throw AppError("Não foi possível abrir o banco de dados " + database + ". O Firebird informou: " + e.what());
+        throw AppError(MensagemFalhaAbertura(e, database));
     }
     return conexao;
 }

@@ -5,15 +5,38 @@
 
 namespace vestrana {
 
+namespace {
+Tdm* principal = nullptr;
+}  // namespace
+
+Tdm* Tdm::Principal() { return principal; }
+
 Tdm::Tdm(const fb::ConnectionParams& params, std::string pastaDocumentos, Ui& ui)
     : pastaDocumentos_(std::move(pastaDocumentos)), ui_(ui) {
     Conexao.open(params);
     CADCLI = std::make_unique<TCadCli>(Conexao, -1);
     store_ = std::make_unique<XmlFileStore>(
         Conexao, [this](const std::string& texto) { ui_.message(texto, "Atenção", DialogType::Warning); });
+    if (!principal) principal = this;
 }
 
-Tdm::~Tdm() = default;
+Tdm::~Tdm() {
+    if (principal == this) principal = nullptr;
+}
+
+void Tdm::Reconecta() {
+    const fb::ConnectionParams params = Conexao.params();
+    // A lost attachment can neither end its transaction nor detach; both only free it.
+    try {
+        Conexao.rollback();
+    } catch (const fb::Error&) {
+    }
+    try {
+        Conexao.close();
+    } catch (const fb::Error&) {
+    }
+    Conexao.open(params);
+}
 
 DataSet& Tdm::daSessao(DataSet& cds) {
     cds.setSessionDatabaseNumber(CADCLI->DB());

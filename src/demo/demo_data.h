@@ -147,5 +147,7 @@ std::span<const ExpenseLine> ExpenseLines();
 // Bank, control-account, transfer and FUNDEF movements, and postings that
 // the quadros must leave out.
 std::span<const JournalLine> OtherMovements();
+// Bank postings with only the XML account number, left for the bank-account fix.
+std::span<const JournalLine> XmlOnlyBankMovements();
 
 }  // namespace vestrana::demo

@@ -113,6 +113,8 @@ std::vector<JournalLine> DemoJournalLines() {
     }
     const auto others = OtherMovements();
     all.insert(all.end(), others.begin(), others.end());
+    const auto xmlOnly = XmlOnlyBankMovements();
+    all.insert(all.end(), xmlOnly.begin(), xmlOnly.end());
     return all;
 }
 

@@ -114,7 +114,7 @@ TEST_F(CliTest, ErrorsAreToldInPortugueseWithAnErrorStatus) {
          "Base de Dados do sistema não encontrada !!! O Sistema será finalizado."},
         {"imprimir 1 " + banco + " --trimestre 2 --saida " + (pasta / "x.pdf").string(), "O diário só foi lançado"},
         {"quadro 1 --db " + (pasta / "TEXTO.FDB").string() + " --trimestre 1",
-         "Não foi possível abrir o banco de dados"},
+         "não é um banco de dados Firebird"},
         {"imprimir 1 " + banco + " --trimestre 1 --saida " + (pasta / "naoexiste" / "x.pdf").string(),
          "Não foi possível gravar o arquivo"},
     };
@@ -297,6 +297,90 @@ TEST(PastaRuntime, TheUsersOwnRuntimeFolderIsKept) {
     }
     EXPECT_STREQ(std::getenv("XDG_RUNTIME_DIR"), propria.path().c_str());
     EXPECT_TRUE(fs::is_directory(propria.path()));
+// Bad input of every kind: a non-zero status and a first line in Portuguese
+// that names what was wrong.
+TEST_F(CliTest, BadInputGetsAPortugueseFirstLine) {
+    std::ofstream(pasta / "TEXTO.FDB") << "isto não é um banco de dados\n";
+    std::ofstream(pasta / "arquivo.txt") << "um arquivo, não uma pasta\n";
+    fs::create_directory(pasta / "PASTA.FDB");
+    const std::string q1 = "quadro 1 " + banco;
+    const std::string pdf = " --saida " + (pasta / "Q1.pdf").string();
+    struct Caso {
+        std::string argumentos;
+        std::string primeiraLinha;
+    };
+    const Caso casos[] = {
+        {q1 + " --trimestre 1 --cor azul", "Erro: Opção ou argumento desconhecido: --cor azul."},
+        {"quadro 1 --trimestre 1 --db", "Erro: Falta o valor da opção --db. Esperado: Arquivo do banco de dados"},
+        {q1 + " --trimestre 5", "Erro: Valor inválido para a opção --trimestre. Esperado: Trimestre do exercício (1 a 4)."},
+        {q1 + " --trimestre 1 --unidade 7", "Erro: Valor inválido para a opção --unidade. Esperado: Unidade dos valores"},
+        {q1 + " --trimestre 1 --formato xml", "Erro: Valor inválido para a opção --formato. Esperado: json, csv ou texto."},
+        {q1 + " --inicio 01/01/2026", "Erro: A opção --inicio exige também a opção --fim."},
+        {q1 + " --trimestre 1 --inicio 01/01/2026 --fim 31/03/2026", "Erro: As opções --inicio e --trimestre não podem ser usadas juntas"},
+        {"", "Erro: Informe um dos comandos: quadro, demo-db, imprimir, acertar-contas."},
+        {"quadro --db x", "Erro: Falta informar numero."},
+        {"quadro 1 --db " + (pasta / "TEXTO.FDB").string() + " --trimestre 1",
+         "Erro: O arquivo \"" + (pasta / "TEXTO.FDB").string() + "\" não é um banco de dados Firebird."},
+        {"quadro 1 --db " + (pasta / "PASTA.FDB").string() + " --trimestre 1",
+         "Erro: \"" + (pasta / "PASTA.FDB").string() + "\" é uma pasta, não um banco de dados."},
+        {"imprimir 1 " + banco + " --trimestre 1 --saida " + (pasta / "falta" / "Q1.pdf").string(),
+         "Erro: Não foi possível gravar o arquivo " + (pasta / "falta" / "Q1.pdf").string()},
+        {"imprimir 1 " + banco + " --trimestre 1" + pdf + " --imagens " + (pasta / "arquivo.txt").string(),
+         "Erro: \"" + (pasta / "arquivo.txt").string() + "\" não é uma pasta."},
+        {"demo-db --saida " + (pasta / "falta" / "D.FDB").string(),
+         "Erro: Banco de dados \"" + (pasta / "falta" / "D.FDB").string() + "\": arquivo não encontrado"},
+        {"demo-db --saida " + (pasta / "D.FDB").string() + " --exercicio abc",
+         "Erro: Valor inválido para a opção --exercicio. Esperado: Ano do exercício."},
+    };
+    for (const auto& caso : casos) {
+        const Resultado r = cli(caso.argumentos, pasta);
+        EXPECT_NE(r.codigo, 0) << caso.argumentos;
+        // The report's first line (progress texts such as "Aguarde..." may come before it).
+        const auto inicio = r.erros.find("Erro:");
+        ASSERT_NE(inicio, std::string::npos) << caso.argumentos << "\n" << r.erros;
+        ASSERT_TRUE(inicio == 0 || r.erros[inicio - 1] == '\n') << r.erros;
+        EXPECT_EQ(r.erros.substr(inicio, caso.primeiraLinha.size()), caso.primeiraLinha) << caso.argumentos << "\n" << r.erros;
+        EXPECT_EQ(r.erros.substr(inicio, r.erros.find('\n', inicio) - inicio).find("rror"), std::string::npos)
+            << "English on the first line: " << r.erros;
+    }
+}
+
+TEST_F(CliTest, ADatabaseThisProcessHoldsIsInUseForTheCommand) {
+    fb::Connection aberta;
+    aberta.open(db.params());
+    const Resultado r = cli("quadro 1 " + banco + " --trimestre 1", pasta);
+    EXPECT_NE(r.codigo, 0);
+    EXPECT_THAT(r.erros, ::testing::StartsWith("Erro: O banco \"" + db.path() + "\" está em uso por outro processo."));
+}
+
+TEST_F(CliTest, HelpIsInPortuguese) {
+    const Resultado geral = cli("--help", pasta);
+    EXPECT_EQ(geral.codigo, 0);
+    EXPECT_THAT(geral.saida, HasSubstr("Uso:"));
+    EXPECT_THAT(geral.saida, HasSubstr("Mostra esta ajuda e termina"));
+    EXPECT_THAT(geral.saida, HasSubstr("Comandos:"));
+    const Resultado quadro = cli("quadro --help", pasta);
+    EXPECT_THAT(quadro.saida, HasSubstr("Opções:"));
+    EXPECT_THAT(quadro.saida, HasSubstr("Trimestre do exercício (1 a 4)"));
+    for (const char* ingles : {"Usage", "OPTIONS", "Options", "Print this help", "REQUIRED", "Subcommands", "TEXT ", "TEXT:", " in ["})
+        EXPECT_THAT(geral.saida + quadro.saida, ::testing::Not(HasSubstr(ingles))) << ingles;
+}
+
+TEST_F(CliTest, AcertarContasTellsHowManyLinesGotAnAccount) {
+    {
+        fb::Connection c;
+        c.open(db.params());
+        c.execute("INSERT INTO DESCON (CONTA, CONTA_XML, DV_CONTA_XML) VALUES ('1001', '45678', '9')");
+        for (const char* xml : {"45678", "45678", "99999"})
+            c.execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, IE, CONTA_XML, DVCONTA_XML) VALUES "
+                      "('2026-01-15', '111110200', 10, ?, '9')",
+                      {xml});
+    }
+    const Resultado r = cli("acertar-contas " + banco, pasta);
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    EXPECT_EQ(r.saida,
+              "Lançamentos que receberam a conta bancária: 2\n"
+              "Contas do XML sem conta bancária correspondente: 1\n");
 }
 
 }  // namespace

@@ -6,51 +6,28 @@
 // give the account.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include <cstdlib>
 #include <memory>
 
 #include "data/firebird/connection.h"
-#include "data/schema/database_creator.h"
-#include "support/test_database.h"
+#include "support/server_database.h"
 
 namespace vestrana {
 namespace {
 
-std::string Variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
 class ServerConnection : public ::testing::Test {
 protected:
     void SetUp() override {
-        server_ = Variable("VESTRANA_TEST_SERVER");
-        if (server_.empty())
-            GTEST_SKIP() << "VESTRANA_TEST_SERVER não definida: sem servidor Firebird para este teste. Defina "
-                            "VESTRANA_TEST_SERVER, VESTRANA_TEST_SERVER_USER e VESTRANA_TEST_SERVER_PASSWORD com uma "
-                            "conta do servidor, ou execute scripts/start-firebird-server.sh numa máquina sem servidor "
-                            "Firebird.";
-        folder_ = std::make_unique<test::TemporaryFolder>("vestrana-servidor");
-        // The server runs under its own account and must write here.
-        ASSERT_EQ(chmod(folder_->path().c_str(), 0777), 0);
-        params_.database = server_ + ":" + folder_->file("SERVIDOR.FDB");
-        params_.user = Variable("VESTRANA_TEST_SERVER_USER");
-        if (params_.user.empty()) params_.user = "SYSDBA";
-        params_.password = Variable("VESTRANA_TEST_SERVER_PASSWORD");
-        params_.forcedWrites = false;  // a scratch database
+        server_ = test::ServerDatabase::IfConfigured();
+        if (!server_) GTEST_SKIP() << test::ServerDatabase::kSemServidor;
     }
     void TearDown() override { connection_.close(); }
 
-    std::string server_;
-    std::unique_ptr<test::TemporaryFolder> folder_;
-    fb::ConnectionParams params_;
+    std::unique_ptr<test::ServerDatabase> server_;
     fb::Connection connection_;
 };
 
 TEST_F(ServerConnection, CreatesTheDatabaseThereAndKeepsAccents) {
-    CreateDatabaseWithSchema(connection_, params_, VESTRANA_SCHEMA_SQL);
+    server_->create(connection_);
 
     const auto protocol = connection_.query(
         "SELECT TRIM(MON$REMOTE_PROTOCOL) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION");
@@ -67,7 +44,7 @@ TEST_F(ServerConnection, CreatesTheDatabaseThereAndKeepsAccents) {
 }
 
 TEST_F(ServerConnection, ReportsTheServersVersion) {
-    CreateDatabaseWithSchema(connection_, params_, VESTRANA_SCHEMA_SQL);
+    server_->create(connection_);
     const std::string version = connection_.serverVersion();
     EXPECT_NE(version.find("Firebird 3.0"), std::string::npos) << version;
 }

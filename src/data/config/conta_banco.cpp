@@ -29,17 +29,18 @@ const Chave kChaves[] = {
 
 }  // namespace
 
-ContaBanco CarregaContaBanco(const Environment& ambiente) {
+std::string LeAjuste(const Environment& ambiente, const std::string& variavel, const std::string& secao,
+                     const std::string& chave, const std::string& padrao) {
+    if (const auto valor = ambiente.variable(variavel)) return *valor;
     const ArquivoIni doUsuario(PastaConfiguracaoUsuario(ambiente) + "Vorantis/vestrana.conf");
-    const ArquivoIni doSistema("/etc/vestrana/vestrana.conf");
+    if (const std::string valor = doUsuario.le(secao, chave); !valor.empty()) return valor;
+    return ArquivoIni("/etc/vestrana/vestrana.conf").le(secao, chave, padrao);
+}
+
+ContaBanco CarregaContaBanco(const Environment& ambiente) {
     ContaBanco conta;
-    for (const Chave& chave : kChaves) {
-        std::string valor;
-        if (const auto variavel = ambiente.variable(chave.variavel)) valor = *variavel;
-        else if (!doUsuario.le("banco", chave.chaveIni).empty()) valor = doUsuario.le("banco", chave.chaveIni);
-        else valor = doSistema.le("banco", chave.chaveIni, chave.padrao);
-        conta.*chave.campo = valor;
-    }
+    for (const Chave& chave : kChaves)
+        conta.*chave.campo = LeAjuste(ambiente, chave.variavel, "banco", chave.chaveIni, chave.padrao);
     return conta;
 }
 
