@@ -59,6 +59,8 @@ TfrmAguardeVista::TfrmAguardeVista(QWidget* pai)
 }
 
 TfrmAguardeVista::~TfrmAguardeVista() {
+    // Freed while up: no hide event follows.
+    if (isVisible()) QApplication::restoreOverrideCursor();
     if (g_frmAguardeVista == this) g_frmAguardeVista = nullptr;
 }
 
