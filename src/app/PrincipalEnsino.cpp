@@ -10,7 +10,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
@@ -120,12 +119,18 @@ QWidget* TFrmPrincipalEnsino::montaBarraLateral() {
     barra->setFixedWidth(125);  // laid out once at 125 and then at 127, as the bar expects
     auto* grupo = new QGroupBox("Ensino");
     auto* layoutGrupo = new QVBoxLayout(grupo);
-    btnAnexos_ = new QPushButton("&Demonstrativos");
+    btnAnexos_ = new QToolButton;
+    btnAnexos_->setText("&Demonstrativos");
     btnAnexos_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    connect(btnAnexos_, &QPushButton::clicked, this, [this] { btnAnexosClick(); });
+    btnAnexos_->setIconSize({32, 32});
+    btnAnexos_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    btnAnexos_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    btnAnexos_->setAutoRaise(true);
+    connect(btnAnexos_, &QToolButton::clicked, this, [this] { btnAnexosClick(); });
     layoutGrupo->addWidget(btnAnexos_);
     auto* layout = new QVBoxLayout(barra);
-    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layoutGrupo->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(grupo);
     layout->addStretch();
     barra->setFixedWidth(127);

@@ -10,7 +10,7 @@
 class QAction;
 class QLabel;
 class QMdiArea;
-class QPushButton;
+class QToolButton;
 
 namespace vestrana {
 
@@ -41,7 +41,7 @@ public:
     QLabel* painelStatus(int i) const { return paineis_[i]; }
     QAction* acaoQuadro2() const { return acaoQuadro2_; }
     QAction* AcDefineAssina() const { return AcDefineAssina_; }
-    QPushButton* btnAnexos() const { return btnAnexos_; }
+    QToolButton* btnAnexos() const { return btnAnexos_; }
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -59,7 +59,7 @@ private:
     QLabel* paineis_[5] = {};
     QAction* acaoQuadro2_ = nullptr;
     QAction* AcDefineAssina_ = nullptr;
-    QPushButton* btnAnexos_ = nullptr;
+    QToolButton* btnAnexos_ = nullptr;
     bool mostrada_ = false;
 };
 

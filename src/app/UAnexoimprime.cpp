@@ -67,11 +67,19 @@ TFrmImprime::TFrmImprime(Tdm& dm, QWidget* pai) : QWidget(pai), dm_(dm) {
     QStringList titulos;
     for (const Coluna& coluna : kColunas) titulos << QString::fromUtf8(coluna.titulo);
     ListView1_->setHeaderLabels(titulos);
-    for (int i = 0; i < 3; ++i) ListView1_->setColumnWidth(i, kColunas[i].largura);
     for (const LinhaCatalogo& linha : kLinhasCatalogo) {
         auto* item = new QTreeWidgetItem(ListView1_, {QString::fromUtf8(linha.numero), QString::fromUtf8(linha.quadro),
                                                       QString::fromUtf8(linha.demonstrativo)});
         item->setCheckState(0, Qt::Unchecked);
+    }
+    // The designed widths, widened where this font needs more to show a whole text.
+    const QFontMetrics medida(ListView1_->font());
+    for (int i = 0; i < 3; ++i) {
+        int largura = kColunas[i].largura;
+        for (int linha = 0; linha < ListView1_->topLevelItemCount(); ++linha)
+            largura = std::max(largura, medida.horizontalAdvance(ListView1_->topLevelItem(linha)->text(i)) +
+                                            (i == 0 ? 36 : 12));  // the check box, the cell's margins
+        ListView1_->setColumnWidth(i, largura);
     }
     ListView1_->viewport()->installEventFilter(this);
 

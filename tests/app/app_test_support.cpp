@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QThread>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -47,19 +46,6 @@ HostProcess::~HostProcess() {
     processo_.kill();
     processo_.waitForFinished(5000);
     QFile::remove(QString::fromStdString(CaminhoCanalHandshake()));
-}
-
-void WhenModal(const QString& nome, std::function<void(QWidget*)> acao) {
-    auto* relogio = new QTimer;
-    relogio->setInterval(20);
-    QObject::connect(relogio, &QTimer::timeout, [relogio, nome, acao = std::move(acao)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || (!nome.isEmpty() && modal->objectName() != nome)) return;
-        relogio->stop();
-        relogio->deleteLater();
-        acao(modal);
-    });
-    relogio->start();
 }
 
 }  // namespace vestrana::test

@@ -1,16 +1,14 @@
 #pragma once
-// Helpers for driving the module's windows offscreen.
+// The start-up's surroundings for tests: the cipher settings, a private
+// runtime folder and tavo-host listening in one of its modes.
 //
 //   test::CipherSettings cifra;            // key and authentication text for this test
 //   test::HostProcess host("silencioso");  // tavo-host listening, no module launched
-//   test::WhenModal("FrmQuadroGeral", [](QWidget* w) { ...; w->close(); });  // runs once a modal window is up
 #include <QProcess>
 #include <QString>
 
-#include <functional>
 #include <string>
 
-class QWidget;
 
 namespace vestrana::test {
 
@@ -36,9 +34,5 @@ public:
 private:
     QProcess processo_;
 };
-
-// Runs `acao` once with the first modal window named `nome` (any modal window
-// when empty) that is up, polled from the event loop the modal window runs.
-void WhenModal(const QString& nome, std::function<void(QWidget*)> acao);
 
 }  // namespace vestrana::test

@@ -20,7 +20,7 @@
 #include "app/UAnexoimprime.h"
 #include "app/UParametros.h"
 #include "app/UQuadroGeral.h"
-#include "app/app_test_support.h"
+#include "app/quando_modal.h"
 #include "app/visualizacao_relatorio.h"
 #include "base/environment.h"
 #include "base/funcoes.h"
@@ -76,7 +76,7 @@ void clicaNoCatalogo(TFrmImprime& catalogo, int linha, std::function<void(TFrmQu
     if (linha >= 0) {
         lista->setCurrentItem(lista->topLevelItem(linha));
     }
-    test::WhenModal("FrmQuadroGeral", [olha](QWidget* janela) {
+    QuandoModal("FrmQuadroGeral", [olha](QWidget* janela) {
         olha(*qobject_cast<TFrmQuadroGeral*>(janela));
         janela->close();
     });
@@ -160,7 +160,7 @@ TEST_F(JanelasTest, PrintingQuadro1ForTheFirstQuarterPreviewsWhatTheCommandLineP
     dialogo.cbMesRef()->setCurrentIndex(0);
     const std::string pdfPrevia = db.folder() + "/previa.pdf";
     int paginas = 0;
-    test::WhenModal("VisualizacaoRelatorio", [&](QWidget* janela) {
+    QuandoModal("VisualizacaoRelatorio", [&](QWidget* janela) {
         auto* previa = qobject_cast<VisualizacaoRelatorio*>(janela);
         paginas = previa->paginas();
         previa->vaiParaPagina(paginas - 1);
