@@ -1,5 +1,7 @@
 #include "app/UAguardeVista.h"
 
+#include "app/Intercept.TForm.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
@@ -72,6 +74,7 @@ void TfrmAguardeVista::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Progress_->hide();
+    DoShow(*this, "TfrmAguardeVista");
     repaint();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -1,6 +1,8 @@
 #include "app/inicio_modulo.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <unistd.h>
 
@@ -83,9 +85,17 @@ std::unique_ptr<Tdm> IniciaModulo(Ui& ui, const QStringList& argumentos, std::ch
     return dm;
 }
 
+void PreparaAplicacao() {
+    QApplication::setApplicationDisplayName(QString::fromUtf8(kTituloAplicacao));
+    auto* traducao = new QTranslator(qApp);
+    if (traducao->load(QLocale(QLocale::Portuguese, QLocale::Brazil), "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(traducao);
+}
+
 int ExecutaModulo(int argc, char** argv) {
     QApplication aplicacao(argc, argv);
-    QApplication::setApplicationDisplayName(QString::fromUtf8(kTituloAplicacao));
+    PreparaAplicacao();
     QtUi ui;
     const QStringList argumentos = QApplication::arguments();
     std::unique_ptr<Tdm> dm = IniciaModulo(ui, argumentos);

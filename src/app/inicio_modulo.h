@@ -22,6 +22,9 @@ extern const char* const kMsgSoPeloPrincipal;
 std::unique_ptr<Tdm> IniciaModulo(Ui& ui, const QStringList& argumentos,
                                   std::chrono::milliseconds prazoHandshake = std::chrono::milliseconds(5000));
 
+// The application's title, and Qt's own dialogs (print, files) in Portuguese.
+void PreparaAplicacao();
+
 // The whole program: start-up, main window, message loop. Returns the exit code.
 int ExecutaModulo(int argc, char** argv);
 

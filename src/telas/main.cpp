@@ -118,7 +118,7 @@ void sessao(Tdm& dm, const QStringList& argumentos) {
 
 int main(int argc, char** argv) {
     QApplication aplicacao(argc, argv);
-    QApplication::setApplicationDisplayName(QString::fromUtf8(kTituloAplicacao));
+    PreparaAplicacao();
     const QStringList argumentos = QApplication::arguments();
     if (argumentos.size() < 5) {
         std::cerr << "Uso: vestrana-telas ok CODIGO NOME PASTA\n";

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTextBrowser>
 
 #include <memory>
 
+#include "app/Intercept.TForm.h"
 #include "app/TAVO.MessageDlgHTML.Util.h"
 #include "app/UAguardeVista.h"
 #include "app/qt_ui.h"
@@ -88,6 +90,26 @@ TEST(AguardeVistaTest, TheWaitWindowShowsTheBusyCursorWhileUpEvenFromAWorkerThre
 
 TEST(AguardeVistaTest, AFailureOnTheWorkerReachesTheCaller) {
     EXPECT_THROW(ExecutaForaDaInterface([] { throw std::runtime_error("falhou"); }), std::runtime_error);
+}
+
+TEST(FormularioBaseTest, ShowingReportsAPageViewUnlessExcludedAndLimitsTheCodeEdit) {
+    std::vector<std::string> paginas;
+    VisualizacoesDePagina() = [&](const std::string& pagina, const std::string& titulo) {
+        EXPECT_EQ(pagina, titulo);
+        paginas.push_back(pagina);
+    };
+    QWidget formulario;
+    auto* outro = new QLineEdit(&formulario);
+    outro->setObjectName("EDVINCOD");
+    auto* primeiro = new QLineEdit(&formulario);
+    primeiro->setObjectName("EDTVC");
+    DoShow(formulario, "TFDefineAssina");
+    DoShow(formulario, "TfrmAguardeVista");
+    DoShow(formulario, "tfrmaguardevista");  // the comparison is case-sensitive
+    EXPECT_EQ(paginas, (std::vector<std::string>{"TFDefineAssina", "tfrmaguardevista"}));
+    EXPECT_EQ(primeiro->maxLength(), 4);
+    EXPECT_EQ(outro->maxLength(), 32767);  // only the first name found is limited
+    VisualizacoesDePagina() = nullptr;
 }
 
 }  // namespace
