@@ -23,6 +23,7 @@
 #include "app/quando_modal.h"
 #include "app/visualizacao_relatorio.h"
 #include "base/environment.h"
+#include "base/errors.h"
 #include "base/funcoes.h"
 #include "data/BaseDados.h"
 #include "data/config/opcao_quadro2.h"
@@ -250,6 +251,32 @@ TEST_F(JanelasTest, TheCaptionNamesTheUpdateWhenTheYearsExecutableIsThere) {
     EXPECT_THAT(principal.windowTitle().toStdString(), HasSubstr("Módulo de Ensino - {PCASP} - Atualizado dia "));
     EXPECT_THAT(principal.windowTitle().toStdString(), HasSubstr(" - Versão : " + VersaoArquivo()));
     EXPECT_EQ(principal.painelStatus(2)->text(), "Usuário: ");
+}
+
+TEST_F(JanelasTest, DemonstrativosRunsTheBankStepOnlyWhenALineLacksItsAccount) {
+    Tdm& modulo = abreTdm();
+    TFrmPrincipalEnsino principal(modulo, {"/opt/vestrana", "ok"});
+    principal.show();
+    int execucoes = 0;
+    Extensoes().ACERTA_CONTAS_BANCARIA = [&](Tdm&) { ++execucoes; };
+    principal.btnAnexosClick();
+    EXPECT_EQ(execucoes, 0);
+    EXPECT_EQ(principal.mdi()->subWindowList().size(), 1);
+
+    db.connection().open(db.params());
+    test::JournalFixture(db).lanca({{"BALCO", "111110100"}, {"CONTA_XML", "12345"}, {"DEBIT", 10.0}});
+    principal.btnAnexosClick();
+    EXPECT_EQ(execucoes, 1);
+
+    // A failing step is reported and the catalogue stays closed.
+    Extensoes().ACERTA_CONTAS_BANCARIA = [](Tdm&) -> void { throw AppError("Falha ao acertar as contas"); };
+    principal.SpeedButton1Click();
+    QApplication::processEvents();
+    principal.btnAnexosClick();
+    EXPECT_TRUE(principal.mdi()->subWindowList().isEmpty());
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, "Falha ao acertar as contas");
+    Extensoes().ACERTA_CONTAS_BANCARIA = nullptr;
 }
 
 }  // namespace
