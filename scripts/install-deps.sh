@@ -8,8 +8,25 @@ packages=(
   libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils
   qt6-base-dev libpugixml-dev libsimpleini-dev libcurl4-openssl-dev libfmt-dev
   libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev
-  poppler-utils fonts-liberation2
+  poppler-utils fonts-liberation2 fonts-urw-base35 qt6-translations-l10n
 )
+
+# The catalogue asks for "Bookman Old Style"; URW Bookman stands in for it.
+bookman_alias() {
+  local conf=/etc/fonts/conf.d/61-vestrana-bookman.conf
+  [[ -f $conf ]] && return
+  cat > "$conf" <<'XML'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <alias binding="same">
+    <family>Bookman Old Style</family>
+    <prefer><family>URW Bookman</family></prefer>
+  </alias>
+</fontconfig>
+XML
+  fc-cache -f >/dev/null 2>&1 || true
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -20,6 +37,7 @@ done
 
 if ((${#missing[@]} == 0)); then
   echo "Dependências já instaladas."
+  bookman_alias
   exit 0
 fi
 
@@ -27,3 +45,4 @@ echo "Instalando: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}"
+bookman_alias

@@ -1,15 +1,17 @@
 #include "analytics/configuracao_analytics.h"
 
-#include "data/config/conta_banco.h"
+#include "data/config/configuracao_implantacao.h"
 
 namespace vestrana {
 
 ConfiguracaoAnalytics CarregaConfiguracaoAnalytics(const Environment& ambiente) {
     ConfiguracaoAnalytics c;
-    c.propriedade = LeAjuste(ambiente, "VESTRANA_GA_PROPRIEDADE", "analytics", "propriedade", c.propriedade);
-    c.endereco = LeAjuste(ambiente, "VESTRANA_GA_ENDERECO", "analytics", "endereco", c.endereco);
-    c.usuarioReservado =
-        LeAjuste(ambiente, "VESTRANA_GA_USUARIO_RESERVADO", "analytics", "usuario_reservado", c.usuarioReservado);
+    const auto le = [&](const char* variavel, const char* chave, const std::string& padrao) {
+        return LeConfiguracaoImplantacao({variavel, "analytics", chave}, ambiente).value_or(padrao);
+    };
+    c.propriedade = le("VESTRANA_GA_PROPRIEDADE", "propriedade", c.propriedade);
+    c.endereco = le("VESTRANA_GA_ENDERECO", "endereco", c.endereco);
+    c.usuarioReservado = le("VESTRANA_GA_USUARIO_RESERVADO", "usuario_reservado", c.usuarioReservado);
     return c;
 }
 

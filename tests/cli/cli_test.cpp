@@ -57,10 +57,7 @@ std::string Conteudo(const fs::path& arquivo) {
 class CliTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        db.exec("INSERT INTO CADCLI (PK_CADCLI, EMPRESA, CLNT1, MEXER) VALUES (1, 1, 'PREFEITURA TESTE', '2026')");
-        test::JournalFixture diario(db);
-        diario.lanca({{"BALCO", "521110100"}, {"CODRE", "11125001"}, {"DEBIT", 1000.00}});
-        diario.lanca({{"BALCO", "621200000"}, {"CODRE", "11125001"}, {"CREDI", 1250.75}, {"DATAE", Date{2026, 3, 2}}});
+        test::EntidadeComQuadro1NoPrimeiroTrimestre(db);
         // The command opens the database itself.
         db.connection().close();
         banco = "--db " + db.path();

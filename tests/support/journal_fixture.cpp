@@ -23,4 +23,11 @@ void JournalFixture::insere(const std::string& tabela, const Colunas& colunas) {
     db_.exec("INSERT INTO " + tabela + " (" + nomes + ") VALUES (" + marcas + ")", valores);
 }
 
+void EntidadeComQuadro1NoPrimeiroTrimestre(TestDatabase& db) {
+    db.exec("INSERT INTO CADCLI (PK_CADCLI, EMPRESA, CLNT1, MEXER) VALUES (1, 1, 'PREFEITURA TESTE', '2026')");
+    JournalFixture diario(db);
+    diario.lanca({{"BALCO", "521110100"}, {"CODRE", "11125001"}, {"DEBIT", 1000.00}});
+    diario.lanca({{"BALCO", "621200000"}, {"CODRE", "11125001"}, {"CREDI", 1250.75}, {"DATAE", Date{2026, 3, 2}}});
+}
+
 }  // namespace vestrana::test

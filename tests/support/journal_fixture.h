@@ -40,4 +40,9 @@ private:
     TestDatabase& db_;
 };
 
+// An entity of exercise 2026 ("PREFEITURA TESTE") with one tax revenue
+// forecast and collected in March: enough for a printed Quadro 1 of the
+// first quarter.
+void EntidadeComQuadro1NoPrimeiroTrimestre(TestDatabase& db);
+
 }  // namespace vestrana::test

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/environment.h"
+#include "data/config/configuracao_implantacao.h"
 #include "data/firebird/connection.h"
 
 namespace vestrana {
@@ -22,15 +23,6 @@ struct ContaBanco {
 };
 
 ContaBanco CarregaContaBanco(const Environment& ambiente = Environment::current());
-
-// The user's configuration folder, ending with "/".
-std::string PastaConfiguracaoUsuario(const Environment& ambiente);
-
-// A deployment setting: the environment variable when set, else key `chave`
-// of section `secao` of the user's "Vorantis/vestrana.conf", else of
-// /etc/vestrana/vestrana.conf, else `padrao`.
-std::string LeAjuste(const Environment& ambiente, const std::string& variavel, const std::string& secao,
-                     const std::string& chave, const std::string& padrao);
 
 // Connection parameters for a database path with the configured account.
 fb::ConnectionParams ParametrosConexao(const std::string& database, const ContaBanco& conta);

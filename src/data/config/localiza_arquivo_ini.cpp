@@ -80,4 +80,8 @@ std::string LocalizaArquivoIni(const std::string& nomeArquivo, const Environment
     return fs::exists(ArquivoSemCaixa(candidata, nomeArquivo), ec) ? candidata : pastaExecutavel;
 }
 
+ArquivoIni AbreArquivoTavoIni(const Environment& ambiente) {
+    return ArquivoIni(ArquivoSemCaixa(LocalizaArquivoIni("TAVO.INI", ambiente), "Tavo.ini"));
+}
+
 }  // namespace vestrana

@@ -20,10 +20,6 @@ std::string maiusculas(std::string texto) {
     return texto;
 }
 
-ArquivoIni abreConfiguracao(const Environment& ambiente) {
-    return ArquivoIni(ArquivoSemCaixa(LocalizaArquivoIni("TAVO.INI", ambiente), "Tavo.ini"));
-}
-
 int anoNumerico(const std::string& ano) {
     std::size_t lidos = 0;
     int valor = 0;
@@ -40,7 +36,7 @@ int anoNumerico(const std::string& ano) {
 }  // namespace
 
 std::string RetornaCaminho(const std::string& codigoInformado, const Environment& ambiente) {
-    const ArquivoIni ini = abreConfiguracao(ambiente);
+    const ArquivoIni ini = AbreArquivoTavoIni(ambiente);
     const std::string ano = ini.le("TAVO", "ano");
     const std::string servidor = ini.le("TAVO", "Servidor");
     const std::string raiz = ini.le("TAVO", "Caminho_Base_Dados");
@@ -82,7 +78,7 @@ bool TestaConexaoBase(const std::string& nomeArquivo, const std::string& tipo, c
 }
 
 ConexaoConfigurada ConfiguraConexao(const Environment& ambiente) {
-    const ArquivoIni ini = abreConfiguracao(ambiente);
+    const ArquivoIni ini = AbreArquivoTavoIni(ambiente);
     const std::string ano = ini.le("TAVO", "ano", "2005");
     anoNumerico(ano);  // a year that is not a number names no database: say so plainly
     const std::string arquivo = "TAVO" + ano + ".FDB";

@@ -32,7 +32,7 @@ TdmQuadroEnsino::TdmQuadroEnsino(Tdm& dm, const QuadroDefinicao& quadro, const s
 
     relatorio_.page.orientation = aparencia.orientacao;
     rotulos_ = report::MontaCabecalhoEntidade(relatorio_, dm_, aparencia.cabecalho);
-    report::MontaRodape(relatorio_, aparencia.legendaRodape);
+    ppLabelVersao_ = report::MontaRodape(relatorio_, aparencia.legendaRodape);
     regioes_ = report::MontaAssinaturas(relatorio_, dm_.CdsAssinatura);
 }
 
@@ -75,6 +75,8 @@ void TdmQuadroEnsino::ExportaPDF(const std::string& arquivo) { GravaPDF(Document
 void TdmQuadroEnsino::GravaPDF(const report::Document& documento, const std::string& arquivo) {
     report::PdfExporter("TAVO", "Vorantis").write(documento, arquivo);
 }
+
+void TdmQuadroEnsino::AcrescentaVersaoLeiaute(const std::string& texto) { ppLabelVersao_->caption += texto; }
 
 const std::string& TdmQuadroEnsino::periodo() const { return rotulos_.periodo->caption; }
 const std::string& TdmQuadroEnsino::unidade() const { return rotulos_.unidade->caption; }

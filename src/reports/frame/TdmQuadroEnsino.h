@@ -62,6 +62,9 @@ public:
     // the command line.
     std::function<void(TdmQuadroEnsino&)> destinoImpressao;
 
+    // Appends the layout-version text to the footer's version label.
+    void AcrescentaVersaoLeiaute(const std::string& texto);
+
     const QuadroDefinicao& quadro() const { return quadro_; }
     DataSetsDoQuadro& dataSets() { return dataSets_; }
     const std::string& periodo() const;
@@ -81,6 +84,7 @@ private:
     report::ReportLayout relatorio_;
     report::RotulosCabecalho rotulos_;
     report::RegioesRelatorio regioes_;
+    report::Label* ppLabelVersao_ = nullptr;
     bool escondeSumarioSemAssinatura_;
 };
 

@@ -36,13 +36,14 @@ RotulosCabecalho MontaCabecalhoEntidade(ReportLayout& layout, Tdm& dm, const Tex
     return rotulos;
 }
 
-void MontaRodape(ReportLayout& layout, const std::string& legenda) {
+Label* MontaRodape(ReportLayout& layout, const std::string& legenda) {
     Band& rodape = layout.pageFooter;
     const double largura = layout.page.bodyWidth();
     rodape.height = kAlturaRodape;
     rodape.hline(0, 1, largura, 0.75);
-    rodape.label({0, 2, largura - 50, 4}, legenda, {.size = 7});
+    Label& rotulo = rodape.label({0, 2, largura - 50, 4}, legenda, {.size = 7});
     rodape.pageNumber({largura - 50, 2, 50, 4}, {.size = 7, .align = Align::Right});
+    return &rotulo;
 }
 
 }  // namespace vestrana::report

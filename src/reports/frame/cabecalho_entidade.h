@@ -27,7 +27,8 @@ struct RotulosCabecalho {
 
 RotulosCabecalho MontaCabecalhoEntidade(ReportLayout& layout, Tdm& dm, const TextosCabecalho& textos);
 
-// The page footer: a rule, the layout caption and "Página n de m".
-void MontaRodape(ReportLayout& layout, const std::string& legenda);
+// The page footer: a rule, the layout caption and "Página n de m". Returns
+// the caption's label (ppLabelVersao), to which the layout version is added.
+Label* MontaRodape(ReportLayout& layout, const std::string& legenda);
 
 }  // namespace vestrana::report

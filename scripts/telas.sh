@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Pictures of the module's windows: bash scripts/telas.sh PASTA
+# Runs offscreen on the demo database (made when missing): first a start
+# without the main program (the refusal), then a session opened by tavo-host
+# that walks through the windows. One PNG per window goes into PASTA.
+set -euo pipefail
+
+pasta=${1:?Uso: bash scripts/telas.sh PASTA}
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$raiz/build}
+banco=${BANCO:-$raiz/demo/DEMO2026.FDB}
+
+if [[ ! -x $build/src/vestrana-telas || ! -x $build/src/tavo-host ]]; then
+  cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" -j2 --target vestrana-telas tavo-host vestrana-cli
+fi
+if [[ ! -f $banco ]]; then
+  mkdir -p "$(dirname "$banco")"
+  "$build/src/vestrana-cli" demo-db --saida "$banco"
+fi
+
+mkdir -p "$pasta"
+pasta=$(cd "$pasta" && pwd)
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime
+# The demonstration's own cipher settings (a deployment sets its own).
+export VESTRANA_CIFRA_CHAVE=${VESTRANA_CIFRA_CHAVE:-Dm26}
+export VESTRANA_CIFRA_AUTENTICACAO=${VESTRANA_CIFRA_AUTENTICACAO:-demonstracao-vstrn}
+
+# Nobody listens: the module refuses to start.
+VESTRANA_BANCO=$banco "$build/src/vestrana-telas" ok SUPERVISOR Supervisor "$pasta" || true
+"$build/src/tavo-host" --banco "$banco" --programa "$build/src/vestrana-telas" -- "$pasta"
+echo "Imagens em $pasta:"
+ls "$pasta"

@@ -1,0 +1,220 @@
+#include "app/PrincipalEnsino.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/UAnexoimprime.h"
+#include "app/UParametros.h"
+#include "app/UQuadroGeral.h"
+#include "app/trata_excecao.h"
+#include "base/environment.h"
+#include "base/funcoes.h"
+#include "data/BaseDados.h"
+
+namespace vestrana {
+
+namespace {
+
+constexpr const char* kCaptionInicial = "Módulo de Ensino - {PCASP}";
+constexpr const char* kVersaoLeiaute =
+    " - Planilha Ensino - Versão 2025. Versão 2026 ainda não foi disponibilizada pelo AUDESP";
+constexpr const char* kConsultaContasSemBanco =
+    "SELECT DISTINCT CONTA_XML, DVCONTA_XML FROM CONDIA_TCE P LEFT JOIN TABEMPRESA E ON E.EMPRESA = P.UG WHERE "
+    "(NOT P.CONTA_XML IS NULL) AND (P.CONTA IS NULL) AND COALESCE(E.INCORPORADO,'N') = 'N' AND P.BALCO LIKE '111%'";
+const QColor kVerdeDinheiro(192, 220, 192);
+
+struct Painel {
+    int largura;
+    bool centrado;
+};
+const Painel kPaineis[5] = {{127, true}, {300, false}, {150, false}, {120, true}, {50, false}};
+
+// The top band's artwork: the module's name over a band of the suite's colours.
+class FaixaSuperior : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter pintor(this);
+        QLinearGradient fundo(0, 0, width(), 0);
+        fundo.setColorAt(0, QColor(31, 58, 95));
+        fundo.setColorAt(1, QColor(70, 120, 160));
+        pintor.fillRect(rect(), fundo);
+        pintor.setPen(Qt::white);
+        QFont fonte = font();
+        fonte.setPixelSize(24);
+        fonte.setBold(true);
+        pintor.setFont(fonte);
+        pintor.drawText(QRect(20, 0, width() - 80, height()), Qt::AlignVCenter, "Vestrana");
+        fonte.setPixelSize(13);
+        fonte.setBold(false);
+        pintor.setFont(fonte);
+        pintor.drawText(QRect(150, 0, width() - 200, height()), Qt::AlignVCenter,
+                        "Módulo de Ensino — Demonstrativos AUDESP");
+    }
+};
+
+}  // namespace
+
+ExtensoesPrincipal& Extensoes() {
+    static ExtensoesPrincipal extensoes;
+    return extensoes;
+}
+
+TFrmPrincipalEnsino::TFrmPrincipalEnsino(Tdm& dm, QStringList argumentos, QWidget* pai)
+    : QMainWindow(pai), dm_(dm), argumentos_(std::move(argumentos)) {
+    setObjectName("FrmPrincipalEnsino");
+    setWindowTitle(QString::fromUtf8(kCaptionInicial));
+    mdi_ = new QMdiArea;
+    mdi_->setBackground(QColor(236, 240, 236));
+    montaMenu();
+
+    auto* centro = new QWidget;
+    auto* grade = new QVBoxLayout(centro);
+    grade->setContentsMargins(0, 0, 0, 0);
+    grade->setSpacing(0);
+    grade->addWidget(montaFaixaSuperior());
+    auto* corpo = new QHBoxLayout;
+    corpo->setSpacing(0);
+    corpo->addWidget(montaBarraLateral());
+    corpo->addWidget(mdi_, 1);
+    grade->addLayout(corpo, 1);
+    setCentralWidget(centro);
+    montaStatus();
+    resize(1280, 800);
+}
+
+void TFrmPrincipalEnsino::montaMenu() {
+    QMenu* menu = menuBar()->addMenu("     Configurações e Parâmetros    ");
+    acaoQuadro2_ = menu->addAction("     Configuração para o Quadro 2    ");
+    connect(acaoQuadro2_, &QAction::triggered, this, [this] {
+        TfrmParamentros parametros(this);
+        parametros.exec();
+    });
+    AcDefineAssina_ = menu->addAction("     Configurar Assinaturas");
+    AcDefineAssina_->setObjectName("AcDefineAssina");
+    // Offered once the signature form is there.
+    connect(menu, &QMenu::aboutToShow, this, [this] { AcDefineAssina_->setEnabled(bool(Extensoes().abreDefineAssina)); });
+    connect(AcDefineAssina_, &QAction::triggered, this, [this] {
+        if (Extensoes().abreDefineAssina) Extensoes().abreDefineAssina(dm_, this);
+    });
+}
+
+QWidget* TFrmPrincipalEnsino::montaBarraLateral() {
+    auto* barra = new QWidget;
+    barra->setObjectName("barraLateral");
+    barra->setFixedWidth(125);  // laid out once at 125 and then at 127, as the bar expects
+    auto* grupo = new QGroupBox("Ensino");
+    auto* layoutGrupo = new QVBoxLayout(grupo);
+    btnAnexos_ = new QToolButton;
+    btnAnexos_->setText("&Demonstrativos");
+    btnAnexos_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    btnAnexos_->setIconSize({32, 32});
+    btnAnexos_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    btnAnexos_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    btnAnexos_->setAutoRaise(true);
+    connect(btnAnexos_, &QToolButton::clicked, this, [this] { btnAnexosClick(); });
+    layoutGrupo->addWidget(btnAnexos_);
+    auto* layout = new QVBoxLayout(barra);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layoutGrupo->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(grupo);
+    layout->addStretch();
+    barra->setFixedWidth(127);
+    return barra;
+}
+
+QWidget* TFrmPrincipalEnsino::montaFaixaSuperior() {
+    auto* faixa = new FaixaSuperior;
+    faixa->setFixedHeight(68);
+    auto* layout = new QHBoxLayout(faixa);
+    layout->addStretch();
+    auto* sair = new QToolButton;
+    sair->setObjectName("SpeedButton1");
+    sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    sair->setIconSize({32, 32});
+    sair->setToolTip("Sair");
+    sair->setAutoRaise(true);
+    connect(sair, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    layout->addWidget(sair);
+    return faixa;
+}
+
+void TFrmPrincipalEnsino::montaStatus() {
+    for (int i = 0; i < 5; ++i) {
+        paineis_[i] = new QLabel;
+        paineis_[i]->setFixedWidth(kPaineis[i].largura);
+        paineis_[i]->setFrameShape(QFrame::StyledPanel);
+        if (kPaineis[i].centrado) paineis_[i]->setAlignment(Qt::AlignCenter);
+        statusBar()->addWidget(paineis_[i]);
+    }
+    paineis_[4]->setText("Vorantis");
+}
+
+void TFrmPrincipalEnsino::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    if (mostrada_) return;
+    mostrada_ = true;
+    try {
+        FormShow();
+    } catch (...) {
+        TrataExcecao(dm_.ui(), std::current_exception());
+    }
+}
+
+void TFrmPrincipalEnsino::FormShow() {
+    const QFileInfo executavel(QString::fromStdString(Environment::current().executableFolder() + "Vestrana2026.exe"));
+    if (executavel.exists()) {
+        const QLocale local;
+        setWindowTitle(QString::fromUtf8(kCaptionInicial) + " - Atualizado dia " +
+                       local.toString(executavel.lastModified().date(), QLocale::ShortFormat) + " " +
+                       local.toString(executavel.lastModified().time(), QLocale::LongFormat) + " - Versão : " +
+                       QString::fromStdString(VersaoArquivo()));
+    }
+    dm_.AbreCliente();
+    paineis_[1]->setText(dm_.cdsCliente.isEmpty() ? QString()
+                                                   : QString::fromStdString(dm_.cdsCliente.value("CLNT1").asString()));
+    paineis_[2]->setText("Usuário: " + argumentos_.value(3));
+    paineis_[3]->setText(QString::fromStdString("Versão: " + VersaoArquivo()));
+    TextoVersaoLeiaute() = kVersaoLeiaute;
+}
+
+void TFrmPrincipalEnsino::btnAnexosClick() {
+    try {
+        if (!dm_.Conexao.query(kConsultaContasSemBanco).rows.empty() && Extensoes().ACERTA_CONTAS_BANCARIA)
+            Extensoes().ACERTA_CONTAS_BANCARIA(dm_);
+    } catch (...) {
+        TrataExcecao(dm_.ui(), std::current_exception());
+        return;
+    }
+    if (QMdiSubWindow* ativa = mdi_->activeSubWindow(); ativa && ativa->isVisible()) ativa->close();
+    setUpdatesEnabled(false);
+    auto* catalogo = new TFrmImprime(dm_);
+    QMdiSubWindow* janela = mdi_->addSubWindow(catalogo, Qt::FramelessWindowHint);
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    janela->showMaximized();
+    setUpdatesEnabled(true);
+}
+
+void TFrmPrincipalEnsino::SpeedButton1Click() {
+    if (QMdiSubWindow* ativa = mdi_->activeSubWindow(); ativa && ativa->isVisible()) {
+        ativa->close();
+        return;
+    }
+    close();
+}
+
+}  // namespace vestrana

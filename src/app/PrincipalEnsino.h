@@ -1,0 +1,66 @@
+#pragma once
+// TFrmPrincipalEnsino: the module's frame. A multiple-document window with
+// the settings menu, the side bar's "&Demonstrativos", a top band with the
+// exit button and a five-panel status bar.
+#include <QMainWindow>
+
+#include <functional>
+#include <string>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QToolButton;
+
+namespace vestrana {
+
+class Tdm;
+
+// Forms and steps other parts of the module plug in; while one is not set
+// the window does without it.
+struct ExtensoesPrincipal {
+    // The signature form (menu "Configurar Assinaturas").
+    std::function<void(Tdm&, QWidget*)> abreDefineAssina;
+    // The bank-account pre-step, run before the catalogue when some journal
+    // lines lack their bank account.
+    std::function<void(Tdm&)> ACERTA_CONTAS_BANCARIA;
+};
+
+ExtensoesPrincipal& Extensoes();
+
+class TFrmPrincipalEnsino : public QMainWindow {
+    Q_OBJECT
+public:
+    // `argumentos` are the launch arguments (0 = the executable's path).
+    TFrmPrincipalEnsino(Tdm& dm, QStringList argumentos, QWidget* pai = nullptr);
+
+    void btnAnexosClick();
+    void SpeedButton1Click();
+
+    QMdiArea* mdi() const { return mdi_; }
+    QLabel* painelStatus(int i) const { return paineis_[i]; }
+    QAction* acaoQuadro2() const { return acaoQuadro2_; }
+    QAction* AcDefineAssina() const { return AcDefineAssina_; }
+    QToolButton* btnAnexos() const { return btnAnexos_; }
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void FormShow();
+    void montaMenu();
+    QWidget* montaBarraLateral();
+    QWidget* montaFaixaSuperior();
+    void montaStatus();
+
+    Tdm& dm_;
+    QStringList argumentos_;
+    QMdiArea* mdi_;
+    QLabel* paineis_[5] = {};
+    QAction* acaoQuadro2_ = nullptr;
+    QAction* AcDefineAssina_ = nullptr;
+    QToolButton* btnAnexos_ = nullptr;
+    bool mostrada_ = false;
+};
+
+}  // namespace vestrana

@@ -1,0 +1,47 @@
+#pragma once
+// TFrmImprime: the catalogue of the nine quadros. A click ticks the row and
+// opens the period dialog for the first ticked row (Quadro 1 when none is).
+#include <QWidget>
+
+class QLabel;
+class QTreeWidget;
+
+namespace vestrana {
+
+class Tdm;
+
+// The catalogue's rows: "Nº", "QUADRO", "DEMONSTRATIVO".
+struct LinhaCatalogo {
+    const char* numero;
+    const char* quadro;
+    const char* demonstrativo;
+};
+extern const LinhaCatalogo kLinhasCatalogo[9];
+
+// The court's page of spreadsheet models, on the host of the settings.
+QString EnderecoPaginaDownload();
+
+class TFrmImprime : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrmImprime(Tdm& dm, QWidget* pai = nullptr);
+    ~TFrmImprime() override;
+
+    QTreeWidget* ListView1() const { return ListView1_; }
+    QLabel* link() const { return link_; }
+    // What a click on the list does.
+    void ListView1Click();
+
+    // The live catalogue, nullptr when there is none.
+    static TFrmImprime* atual();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    Tdm& dm_;
+    QTreeWidget* ListView1_;
+    QLabel* link_;
+};
+
+}  // namespace vestrana

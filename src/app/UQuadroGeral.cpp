@@ -1,0 +1,203 @@
+#include "app/UQuadroGeral.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/thread_interface.h"
+#include "app/trata_excecao.h"
+#include "app/visualizacao_relatorio.h"
+#include "base/errors.h"
+#include "base/funcoes.h"
+#include "data/BaseDados.h"
+#include "data/config/opcao_quadro2.h"
+#include "reports/modulos_relatorio.h"
+
+namespace vestrana {
+
+namespace {
+
+const EntradaCatalogo kEntradas[] = {
+    {"QUADRO 1", "Receitas de Impostos\r\nBase de Cálculo para Aplicação no Ensino", "1", "::/IDH_Topic2130.htm"},
+    {"QUADRO 2", "Relatório das Receitas Vinculadas de Educação", "2", "::/IDH_Topic10.htm"},
+    {"QUADRO 3",
+     "Despesas com Educação\r\nDespesas Orçamentárias com Recursos Próprios, Vinculados, FUNDEF\r\ne FUNDEB do "
+     "Exercício e de Exercícios Anteriores",
+     "3", "::/IDH_Topic20.htm"},
+    {"QUADRO 4", "Movimentação Financeira da Educação", "4", "::/IDH_Topic30.htm"},
+    {"QUADRO 5", "Aplicações com Recursos do FUNDEB", "5", "::/IDH_Topic40.htm"},
+    {"QUADRO 5.1", "Aplicações com Recursos do FUNDEF\r\nSaldo de Exercícios Anteriores", "5.1",
+     "::/IDH_Topic50.htm"},
+    {"QUADRO 6", "Aplicação dos Recursos Próprios em Ensino", "6", "::/IDH_Topic60.htm"},
+    {"QUADRO 7", "Cálculo Estimado do Repasse Decendial no Trimestre", "7", ""},
+    {"QUADRO 8", "Quadro Resumo da Aplicação em Educação \r\nReceitas e Aplicações Mínimas", "8",
+     "::/IDH_Topic80.htm"},
+};
+
+constexpr const char* kIntervaloInvalido = "É Necessário Informar um intervalo Válido!";
+constexpr const char* kMascaraData = "00/00/0000;_";
+
+QLineEdit* campoData() {
+    auto* campo = new QLineEdit;
+    campo->setInputMask(kMascaraData);
+    campo->setFixedWidth(100);
+    return campo;
+}
+
+}  // namespace
+
+const char* const kTrimestres[4] = {
+    "1 - Janeiro - Fevereiro - Março",
+    "2 - Abril - Maio - Junho",
+    "3 - Julho -  Agosto - Setembro",
+    "4 - Outubro - Novembro - Dezembro",
+};
+
+const EntradaCatalogo* EntradaDoCatalogo(int indice) {
+    return indice >= 0 && indice < static_cast<int>(std::size(kEntradas)) ? &kEntradas[indice] : nullptr;
+}
+
+std::string& TextoVersaoLeiaute() {
+    static std::string texto;
+    return texto;
+}
+
+TFrmQuadroGeral::TFrmQuadroGeral(Tdm& dm, int tag, QWidget* pai) : QDialog(pai), dm_(dm), tag_(tag) {
+    setObjectName("FrmQuadroGeral");
+    lbTitulo_ = new QLabel;
+    lbTitulo_->setObjectName("lbTitulo");
+    lbTitulo_->setAlignment(Qt::AlignCenter);
+    lbTitulo_->setMinimumHeight(64);
+    lbTitulo_->setStyleSheet("background: #1F3A5F; color: white; font-weight: bold; padding: 6px;");
+
+    cbMesRef_ = new QComboBox;
+    for (const char* trimestre : kTrimestres) cbMesRef_->addItem(QString::fromUtf8(trimestre));
+    cbMesRef_->setCurrentIndex(-1);
+    auto* grupoTrimestre = new QGroupBox("Trimestre de Referência");
+    (new QVBoxLayout(grupoTrimestre))->addWidget(cbMesRef_);
+
+    evDataIni_ = campoData();
+    evDataFim_ = campoData();
+    auto* grupoPeriodo = new QGroupBox("Por Período");
+    auto* linhaPeriodo = new QHBoxLayout(grupoPeriodo);
+    linhaPeriodo->addWidget(evDataIni_);
+    linhaPeriodo->addWidget(new QLabel("até"));
+    linhaPeriodo->addWidget(evDataFim_);
+    linhaPeriodo->addStretch();
+
+    auto* grupoUnidade = new QGroupBox;
+    auto* linhaUnidade = new QGridLayout(grupoUnidade);
+    grUnid_ = new QButtonGroup(this);
+    const char* const unidades[] = {"R$1", "R$1000"};
+    for (int i = 0; i < 2; ++i) {
+        auto* opcao = new QRadioButton(unidades[i]);
+        grUnid_->addButton(opcao, i);
+        linhaUnidade->addWidget(opcao, 0, i);
+    }
+    grUnid_->button(0)->setChecked(true);
+
+    btnImprimir_ = new QPushButton("&Imprimir");
+    btnImprimir_->setDefault(true);
+    auto* sair = new QPushButton("Sair");
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(btnImprimir_);
+    botoes->addWidget(sair);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lbTitulo_);
+    layout->addWidget(grupoTrimestre);
+    layout->addWidget(grupoPeriodo);
+    layout->addWidget(grupoUnidade);
+    layout->addLayout(botoes);
+    resize(520, 340);
+
+    connect(cbMesRef_, &QComboBox::currentIndexChanged, this, [this] { cbMesRefChange(); });
+    connect(btnImprimir_, &QPushButton::clicked, this, [this] { BtnImprimirClick(); });
+    connect(sair, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TFrmQuadroGeral::~TFrmQuadroGeral() = default;
+
+void TFrmQuadroGeral::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (evento->spontaneous()) return;
+    try {
+        FormShow();
+    } catch (...) {
+        // Shown once the dialog is on screen, as the application's handler would.
+        QTimer::singleShot(0, this, [this, erro = std::current_exception()] { TrataExcecao(dm_.ui(), erro); });
+    }
+}
+
+void TFrmQuadroGeral::FormShow() {
+    dm_.AbreCliente();
+    const std::string mexer = dm_.cdsCliente.isEmpty() ? std::string() : dm_.cdsCliente.value("MEXER").asString();
+    try {
+        clienteExercicio_ = std::stoi(mexer);
+    } catch (const std::exception&) {
+        throw ConversionError("'" + mexer + "' não é um exercício válido (CADCLI.MEXER).");
+    }
+    const std::string opcao = LeOpcaoQuadro2();
+    dm_.TIPOQ2 = opcao.empty() ? "O" : opcao;
+
+    DMQuadroReferencia_.reset();
+    const EntradaCatalogo* entrada = EntradaDoCatalogo(tag_);
+    if (!entrada) return;
+    lbTitulo_->setText(QString::fromUtf8(entrada->titulo).replace("\r\n", "\n"));
+    setWindowTitle(QString::fromUtf8(entrada->caption));
+    helpTopic_ = entrada->HelpTopic;
+    DMQuadroReferencia_ = CriaModuloRelatorio(dm_, entrada->numero, dm_.Conexao.params().database);
+    DMQuadroReferencia_->AcrescentaVersaoLeiaute(TextoVersaoLeiaute());
+    DMQuadroReferencia_->destinoImpressao = [](TdmQuadroEnsino& modulo) {
+        NaThreadDaInterface([&] { MostraVisualizacao(modulo.Documento(), modulo.quadro().titulo); });
+    };
+}
+
+void TFrmQuadroGeral::cbMesRefChange() {
+    const QString texto = cbMesRef_->currentText();
+    if (texto.isEmpty()) return;
+    const int mesFinal = texto.left(1).toInt() * 3;
+    if (mesFinal == 0) return;
+    const auto data = [](int dia, int mes, int ano) {
+        return QString("%1/%2/%3").arg(dia, 2, 10, QChar('0')).arg(mes, 2, 10, QChar('0')).arg(ano, 4, 10, QChar('0'));
+    };
+    evDataIni_->setText(data(1, mesFinal - 2, clienteExercicio_));
+    evDataFim_->setText(data(UltimoDiaMes(mesFinal, clienteExercicio_), mesFinal, clienteExercicio_));
+}
+
+void TFrmQuadroGeral::BtnImprimirClick() {
+    try {
+        const std::string textoIni = evDataIni_->text().toStdString();
+        const std::string textoFim = evDataFim_->text().toStdString();
+        const auto dataIni = Date::parse(textoIni);
+        const auto dataFim = Date::parse(textoFim);
+        // A date typed only in part, or one the calendar has not, is as good as none.
+        if (!dataIni || !dataFim) {
+            dm_.ui().message(kIntervaloInvalido, QApplication::applicationDisplayName().toStdString(),
+                             DialogType::Custom);
+            evDataIni_->setFocus();
+            return;
+        }
+        if (!DMQuadroReferencia_) throw AppError("Data Module do quadro não instanciado!");
+        DMQuadroReferencia_->grUnidIndex = grUnid_->checkedId();
+        const std::string mesRef = cbMesRef_->currentText().toStdString();
+        TdmQuadroEnsino& modulo = *DMQuadroReferencia_;
+        ExecutaForaDaInterface(
+            [&] { modulo.imprime(textoIni, textoFim, *dataIni, *dataFim, true, mesRef); });
+    } catch (...) {
+        TrataExcecao(dm_.ui(), std::current_exception());
+    }
+}
+
+}  // namespace vestrana

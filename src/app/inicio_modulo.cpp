@@ -1,0 +1,108 @@
+#include "app/inicio_modulo.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/PrincipalEnsino.h"
+#include "app/qt_ui.h"
+#include "app/trata_excecao.h"
+#include "app/uGRDModulo.h"
+#include "base/environment.h"
+#include "data/BaseDados.h"
+#include "data/config/conta_banco.h"
+#include "data/config/retorna_caminho.h"
+
+namespace vestrana {
+
+const char* const kTituloAplicacao = "Módulo Ensino (Plano de Zivezu Audesp)";
+const char* const kMsgSoPeloPrincipal = "Este programa só pode ser executado pelo Módulo Principal !";
+
+namespace {
+
+struct BancoDoModulo {
+    std::string database;
+    std::string pastaDocumentos;
+    bool alcancavel = false;
+};
+
+BancoDoModulo localizaBanco() {
+    if (const auto indicado = Environment::current().variable("VESTRANA_BANCO"); indicado && !indicado->empty()) {
+        const std::filesystem::path caminho(*indicado);
+        return {*indicado, caminho.parent_path().string() + "/",
+                std::filesystem::exists(caminho) || indicado->find(':') != std::string::npos};
+    }
+    const ConexaoConfigurada configurada = ConfiguraConexao();
+    return {configurada.database, RetornaCaminho("D"), configurada.alcancavel};
+}
+
+void copiaSessao(Tdm& dm, const RespostaHandshake& resposta) {
+    dm.sessao.login = resposta.login;
+    dm.sessao.usuario = resposta.usuario;
+    dm.sessao.codigo = resposta.codigo;
+    const std::string numero = QString::fromStdString(resposta.numeroBanco).trimmed().toStdString();
+    if (numero.empty()) return;
+    bool ok = false;
+    const int db = QString::fromStdString(numero).toInt(&ok);
+    if (!ok) throw ConversionError("'" + numero + "' não é um número de banco de dados válido.");
+    dm.CADCLI->refreshConnection(db);
+}
+
+}  // namespace
+
+std::unique_ptr<Tdm> IniciaModulo(Ui& ui, const QStringList& argumentos, std::chrono::milliseconds prazoHandshake) {
+    std::unique_ptr<Tdm> dm;
+    try {
+        const BancoDoModulo banco = localizaBanco();
+        if (!banco.alcancavel) {
+            ui.message(kMensagemBaseNaoEncontrada, kTituloBaseNaoEncontrada, DialogType::Error);
+            return nullptr;
+        }
+        dm = std::make_unique<Tdm>(ParametrosConexao(banco.database, CarregaContaBanco()), banco.pastaDocumentos, ui);
+    } catch (...) {
+        TrataExcecao(ui, std::current_exception());
+        return nullptr;
+    }
+
+    TfrmGRDModulo handshake(ui, CodigoModulo(argumentos.value(0).toStdString()), std::to_string(::getpid()));
+    handshake.prazoResposta = prazoHandshake;
+    const bool liberado = handshake.MODULO_LIBERADO();
+    if (liberado) {
+        try {
+            copiaSessao(*dm, handshake.resposta());
+        } catch (...) {
+            TrataExcecao(ui, std::current_exception());
+        }
+    }
+    // Checked when the main window is created, after the handshake.
+    const bool argumentoOk = argumentos.value(1) == "ok";
+    if (!argumentoOk) ui.message(kMsgSoPeloPrincipal, "Erro", DialogType::Error);
+    if (!liberado || !argumentoOk) return nullptr;
+    return dm;
+}
+
+void PreparaAplicacao() {
+    QApplication::setApplicationDisplayName(QString::fromUtf8(kTituloAplicacao));
+    auto* traducao = new QTranslator(qApp);
+    if (traducao->load(QLocale(QLocale::Portuguese, QLocale::Brazil), "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(traducao);
+}
+
+int ExecutaModulo(int argc, char** argv) {
+    QApplication aplicacao(argc, argv);
+    PreparaAplicacao();
+    QtUi ui;
+    const QStringList argumentos = QApplication::arguments();
+    std::unique_ptr<Tdm> dm = IniciaModulo(ui, argumentos);
+    if (!dm) return 1;
+    TFrmPrincipalEnsino principal(*dm, argumentos);
+    principal.showMaximized();
+    return QApplication::exec();
+}
+
+}  // namespace vestrana

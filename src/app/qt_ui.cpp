@@ -1,0 +1,88 @@
+#include "app/qt_ui.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "app/TAVO.MessageDlgHTML.Util.h"
+#include "app/UAguardeVista.h"
+#include "app/thread_interface.h"
+
+namespace vestrana {
+
+namespace {
+
+QMessageBox::Icon icone(DialogType tipo) {
+    switch (tipo) {
+        case DialogType::Warning: return QMessageBox::Warning;
+        case DialogType::Error: return QMessageBox::Critical;
+        case DialogType::Confirmation: return QMessageBox::Question;
+        case DialogType::Information: return QMessageBox::Information;
+        case DialogType::Custom: return QMessageBox::NoIcon;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The module's texts break lines with a carriage return.
+QString textoDaCaixa(const std::string& texto) {
+    return QString::fromStdString(texto).replace("\r\n", "\n").replace('\r', '\n');
+}
+
+QMessageBox::StandardButton botao(Answer resposta) {
+    switch (resposta) {
+        case Answer::Yes: return QMessageBox::Yes;
+        case Answer::No: return QMessageBox::No;
+        case Answer::Cancel: return QMessageBox::Cancel;
+        case Answer::Ok: return QMessageBox::Ok;
+    }
+    return QMessageBox::Ok;
+}
+
+}  // namespace
+
+QtUi::QtUi() = default;
+QtUi::~QtUi() = default;
+
+void QtUi::message(const std::string& text, const std::string& title, DialogType type) {
+    NaThreadDaInterface([&] {
+        QMessageBox caixa(icone(type), QString::fromStdString(title), textoDaCaixa(text), QMessageBox::Ok,
+                          QApplication::activeWindow());
+        caixa.exec();
+    });
+}
+
+void QtUi::showHtml(const std::string& html, DialogType type) {
+    NaThreadDaInterface([&] { TTAVOMsgDlgHTMLUtil::Show(html, type); });
+}
+
+Answer QtUi::ask(const std::string& text, const std::string& title, Buttons buttons, Answer defaultAnswer) {
+    Answer resposta = defaultAnswer;
+    NaThreadDaInterface([&] {
+        const QMessageBox::StandardButtons botoes = buttons == Buttons::YesNo      ? QMessageBox::Yes | QMessageBox::No
+                                                    : buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                                                                   : QMessageBox::Ok;
+        QMessageBox caixa(QMessageBox::Question, QString::fromStdString(title), textoDaCaixa(text), botoes,
+                          QApplication::activeWindow());
+        caixa.setDefaultButton(botao(defaultAnswer));
+        switch (caixa.exec()) {
+            case QMessageBox::Yes: resposta = Answer::Yes; break;
+            case QMessageBox::No: resposta = Answer::No; break;
+            case QMessageBox::Cancel: resposta = Answer::Cancel; break;
+            default: resposta = Answer::Ok; break;
+        }
+    });
+    return resposta;
+}
+
+void QtUi::showWait(const std::string& text) {
+    NaThreadDaInterface([&] {
+        aguarde_ = std::make_unique<TfrmAguardeVista>();
+        aguarde_->defineMensagem(QString::fromStdString(text));
+        aguarde_->show();
+    });
+}
+
+void QtUi::hideWait() {
+    NaThreadDaInterface([&] { aguarde_.reset(); });
+}
+
+}  // namespace vestrana

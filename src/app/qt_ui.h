@@ -1,0 +1,27 @@
+#pragma once
+// The module's Ui on screen: message boxes, the HTML message dialog, the
+// wait window. Callable from any thread; the windows live on the interface
+// thread.
+#include <memory>
+
+#include "base/ui.h"
+
+namespace vestrana {
+
+class TfrmAguardeVista;
+
+class QtUi : public Ui {
+public:
+    QtUi();
+    ~QtUi() override;
+    void message(const std::string& text, const std::string& title, DialogType type) override;
+    void showHtml(const std::string& html, DialogType type) override;
+    Answer ask(const std::string& text, const std::string& title, Buttons buttons, Answer defaultAnswer) override;
+    void showWait(const std::string& text) override;
+    void hideWait() override;
+
+private:
+    std::unique_ptr<TfrmAguardeVista> aguarde_;
+};
+
+}  // namespace vestrana

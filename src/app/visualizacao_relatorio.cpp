@@ -1,0 +1,159 @@
+#include "app/visualizacao_relatorio.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "reports/engine/image_exporter.h"
+#include "reports/engine/printer_output.h"
+#include "reports/frame/TdmQuadroEnsino.h"
+
+namespace vestrana {
+
+namespace {
+
+struct OpcaoZoom {
+    const char* texto;
+    VisualizacaoRelatorio::Zoom zoom;
+    int percentual;
+};
+
+const OpcaoZoom kZooms[] = {
+    {"Página inteira", VisualizacaoRelatorio::Zoom::PaginaInteira, 0},
+    {"Largura da página", VisualizacaoRelatorio::Zoom::LarguraPagina, 0},
+    {"50 %", VisualizacaoRelatorio::Zoom::Percentual, 50},
+    {"75 %", VisualizacaoRelatorio::Zoom::Percentual, 75},
+    {"100 %", VisualizacaoRelatorio::Zoom::Percentual, 100},
+    {"150 %", VisualizacaoRelatorio::Zoom::Percentual, 150},
+    {"200 %", VisualizacaoRelatorio::Zoom::Percentual, 200},
+};
+
+constexpr double kDpiTela = 96.0;
+constexpr int kMargemFolha = 16;
+
+}  // namespace
+
+VisualizacaoRelatorio::VisualizacaoRelatorio(report::Document documento, const QString& titulo, QWidget* pai)
+    : QDialog(pai), documento_(std::move(documento)) {
+    setObjectName("VisualizacaoRelatorio");
+    setWindowTitle(titulo);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+
+    const auto botao = [this](const QString& texto, auto acao) {
+        auto* b = new QToolButton;
+        b->setText(texto);
+        connect(b, &QToolButton::clicked, this, acao);
+        return b;
+    };
+    numeroPagina_ = new QSpinBox;
+    numeroPagina_->setRange(1, std::max(1, paginas()));
+    totalPaginas_ = new QLabel(QString("de %1").arg(paginas()));
+    escolhaZoom_ = new QComboBox;
+    for (const OpcaoZoom& opcao : kZooms) escolhaZoom_->addItem(QString::fromUtf8(opcao.texto));
+
+    auto* barra = new QHBoxLayout;
+    barra->addWidget(botao("Imprimir...", [this] { imprime(); }));
+    barra->addWidget(botao("Exportar PDF...", [this] { exportaComDialogo(); }));
+    barra->addSpacing(16);
+    barra->addWidget(botao("|<", [this] { vaiParaPagina(0); }));
+    barra->addWidget(botao("<", [this] { vaiParaPagina(pagina_ - 1); }));
+    barra->addWidget(new QLabel("Página"));
+    barra->addWidget(numeroPagina_);
+    barra->addWidget(totalPaginas_);
+    barra->addWidget(botao(">", [this] { vaiParaPagina(pagina_ + 1); }));
+    barra->addWidget(botao(">|", [this] { vaiParaPagina(paginas() - 1); }));
+    barra->addSpacing(16);
+    barra->addWidget(new QLabel("Zoom"));
+    barra->addWidget(escolhaZoom_);
+    barra->addStretch();
+    auto* fechar = new QPushButton("Fechar");
+    connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
+    barra->addWidget(fechar);
+
+    folha_ = new QLabel;
+    folha_->setAlignment(Qt::AlignCenter);
+    rolagem_ = new QScrollArea;
+    rolagem_->setWidget(folha_);
+    rolagem_->setAlignment(Qt::AlignCenter);
+    rolagem_->setBackgroundRole(QPalette::Dark);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(barra);
+    layout->addWidget(rolagem_);
+    resize(1100, 800);
+
+    connect(numeroPagina_, &QSpinBox::valueChanged, this, [this](int n) { vaiParaPagina(n - 1); });
+    connect(escolhaZoom_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0) defineZoom(kZooms[i].zoom, kZooms[i].percentual);
+    });
+    desenha();
+}
+
+void VisualizacaoRelatorio::vaiParaPagina(int pagina) {
+    pagina = std::clamp(pagina, 0, std::max(0, paginas() - 1));
+    if (pagina == pagina_ && !imagem_.isNull()) return;
+    pagina_ = pagina;
+    desenha();
+}
+
+void VisualizacaoRelatorio::defineZoom(Zoom zoom, int percentual) {
+    zoom_ = zoom;
+    percentual_ = percentual;
+    desenha();
+}
+
+void VisualizacaoRelatorio::resizeEvent(QResizeEvent* evento) {
+    QDialog::resizeEvent(evento);
+    if (zoom_ != Zoom::Percentual) desenha();
+}
+
+void VisualizacaoRelatorio::desenha() {
+    if (documento_.pages.empty()) return;
+    const QSize area = rolagem_->viewport()->size() - QSize(kMargemFolha, kMargemFolha);
+    const double larguraPol = documento_.setup.width() / 25.4;
+    const double alturaPol = documento_.setup.height() / 25.4;
+    double dpi = kDpiTela * percentual_ / 100.0;
+    if (zoom_ == Zoom::LarguraPagina) dpi = area.width() / larguraPol;
+    if (zoom_ == Zoom::PaginaInteira) dpi = std::min(area.width() / larguraPol, area.height() / alturaPol);
+    imagem_ = report::ImageExporter(std::max(dpi, 10.0)).render(documento_, pagina_);
+    folha_->setPixmap(QPixmap::fromImage(imagem_));
+    folha_->resize(imagem_.size());
+    const QSignalBlocker bloqueio(numeroPagina_);
+    numeroPagina_->setValue(pagina_ + 1);
+}
+
+void VisualizacaoRelatorio::exportaPDF(const QString& arquivo) const {
+    TdmQuadroEnsino::GravaPDF(documento_, arquivo.toStdString());
+}
+
+void VisualizacaoRelatorio::exportaComDialogo() {
+    const QString arquivo = QFileDialog::getSaveFileName(this, "Exportar para PDF", windowTitle() + ".pdf",
+                                                         "Documento PDF (*.pdf)");
+    if (!arquivo.isEmpty()) exportaPDF(arquivo);
+}
+
+void VisualizacaoRelatorio::imprime() {
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setDocName(windowTitle());
+    QPrintDialog dialogo(&impressora, this);
+    dialogo.setWindowTitle("Imprimir");
+    if (dialogo.exec() != QDialog::Accepted) return;
+    report::PrinterOutput(impressora).print(documento_);
+}
+
+void MostraVisualizacao(const report::Document& documento, const std::string& titulo) {
+    VisualizacaoRelatorio visualizacao(documento, QString::fromStdString(titulo));
+    visualizacao.setWindowState(Qt::WindowMaximized);
+    visualizacao.exec();
+}
+
+}  // namespace vestrana

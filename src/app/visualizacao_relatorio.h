@@ -1,0 +1,57 @@
+#pragma once
+// The screen preview of a printed report: the laid-out pages painted by the
+// same code as the PDF, with page navigation, zoom, printing through the
+// system's print dialog and export to PDF.
+#include <QDialog>
+
+#include "reports/engine/page.h"
+
+class QComboBox;
+class QLabel;
+class QScrollArea;
+class QSpinBox;
+
+namespace vestrana {
+
+class VisualizacaoRelatorio : public QDialog {
+    Q_OBJECT
+public:
+    enum class Zoom { PaginaInteira, LarguraPagina, Percentual };
+
+    VisualizacaoRelatorio(report::Document documento, const QString& titulo, QWidget* pai = nullptr);
+
+    int paginas() const { return static_cast<int>(documento_.pages.size()); }
+    int paginaAtual() const { return pagina_; }  // from 0
+    void vaiParaPagina(int pagina);
+    void defineZoom(Zoom zoom, int percentual = 100);
+    // The image shown of the current page.
+    QImage imagemAtual() const { return imagem_; }
+
+    // Writes the report as it is previewed to a PDF file.
+    void exportaPDF(const QString& arquivo) const;
+    // The system's print dialog, then the printer it chose.
+    void imprime();
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    void desenha();
+    void exportaComDialogo();
+
+    report::Document documento_;
+    int pagina_ = 0;
+    Zoom zoom_ = Zoom::PaginaInteira;
+    int percentual_ = 100;
+    QImage imagem_;
+    QScrollArea* rolagem_;
+    QLabel* folha_;
+    QSpinBox* numeroPagina_;
+    QLabel* totalPaginas_;
+    QComboBox* escolhaZoom_;
+};
+
+// Shows the preview modally.
+void MostraVisualizacao(const report::Document& documento, const std::string& titulo);
+
+}  // namespace vestrana

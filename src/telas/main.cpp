@@ -1,0 +1,144 @@
+// vestrana-telas: the module's windows as pictures. Started like the module
+// (by tavo-host, "ok <código> <nome>"), with the folder for the PNG files as
+// argument 4; it starts up as the module does, walks through its windows and
+// writes one PNG per window. Without a host it pictures the refusal.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include <iostream>
+#include <memory>
+
+#include "app/PrincipalEnsino.h"
+#include "app/TAVO.MessageDlgHTML.Util.h"
+#include "app/UAguardeVista.h"
+#include "app/UAnexoimprime.h"
+#include "app/UParametros.h"
+#include "app/UQuadroGeral.h"
+#include "app/inicio_modulo.h"
+#include "app/qt_ui.h"
+#include "app/quando_modal.h"
+#include "data/BaseDados.h"
+
+using namespace vestrana;
+
+namespace {
+
+QString g_pasta;
+
+void grava(QWidget* janela, const QString& nome) {
+    const QString arquivo = g_pasta + "/" + nome + ".png";
+    if (!janela->grab().save(arquivo)) std::cerr << "Não foi possível gravar " << arquivo.toStdString() << "\n";
+    else std::cout << arquivo.toStdString() << "\n";
+}
+
+// Pictures the first modal window named `nome` and closes it.
+void fotografaEFecha(const QString& nome, const QString& arquivo) {
+    QuandoModal(nome, [arquivo](QWidget* janela) {
+        grava(janela, arquivo);
+        janela->close();
+    });
+}
+
+// Closes every message box that comes up (a quadro without its layout yet).
+void fechaMensagens() {
+    auto* relogio = new QTimer(qApp);
+    QObject::connect(relogio, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->inherits("QMessageBox")) modal->close();
+    });
+    relogio->start(50);
+}
+
+// Pictures the wait window the first time it is up.
+void vigiaAguarde() {
+    auto* relogio = new QTimer(qApp);
+    QObject::connect(relogio, &QTimer::timeout, [relogio] {
+        TfrmAguardeVista* vista = TfrmAguardeVista::atual();
+        if (!vista || !vista->isVisible()) return;
+        grava(vista, "07-aguarde");
+        relogio->stop();
+    });
+    relogio->start(10);
+}
+
+// Opens the period dialog of catalogue row `linha` and runs `acao` with it.
+void abrePeriodo(TFrmImprime& catalogo, int linha, std::function<void(TFrmQuadroGeral&)> acao) {
+    catalogo.ListView1()->setCurrentItem(catalogo.ListView1()->topLevelItem(linha));
+    QuandoModal("FrmQuadroGeral", [acao](QWidget* janela) { acao(*qobject_cast<TFrmQuadroGeral*>(janela)); });
+    catalogo.ListView1Click();
+}
+
+const char* const kMensagemExemplo =
+    "<h3>Não foi possível publicar o relatório</h3>"
+    "<p>O banco de dados recusou a gravação em <b>TAB_TRANSP_WEB</b>:</p>"
+    "<ul><li>violação de chave única</li><li>registro já publicado para o período</li></ul>"
+    "<p>Verifique o período escolhido e tente novamente.</p>";
+
+void sessao(Tdm& dm, const QStringList& argumentos) {
+    auto* principal = new TFrmPrincipalEnsino(dm, argumentos);
+    principal->resize(1280, 800);
+    principal->show();
+    QApplication::processEvents();
+    grava(principal, "02-principal");
+
+    principal->btnAnexosClick();
+    QApplication::processEvents();
+    grava(principal, "03-catalogo");
+    TFrmImprime* catalogo = TFrmImprime::atual();
+
+    vigiaAguarde();
+    abrePeriodo(*catalogo, 0, [](TFrmQuadroGeral& dialogo) {
+        grava(&dialogo, "04-periodo-quadro1");
+        dialogo.cbMesRef()->setCurrentIndex(0);
+        fotografaEFecha("VisualizacaoRelatorio", "08-previa-quadro1");
+        dialogo.BtnImprimirClick();
+        dialogo.close();
+    });
+    abrePeriodo(*catalogo, 1, [](TFrmQuadroGeral& dialogo) {
+        QApplication::processEvents();
+        grava(&dialogo, "05-periodo-quadro2");
+        dialogo.close();
+    });
+
+    fotografaEFecha("frmParamentros", "06-parametros");
+    principal->acaoQuadro2()->trigger();
+
+    fotografaEFecha("TTAVOMsgDlgHTMLUtil", "09-mensagem-html");
+    TTAVOMsgDlgHTMLUtil::Show(kMensagemExemplo, DialogType::Error);
+    principal->close();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication aplicacao(argc, argv);
+    PreparaAplicacao();
+    const QStringList argumentos = QApplication::arguments();
+    if (argumentos.size() < 5) {
+        std::cerr << "Uso: vestrana-telas ok CODIGO NOME PASTA\n";
+        return 2;
+    }
+    g_pasta = argumentos.at(4);
+    QDir().mkpath(g_pasta);
+    QtUi ui;
+    // A refusal's first message is pictured; every message after it is closed.
+    bool iniciado = false;
+    QuandoModal("", [&iniciado](QWidget* janela) {
+        if (iniciado) return;
+        grava(janela, "01-recusa");
+        janela->close();
+        fechaMensagens();
+    });
+    std::unique_ptr<Tdm> dm = IniciaModulo(ui, argumentos);
+    if (!dm) return 1;
+    iniciado = true;
+    fechaMensagens();
+    sessao(*dm, argumentos);
+    return 0;
+}

@@ -1,0 +1,283 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/PrincipalEnsino.h"
+#include "app/UAnexoimprime.h"
+#include "app/UParametros.h"
+#include "app/UQuadroGeral.h"
+#include "app/quando_modal.h"
+#include "app/visualizacao_relatorio.h"
+#include "base/environment.h"
+#include "base/errors.h"
+#include "base/funcoes.h"
+#include "data/BaseDados.h"
+#include "data/config/opcao_quadro2.h"
+#include "reports/frame/TdmQuadroEnsino.h"
+#include "support/journal_fixture.h"
+#include "support/pdf_text.h"
+#include "support/scripted_ui.h"
+#include "support/test_database.h"
+
+namespace vestrana {
+namespace {
+
+using ::testing::HasSubstr;
+
+// A database with an entity of exercise 2026 and a posted first quarter; the
+// module's data module on it, the executable in a folder of its own (where
+// TAVO.INI is looked for).
+class JanelasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::EntidadeComQuadro1NoPrimeiroTrimestre(db);
+        db.connection().close();
+        ambiente.exePath = instalacao.file("vestrana");
+        Environment::install(&ambiente);
+    }
+    void TearDown() override {
+        dm.reset();
+        Environment::install(nullptr);
+    }
+
+    Tdm& abreTdm() {
+        if (!dm) dm = std::make_unique<Tdm>(db.params(), db.folder() + "/", ui);
+        return *dm;
+    }
+
+    test::TestDatabase db;
+    test::TemporaryFolder instalacao;
+    FakeEnvironment ambiente;
+    test::ScriptedUi ui;
+    std::unique_ptr<Tdm> dm;
+};
+
+// Opens the catalogue's dialog for `linha` (-1: a click on the empty area)
+// and hands the dialog to `olha` while it is up.
+void clicaNoCatalogo(TFrmImprime& catalogo, int linha, std::function<void(TFrmQuadroGeral&)> olha) {
+    QTreeWidget* lista = catalogo.ListView1();
+    lista->clearSelection();
+    if (linha >= 0) {
+        lista->setCurrentItem(lista->topLevelItem(linha));
+    }
+    QuandoModal("FrmQuadroGeral", [olha](QWidget* janela) {
+        olha(*qobject_cast<TFrmQuadroGeral*>(janela));
+        janela->close();
+    });
+    catalogo.ListView1Click();
+}
+
+TEST_F(JanelasTest, CatalogueClickOpensTheDialogOfItsRowAndUnticksAfterwards) {
+    TFrmImprime catalogo(abreTdm());
+    ASSERT_EQ(catalogo.ListView1()->topLevelItemCount(), 9);
+    EXPECT_EQ(catalogo.ListView1()->topLevelItem(5)->text(0), "05.1");
+    EXPECT_EQ(catalogo.ListView1()->topLevelItem(7)->text(2), "CÁLCULO ESTIMADO DO REPASSE DECENDIAL");
+    EXPECT_EQ(catalogo.ListView1()->font().family(), "Bookman Old Style");
+
+    struct Caso {
+        int linha;
+        const char* caption;
+        const char* titulo;
+        const char* ajuda;
+    };
+    const Caso casos[] = {
+        {-1, "QUADRO 1", "Receitas de Impostos\nBase de Cálculo para Aplicação no Ensino", "::/IDH_Topic2130.htm"},
+        {0, "QUADRO 1", "Receitas de Impostos\nBase de Cálculo para Aplicação no Ensino", "::/IDH_Topic2130.htm"},
+        {1, "QUADRO 2", "Relatório das Receitas Vinculadas de Educação", "::/IDH_Topic10.htm"},
+        {5, "QUADRO 5.1", "Aplicações com Recursos do FUNDEF\nSaldo de Exercícios Anteriores", "::/IDH_Topic50.htm"},
+        {7, "QUADRO 7", "Cálculo Estimado do Repasse Decendial no Trimestre", ""},
+        {8, "QUADRO 8", "Quadro Resumo da Aplicação em Educação \nReceitas e Aplicações Mínimas", "::/IDH_Topic80.htm"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caption);
+        bool aberto = false;
+        clicaNoCatalogo(catalogo, caso.linha, [&](TFrmQuadroGeral& dialogo) {
+            aberto = true;
+            EXPECT_EQ(dialogo.windowTitle(), QString::fromUtf8(caso.caption));
+            EXPECT_EQ(dialogo.lbTitulo()->text(), QString::fromUtf8(caso.titulo));
+            EXPECT_EQ(dialogo.HelpTopic(), caso.ajuda);
+            EXPECT_EQ(dialogo.ClienteExercicio(), 2026);
+            if (caso.linha >= 0)
+                EXPECT_EQ(catalogo.ListView1()->topLevelItem(caso.linha)->checkState(0), Qt::Checked);
+        });
+        EXPECT_TRUE(aberto);
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(catalogo.ListView1()->topLevelItem(i)->checkState(0), Qt::Unchecked);
+    }
+}
+
+TEST_F(JanelasTest, TheQuarterListFillsTheDatesOfTheExercise) {
+    TFrmQuadroGeral dialogo(abreTdm(), 0);
+    dialogo.show();
+    EXPECT_EQ(dialogo.cbMesRef()->currentIndex(), -1);
+    const char* const esperadas[4][2] = {
+        {"01/01/2026", "31/03/2026"}, {"01/04/2026", "30/06/2026"},
+        {"01/07/2026", "30/09/2026"}, {"01/10/2026", "31/12/2026"}};
+    for (int i = 0; i < 4; ++i) {
+        dialogo.cbMesRef()->setCurrentIndex(i);
+        EXPECT_EQ(dialogo.cbMesRef()->currentText(), QString::fromUtf8(kTrimestres[i]));
+        EXPECT_EQ(dialogo.evDataIni()->text(), esperadas[i][0]);
+        EXPECT_EQ(dialogo.evDataFim()->text(), esperadas[i][1]);
+    }
+}
+
+TEST_F(JanelasTest, AnEmptyOrImpossibleDateGivesTheValidationMessageAndRunsNothing) {
+    TFrmQuadroGeral dialogo(abreTdm(), 0);
+    dialogo.show();
+    for (const char* fim : {"", "31/02/2026", "12/3"}) {
+        ui = test::ScriptedUi();
+        dialogo.evDataIni()->setText("01/01/2026");
+        dialogo.evDataFim()->setText(fim);
+        dialogo.BtnImprimirClick();
+        ASSERT_EQ(ui.messages().size(), 1u) << fim;
+        EXPECT_EQ(ui.messages()[0].text, "É Necessário Informar um intervalo Válido!");
+        EXPECT_TRUE(ui.waitTexts().empty());
+    }
+}
+
+TEST_F(JanelasTest, PrintingQuadro1ForTheFirstQuarterPreviewsWhatTheCommandLinePrints) {
+    const std::string pdfCli = db.folder() + "/cli.pdf";
+    test::RunTool(VESTRANA_CLI_PATH, {"imprimir", "1", "--db", db.path(), "--trimestre", "1", "--saida", pdfCli});
+
+    TextoVersaoLeiaute().clear();  // the command line prints no layout-version text
+    TFrmQuadroGeral dialogo(abreTdm(), 0);
+    dialogo.show();
+    dialogo.cbMesRef()->setCurrentIndex(0);
+    const std::string pdfPrevia = db.folder() + "/previa.pdf";
+    int paginas = 0;
+    QuandoModal("VisualizacaoRelatorio", [&](QWidget* janela) {
+        auto* previa = qobject_cast<VisualizacaoRelatorio*>(janela);
+        paginas = previa->paginas();
+        previa->vaiParaPagina(paginas - 1);
+        EXPECT_EQ(previa->paginaAtual(), paginas - 1);
+        previa->defineZoom(VisualizacaoRelatorio::Zoom::Percentual, 100);
+        EXPECT_NEAR(previa->imagemAtual().width(), 297 / 25.4 * 96, 2);  // A4 landscape at screen resolution
+        previa->exportaPDF(QString::fromStdString(pdfPrevia));
+        previa->accept();
+    });
+    dialogo.BtnImprimirClick();
+
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front().text;
+    EXPECT_EQ(ui.waitTexts().size(), 1u);
+    EXPECT_FALSE(ui.waitVisible());
+    EXPECT_EQ(std::to_string(paginas), test::PdfInfo(pdfCli).at("Pages"));
+    EXPECT_EQ(test::PdfText(pdfPrevia), test::PdfText(pdfCli));
+}
+
+TEST_F(JanelasTest, TheDialogAddsTheLayoutVersionToTheReportsVersionLabel) {
+    TextoVersaoLeiaute() = " - VERSAO-DO-LEIAUTE";
+    TFrmQuadroGeral dialogo(abreTdm(), 0);
+    dialogo.show();
+    ASSERT_NE(dialogo.DMQuadroReferencia(), nullptr);
+    const report::Document documento = dialogo.DMQuadroReferencia()->Documento();
+    int encontrados = 0;
+    for (const report::PageItem& item : documento.pages.at(0).items)
+        if (const auto* texto = std::get_if<report::TextItem>(&item))
+            for (const std::string& linha : texto->lines) encontrados += linha.find("VERSAO-DO-LEIAUTE") != std::string::npos;
+    EXPECT_EQ(encontrados, 1);
+    TextoVersaoLeiaute().clear();
+}
+
+TEST_F(JanelasTest, TheQuadro2OptionIsReadAndStoredAsTheConfigurationHasIt) {
+    Tdm& modulo = abreTdm();
+    struct Caso {
+        const char* guardado;  // nullptr: no key
+        const char* tipoQ2;
+        int item;
+        const char* gravado;
+    };
+    for (const Caso& caso : {Caso{nullptr, "O", 0, "O"}, Caso{"O", "O", 0, "O"}, Caso{"C", "C", 1, "C"},
+                             Caso{"X", "X", 1, "C"}}) {
+        SCOPED_TRACE(caso.guardado ? caso.guardado : "(sem chave)");
+        std::filesystem::remove(instalacao.file("TAVO.INI"));
+        if (caso.guardado) GravaOpcaoQuadro2(caso.guardado);
+        {
+            TFrmQuadroGeral dialogo(modulo, 1);
+            dialogo.show();
+            EXPECT_EQ(modulo.TIPOQ2, caso.tipoQ2);
+        }
+        TfrmParamentros parametros;
+        EXPECT_EQ(parametros.windowTitle(), "Parâmetros");
+        parametros.show();
+        EXPECT_EQ(parametros.opcoes()->checkedId(), caso.item);
+        parametros.Sair();
+        EXPECT_EQ(LeOpcaoQuadro2(), caso.gravado);
+    }
+}
+
+TEST_F(JanelasTest, MainWindowShowsTheSessionAndClosesTheCatalogueBeforeItself) {
+    TextoVersaoLeiaute().clear();
+    TFrmPrincipalEnsino principal(abreTdm(), {"/opt/vestrana", "ok", "JOSE", "José da Silva"});
+    principal.show();
+    EXPECT_EQ(principal.windowTitle(), "Módulo de Ensino - {PCASP}");  // no Vestrana2026.exe beside it
+    EXPECT_EQ(principal.painelStatus(1)->text(), "PREFEITURA TESTE");
+    EXPECT_EQ(principal.painelStatus(2)->text(), "Usuário: José da Silva");
+    EXPECT_EQ(principal.painelStatus(3)->text(), QString::fromStdString("Versão: " + VersaoArquivo()));
+    EXPECT_EQ(TextoVersaoLeiaute(), " - Planilha Ensino - Versão 2025. Versão 2026 ainda não foi disponibilizada pelo AUDESP");
+
+    principal.btnAnexosClick();
+    ASSERT_EQ(principal.mdi()->subWindowList().size(), 1);
+    EXPECT_TRUE(principal.mdi()->subWindowList()[0]->isMaximized());
+    EXPECT_NE(TFrmImprime::atual(), nullptr);
+    principal.btnAnexosClick();  // a second catalogue replaces the first
+    QApplication::processEvents();
+    EXPECT_EQ(principal.mdi()->subWindowList().size(), 1);
+
+    principal.SpeedButton1Click();
+    QApplication::processEvents();
+    EXPECT_EQ(TFrmImprime::atual(), nullptr);
+    EXPECT_TRUE(principal.isVisible());
+    principal.SpeedButton1Click();
+    EXPECT_FALSE(principal.isVisible());
+}
+
+TEST_F(JanelasTest, TheCaptionNamesTheUpdateWhenTheYearsExecutableIsThere) {
+    std::ofstream(instalacao.file("Vestrana2026.exe")) << "x";
+    TFrmPrincipalEnsino principal(abreTdm(), {"/opt/vestrana", "ok"});
+    principal.show();
+    EXPECT_THAT(principal.windowTitle().toStdString(), HasSubstr("Módulo de Ensino - {PCASP} - Atualizado dia "));
+    EXPECT_THAT(principal.windowTitle().toStdString(), HasSubstr(" - Versão : " + VersaoArquivo()));
+    EXPECT_EQ(principal.painelStatus(2)->text(), "Usuário: ");
+}
+
+TEST_F(JanelasTest, DemonstrativosRunsTheBankStepOnlyWhenALineLacksItsAccount) {
+    Tdm& modulo = abreTdm();
+    TFrmPrincipalEnsino principal(modulo, {"/opt/vestrana", "ok"});
+    principal.show();
+    int execucoes = 0;
+    Extensoes().ACERTA_CONTAS_BANCARIA = [&](Tdm&) { ++execucoes; };
+    principal.btnAnexosClick();
+    EXPECT_EQ(execucoes, 0);
+    EXPECT_EQ(principal.mdi()->subWindowList().size(), 1);
+
+    db.connection().open(db.params());
+    test::JournalFixture(db).lanca({{"BALCO", "111110100"}, {"CONTA_XML", "12345"}, {"DEBIT", 10.0}});
+    principal.btnAnexosClick();
+    EXPECT_EQ(execucoes, 1);
+
+    // A failing step is reported and the catalogue stays closed.
+    Extensoes().ACERTA_CONTAS_BANCARIA = [](Tdm&) -> void { throw AppError("Falha ao acertar as contas"); };
+    principal.SpeedButton1Click();
+    QApplication::processEvents();
+    principal.btnAnexosClick();
+    EXPECT_TRUE(principal.mdi()->subWindowList().isEmpty());
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, "Falha ao acertar as contas");
+    Extensoes().ACERTA_CONTAS_BANCARIA = nullptr;
+}
+
+}  // namespace
+}  // namespace vestrana
