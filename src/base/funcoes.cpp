@@ -99,6 +99,20 @@ std::string CompletaZeros(const std::string& texto, int largura) {
     return out;
 }
 
+std::string Apara(const std::string& texto) {
+    const auto branco = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    std::size_t inicio = 0, fim = texto.size();
+    while (inicio < fim && branco(texto[inicio])) ++inicio;
+    while (fim > inicio && branco(texto[fim - 1])) --fim;
+    return texto.substr(inicio, fim - inicio);
+}
+
+std::string Maiusculas(std::string texto) {
+    for (char& c : texto)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return texto;
+}
+
 std::string VersaoArquivo() { return VESTRANA_VERSION; }
 
 }  // namespace vestrana

@@ -28,6 +28,12 @@ std::string ZerosEsquerda(const std::string& texto, int largura);
 // Cut to `largura`, then left zero padding to `largura`.
 std::string CompletaZeros(const std::string& texto, int largura);
 
+// Without the blanks and control characters at either end.
+std::string Apara(const std::string& texto);
+
+// The letters a-z upper-cased; other bytes (accented letters too) kept.
+std::string Maiusculas(std::string texto);
+
 template <typename T>
 T IIF(bool condicao, T a, T b) { return condicao ? a : b; }
 

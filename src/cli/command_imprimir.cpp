@@ -6,9 +6,9 @@
 #include "cli/aplicacao_qt.h"
 #include "cli/commands.h"
 #include "cli/opcoes_periodo.h"
+#include "cli/banco_informado.h"
 #include "cli/executa_comando.h"
 #include "data/BaseDados.h"
-#include "data/config/retorna_caminho.h"
 #include "reports/engine/image_exporter.h"
 #include "reports/engine/paginator.h"
 #include "reports/modulos_relatorio.h"
@@ -24,22 +24,10 @@ struct OpcoesImprimir {
     std::string imagens;
 };
 
-// Where documents dropped on disk are picked up: beside the database named
-// on the command line, else the data folder of the configuration.
-std::string pastaDocumentos(const OpcoesImprimir& opcoes) {
-    if (!opcoes.periodo.db.empty()) {
-        const auto pasta = std::filesystem::absolute(opcoes.periodo.db).parent_path().string();
-        return pasta + "/";
-    }
-    return RetornaCaminho("D");
-}
-
 void executa(const OpcoesImprimir& opcoes, Ui& ui) {
     AplicacaoQt aplicacao;
-    auto conexao = opcoes.periodo.abreBanco();
-    const fb::ConnectionParams params = conexao->params();
-    conexao->close();
-    Tdm dm(params, pastaDocumentos(opcoes), ui);
+    const fb::ConnectionParams params = ConfereBanco(opcoes.periodo.db);
+    Tdm dm(params, PastaDocumentos(opcoes.periodo.db), ui);
     auto modulo = CriaModuloRelatorio(dm, opcoes.numero, params.database);
     const PeriodoQuadro periodo = opcoes.periodo.periodo(dm.Conexao);
     modulo->grUnidIndex = periodo.grUnidIndex;

@@ -7,5 +7,6 @@ namespace vestrana::cli {
 void registerQuadroCommand(CLI::App& app);
 void registerDemoDbCommand(CLI::App& app);
 void registerImprimirCommand(CLI::App& app);
+void registerAssinaturasCommand(CLI::App& app);
 
 }  // namespace vestrana::cli

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     vestrana::cli::registerQuadroCommand(app);
     vestrana::cli::registerDemoDbCommand(app);
     vestrana::cli::registerImprimirCommand(app);
+    vestrana::cli::registerAssinaturasCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <functional>
+#include <iterator>
 
 #include "base/win1252.h"
 
@@ -150,9 +151,11 @@ struct Connection::Impl {
     ITransaction* explicitTransaction = nullptr;
     long long statements = 0;
 
-    ITransaction* startTransaction() {
+    ITransaction* startTransaction(const std::vector<unsigned char>& extra = {}) {
+        std::vector<unsigned char> tpb(std::begin(kReadCommittedTpb), std::end(kReadCommittedTpb));
+        tpb.insert(tpb.end(), extra.begin(), extra.end());
         return call([&](ThrowStatusWrapper* st) {
-            return attachment->startTransaction(st, sizeof kReadCommittedTpb, kReadCommittedTpb);
+            return attachment->startTransaction(st, static_cast<unsigned>(tpb.size()), tpb.data());
         });
     }
 
@@ -511,6 +514,19 @@ void Connection::startTransaction() {
     if (!impl_->attachment) throw Error("Conexão com o banco de dados não está aberta", {isc_arg_end}, 0);
     if (impl_->explicitTransaction) return;
     impl_->explicitTransaction = impl_->startTransaction();
+}
+
+void Connection::startTransactionReserving(const std::vector<std::string>& tables) {
+    if (!impl_->attachment) throw Error("Conexão com o banco de dados não está aberta", {isc_arg_end}, 0);
+    if (impl_->explicitTransaction) throw Error("Já existe uma transação aberta nesta conexão", {isc_arg_end}, 0);
+    std::vector<unsigned char> reservations;
+    for (const std::string& table : tables) {
+        reservations.push_back(isc_tpb_lock_write);
+        reservations.push_back(static_cast<unsigned char>(table.size()));
+        reservations.insert(reservations.end(), table.begin(), table.end());
+        reservations.push_back(isc_tpb_protected);
+    }
+    impl_->explicitTransaction = impl_->startTransaction(reservations);
 }
 
 void Connection::commit() {
