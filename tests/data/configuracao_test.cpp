@@ -6,6 +6,7 @@
 #include "base/environment.h"
 #include "base/errors.h"
 #include "data/config/arquivo_ini.h"
+#include "data/config/chaves_cifra.h"
 #include "data/config/conta_banco.h"
 #include "data/config/localiza_arquivo_ini.h"
 #include "data/config/retorna_caminho.h"
@@ -164,6 +165,43 @@ TEST_F(ConfiguracaoTest, DatabaseAccountComesFromSettingsNeverFromCode) {
     EXPECT_EQ(conta.usuario, "PPPXFUP6");
     EXPECT_EQ(conta.senha, "arquivo");
     EXPECT_EQ(conta.papel, "AMBIENTE");
+}
+
+TEST_F(ConfiguracaoTest, CipherSettingsComeFromTheSameFileAsTheAccount) {
+    ambiente.variables["XDG_CONFIG_HOME"] = (raiz / "xdg").string();
+    fs::create_directories(raiz / "xdg" / "Vorantis");
+    std::ofstream((raiz / "xdg" / "Vorantis" / "vestrana.conf").string())
+        << "[cifra]\nchave=K9x2\nautenticacao=texto-de-18-chars!\n";
+    ChavesCifra chaves = CarregaChavesCifra(ambiente);
+    EXPECT_EQ(chaves.chave, "K9x2");
+    EXPECT_EQ(chaves.textoAutenticacao, "texto-de-18-chars!");
+
+    ambiente.variables["VESTRANA_CIFRA_CHAVE"] = "amb1";
+    EXPECT_EQ(CarregaChavesCifra(ambiente).chave, "amb1");
+}
+
+TEST_F(ConfiguracaoTest, MissingOrMisSizedCipherSettingsAreRefusedByName) {
+    ambiente.variables["XDG_CONFIG_HOME"] = (raiz / "xdg").string();
+    struct Caso {
+        const char* chave;
+        const char* autenticacao;
+        const char* citado;
+    };
+    for (const Caso& caso : {Caso{nullptr, "texto-de-18-chars!", "VESTRANA_CIFRA_CHAVE"},
+                             Caso{"cinco", "texto-de-18-chars!", "VESTRANA_CIFRA_CHAVE"},
+                             Caso{"K9x2", nullptr, "VESTRANA_CIFRA_AUTENTICACAO"},
+                             Caso{"K9x2", "curto", "VESTRANA_CIFRA_AUTENTICACAO"}}) {
+        ambiente.variables.erase("VESTRANA_CIFRA_CHAVE");
+        ambiente.variables.erase("VESTRANA_CIFRA_AUTENTICACAO");
+        if (caso.chave) ambiente.variables["VESTRANA_CIFRA_CHAVE"] = caso.chave;
+        if (caso.autenticacao) ambiente.variables["VESTRANA_CIFRA_AUTENTICACAO"] = caso.autenticacao;
+        try {
+            CarregaChavesCifra(ambiente);
+            ADD_FAILURE() << caso.citado;
+        } catch (const AppError& e) {
+            EXPECT_NE(std::string(e.what()).find(caso.citado), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace

@@ -1,45 +1,29 @@
 #include "data/config/conta_banco.h"
 
-#include "data/config/arquivo_ini.h"
+#include "data/config/configuracao_implantacao.h"
 
 namespace vestrana {
-
-std::string PastaConfiguracaoUsuario(const Environment& ambiente) {
-    for (const char* nome : {"APPDATA", "XDG_CONFIG_HOME"}) {
-        const auto valor = ambiente.variable(nome);
-        if (valor && !valor->empty()) return *valor + (valor->back() == '/' ? "" : "/");
-    }
-    return ambiente.variable("HOME").value_or("") + "/.config/";
-}
 
 namespace {
 
 struct Chave {
-    const char* variavel;
-    const char* chaveIni;
+    ChaveImplantacao onde;
     const char* padrao;
     std::string ContaBanco::*campo;
 };
 
 const Chave kChaves[] = {
-    {"VESTRANA_DB_USUARIO", "usuario", "PPPXFUP6", &ContaBanco::usuario},
-    {"VESTRANA_DB_SENHA", "senha", "", &ContaBanco::senha},
-    {"VESTRANA_DB_PAPEL", "papel", "RoleName", &ContaBanco::papel},
+    {{"VESTRANA_DB_USUARIO", "banco", "usuario"}, "PPPXFUP6", &ContaBanco::usuario},
+    {{"VESTRANA_DB_SENHA", "banco", "senha"}, "", &ContaBanco::senha},
+    {{"VESTRANA_DB_PAPEL", "banco", "papel"}, "RoleName", &ContaBanco::papel},
 };
 
 }  // namespace
 
 ContaBanco CarregaContaBanco(const Environment& ambiente) {
-    const ArquivoIni doUsuario(PastaConfiguracaoUsuario(ambiente) + "Vorantis/vestrana.conf");
-    const ArquivoIni doSistema("/etc/vestrana/vestrana.conf");
     ContaBanco conta;
-    for (const Chave& chave : kChaves) {
-        std::string valor;
-        if (const auto variavel = ambiente.variable(chave.variavel)) valor = *variavel;
-        else if (!doUsuario.le("banco", chave.chaveIni).empty()) valor = doUsuario.le("banco", chave.chaveIni);
-        else valor = doSistema.le("banco", chave.chaveIni, chave.padrao);
-        conta.*chave.campo = valor;
-    }
+    for (const Chave& chave : kChaves)
+        conta.*chave.campo = LeConfiguracaoImplantacao(chave.onde, ambiente).value_or(chave.padrao);
     return conta;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/environment.h"
+#include "data/config/configuracao_implantacao.h"
 #include "data/firebird/connection.h"
 
 namespace vestrana {
@@ -22,9 +23,6 @@ struct ContaBanco {
 };
 
 ContaBanco CarregaContaBanco(const Environment& ambiente = Environment::current());
-
-// The user's configuration folder, ending with "/".
-std::string PastaConfiguracaoUsuario(const Environment& ambiente);
 
 // Connection parameters for a database path with the configured account.
 fb::ConnectionParams ParametrosConexao(const std::string& database, const ContaBanco& conta);
