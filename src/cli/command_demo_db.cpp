@@ -2,14 +2,27 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "data/config/chaves_cifra.h"
 #include "data/demo/demo_database.h"
 
 namespace vestrana::cli {
 
 namespace {
 
-int executa(const demo::DemoRequest& pedido) {
+// The users of SENHA are enciphered under the configured key; without one
+// the demo has no users to publish with.
+std::string ChaveCifraConfigurada() {
     try {
+        return CarregaChavesCifra().chave;
+    } catch (const std::exception& e) {
+        std::cout << "Sem usuários em SENHA: " << e.what() << std::endl;
+        return {};
+    }
+}
+
+int executa(demo::DemoRequest pedido) {
+    try {
+        pedido.chaveCifra = ChaveCifraConfigurada();
         const long long gravados =
             demo::CreateDemoDatabase(pedido, [](const std::string& texto) { std::cout << texto << std::endl; });
         std::cout << "Banco de demonstração criado: " << pedido.arquivo << " (" << demo::FormatCount(gravados)

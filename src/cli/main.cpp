@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     vestrana::cli::registerDemoDbCommand(app);
     vestrana::cli::registerImprimirCommand(app);
     vestrana::cli::registerAssinaturasCommand(app);
+    vestrana::cli::registerPublicarCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

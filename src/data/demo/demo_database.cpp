@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "data/demo/demo_signatures.h"
+#include "data/demo/demo_usuarios.h"
 #include "data/demo/journal_lines.h"
 #include "data/demo/journal_writer.h"
 #include "data/demo/reference_writer.h"
@@ -41,6 +42,7 @@ void Fill(fb::Connection& connection, const DemoRequest& request, const DemoProg
     progress("Gravando os cadastros da entidade...");
     WriteEntity(connection, request.exercicio);
     WriteSignatures(connection, std::filesystem::absolute(request.arquivo).parent_path().string());
+    WriteUsers(connection, request.chaveCifra);
     WriteClassifiers(connection);
     WriteBudget(connection);
 
