@@ -28,7 +28,8 @@ void GaranteAplicacao() {
     static int argc = 1;
     static char nome[] = "vestrana-tests";
     static char* argv[] = {nome, nullptr};
-    static QApplication aplicacao(argc, argv);
+    // Never destroyed: tearing Qt down among the other statics at exit crashes.
+    new QApplication(argc, argv);
 }
 
 class FormularioAssinaturas : public ::testing::Test {
@@ -93,7 +94,7 @@ TEST_F(FormularioAssinaturas, RoleFillsTheSlotAndConfirmStoresWhatTheFormShows) 
         form.resize(form.sizeHint());
         form.grab().save(QString::fromUtf8(pasta) + "/definicao_assinaturas.png");
     }
-    QTest::mouseClick(form.BtnConfirma, Qt::LeftButton);
+    form.BtnConfirma->click();
     ASSERT_EQ(ui_.messages().size(), 1u);
     EXPECT_EQ(ui_.messages()[0].text, "Salvo com Sucesso!");
 
@@ -141,7 +142,7 @@ TEST_F(FormularioAssinaturas, RefusedStoreShowsTheErrorAndKeepsTheValues) {
 TEST_F(FormularioAssinaturas, ClosingClosesTheSignatureDataset) {
     TFDefineAssina form(*dm_);
     ASSERT_TRUE(dm_->CdsAssinatura.active());
-    QTest::mouseClick(form.BtnFecha, Qt::LeftButton);
+    form.BtnFecha->click();
     EXPECT_FALSE(dm_->CdsAssinatura.active());
 }
 
