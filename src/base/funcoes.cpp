@@ -79,17 +79,6 @@ std::string DigitosComZeros(const std::string& texto, int largura) {
     return digits.substr(digits.size() - largura);
 }
 
-std::string Apara(const std::string& texto) {
-    const auto inicio = texto.find_first_not_of(' ');
-    if (inicio == std::string::npos) return {};
-    return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
-}
-
-std::string Maiusculas(std::string texto) {
-    for (char& c : texto) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return texto;
-}
-
 std::string ZerosEsquerda(const std::string& texto, int largura) {
     const std::string trimmed = Apara(texto);
     char* end = nullptr;
@@ -106,6 +95,20 @@ std::string CompletaZeros(const std::string& texto, int largura) {
     std::string out = texto.substr(0, std::max(0, largura));
     if (static_cast<int>(out.size()) < largura) out.insert(0, largura - out.size(), '0');
     return out;
+}
+
+std::string Apara(const std::string& texto) {
+    const auto branco = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    std::size_t inicio = 0, fim = texto.size();
+    while (inicio < fim && branco(texto[inicio])) ++inicio;
+    while (fim > inicio && branco(texto[fim - 1])) --fim;
+    return texto.substr(inicio, fim - inicio);
+}
+
+std::string Maiusculas(std::string texto) {
+    for (char& c : texto)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return texto;
 }
 
 std::string VersaoArquivo() { return VESTRANA_VERSION; }

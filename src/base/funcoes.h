@@ -13,12 +13,6 @@ double Arredonda(int casas, double valor);
 // Last day number of the month (1..12) of the year.
 int UltimoDiaMes(int mes, int ano);
 
-// The text without the blanks around it.
-std::string Apara(const std::string& texto);
-
-// The text with its ASCII letters upper-cased.
-std::string Maiusculas(std::string texto);
-
 // True when the text is empty or blanks only.
 bool TextoEmBranco(const std::string& texto);
 
@@ -33,6 +27,12 @@ std::string ZerosEsquerda(const std::string& texto, int largura);
 
 // Cut to `largura`, then left zero padding to `largura`.
 std::string CompletaZeros(const std::string& texto, int largura);
+
+// Without the blanks and control characters at either end.
+std::string Apara(const std::string& texto);
+
+// The letters a-z upper-cased; other bytes (accented letters too) kept.
+std::string Maiusculas(std::string texto);
 
 template <typename T>
 T IIF(bool condicao, T a, T b) { return condicao ? a : b; }

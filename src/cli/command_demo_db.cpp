@@ -4,6 +4,7 @@
 #include "base/errors.h"
 #include "cli/commands.h"
 #include "cli/executa_comando.h"
+#include "data/config/chaves_cifra.h"
 #include "demo/demo_database.h"
 #include "errors/falha_abertura.h"
 
@@ -11,7 +12,19 @@ namespace vestrana::cli {
 
 namespace {
 
-void executa(const demo::DemoRequest& pedido) {
+// The users of SENHA are enciphered under the configured key; without one
+// the demo has no users to publish with.
+std::string ChaveCifraConfigurada() {
+    try {
+        return CarregaChavesCifra().chave;
+    } catch (const std::exception& e) {
+        std::cout << "Sem usuários em SENHA: " << e.what() << std::endl;
+        return {};
+    }
+}
+
+void executa(demo::DemoRequest pedido) {
+    pedido.chaveCifra = ChaveCifraConfigurada();
     long long gravados = 0;
     try {
         gravados = demo::CreateDemoDatabase(pedido, [](const std::string& texto) { std::cout << texto << std::endl; });

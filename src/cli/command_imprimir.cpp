@@ -7,9 +7,9 @@
 #include "cli/commands.h"
 #include "cli/destino_saida.h"
 #include "cli/opcoes_periodo.h"
+#include "cli/banco_informado.h"
 #include "cli/executa_comando.h"
 #include "data/BaseDados.h"
-#include "data/config/retorna_caminho.h"
 #include "reports/engine/image_exporter.h"
 #include "reports/engine/paginator.h"
 #include "reports/modulos_relatorio.h"
@@ -25,23 +25,11 @@ struct OpcoesImprimir {
     std::string imagens;
 };
 
-// Where documents dropped on disk are picked up: beside the database named
-// on the command line, else the data folder of the configuration.
-std::string pastaDocumentos(const OpcoesImprimir& opcoes) {
-    if (!opcoes.periodo.db.empty()) {
-        const auto pasta = std::filesystem::absolute(opcoes.periodo.db).parent_path().string();
-        return pasta + "/";
-    }
-    return RetornaCaminho("D");
-}
-
 void executa(const OpcoesImprimir& opcoes, Ui& ui) {
     AplicacaoQt aplicacao;
-    auto conexao = opcoes.periodo.abreBanco();
-    const fb::ConnectionParams params = conexao->params();
-    conexao->close();
+    const fb::ConnectionParams params = ConfereBanco(opcoes.periodo.db);
     RecusaSaidaSobreBanco(opcoes.saida, params.database);
-    Tdm dm(params, pastaDocumentos(opcoes), ui);
+    Tdm dm(params, PastaDocumentos(opcoes.periodo.db), ui);
     auto modulo = CriaModuloRelatorio(dm, opcoes.numero, params.database);
     const PeriodoQuadro periodo = opcoes.periodo.periodo(dm.Conexao);
     modulo->grUnidIndex = periodo.grUnidIndex;

@@ -8,5 +8,7 @@ void registerQuadroCommand(CLI::App& app);
 void registerDemoDbCommand(CLI::App& app);
 void registerImprimirCommand(CLI::App& app);
 void registerAcertarContasCommand(CLI::App& app);
+void registerAssinaturasCommand(CLI::App& app);
+void registerPublicarCommand(CLI::App& app);
 
 }  // namespace vestrana::cli

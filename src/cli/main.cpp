@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
     vestrana::cli::registerQuadroCommand(app);
     vestrana::cli::registerDemoDbCommand(app);
     vestrana::cli::registerImprimirCommand(app);
+    vestrana::cli::registerAssinaturasCommand(app);
+    vestrana::cli::registerPublicarCommand(app);
     vestrana::cli::registerAcertarContasCommand(app);
     vestrana::cli::AjudaEmPortugues(app);
     try {

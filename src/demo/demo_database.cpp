@@ -5,6 +5,7 @@
 #include "base/atomic_file.h"
 #include "base/errors.h"
 #include "demo/demo_signatures.h"
+#include "demo/demo_usuarios.h"
 #include "demo/journal_lines.h"
 #include "demo/journal_writer.h"
 #include "demo/reference_writer.h"
@@ -41,6 +42,7 @@ long long Fill(fb::Connection& connection, const DemoRequest& request, const Dem
     progress("Gravando os cadastros da entidade...");
     WriteEntity(connection, request.exercicio);
     WriteSignatures(connection, std::filesystem::absolute(request.arquivo).parent_path().string());
+    WriteUsers(connection, request.chaveCifra);
     WriteClassifiers(connection);
     WriteBudget(connection);
 

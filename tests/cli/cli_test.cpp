@@ -18,6 +18,7 @@
 
 #include "cli/celula_csv.h"
 #include "cli/pasta_runtime.h"
+#include "support/cli_runner.h"
 #include "support/journal_fixture.h"
 #include "support/pdf_text.h"
 #include "support/test_database.h"
@@ -28,26 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-struct Resultado {
-    int codigo = -1;
-    std::string saida;  // standard output
-    std::string erros;  // standard error
-};
-
-// Runs vestrana-cli with the arguments (already quoted for the shell).
-Resultado cli(const std::string& argumentos, const fs::path& pasta) {
-    const std::string erros = (pasta / "stderr.txt").string();
-    const std::string comando = std::string(VESTRANA_CLI_PATH) + " " + argumentos + " 2>" + erros;
-    Resultado r;
-    FILE* processo = popen(comando.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    for (std::size_t lidos; (lidos = fread(buffer.data(), 1, buffer.size(), processo)) > 0;) r.saida.append(buffer.data(), lidos);
-    r.codigo = WEXITSTATUS(pclose(processo));
-    FILE* arquivo = fopen(erros.c_str(), "r");
-    for (std::size_t lidos; arquivo && (lidos = fread(buffer.data(), 1, buffer.size(), arquivo)) > 0;) r.erros.append(buffer.data(), lidos);
-    if (arquivo) fclose(arquivo);
-    return r;
-}
+using test::Resultado;
+using test::cli;
 
 std::string Conteudo(const fs::path& arquivo) {
     std::ifstream entrada(arquivo, std::ios::binary);

@@ -65,6 +65,12 @@ void Connection::startTransaction() {
     impl_->explicitTransaction = startReadCommitted(attachment);
 }
 
+void Connection::startTransactionReserving(const std::vector<std::string>& tables) {
+    IAttachment* attachment = impl_->attachment();
+    if (impl_->explicitTransaction) throw clientError("Já existe uma transação aberta nesta conexão");
+    impl_->explicitTransaction = startReadCommittedReserving(attachment, tables);
+}
+
 void Connection::commit() {
     if (!impl_->explicitTransaction) return;
     commitTransaction(std::exchange(impl_->explicitTransaction, nullptr));

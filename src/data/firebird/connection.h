@@ -41,6 +41,12 @@ public:
     const ConnectionParams& params() const;
 
     void startTransaction();
+    // Starts the explicit transaction holding a protected-write reservation
+    // on each table: until it ends, other transactions read those tables but
+    // wait to write them, and another such reservation waits to start. The
+    // way to serialise writers that no row lock can (two inserts of the same
+    // logical row). Throws when a transaction is already open.
+    void startTransactionReserving(const std::vector<std::string>& tables);
     void commit();
     void rollback();
     bool inTransaction() const;

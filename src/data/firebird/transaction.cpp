@@ -1,5 +1,7 @@
 #include "data/firebird/transaction.h"
 
+#include <iterator>
+
 using namespace Firebird;
 
 namespace vestrana::fb {
@@ -11,9 +13,18 @@ const unsigned char kReadCommittedTpb[] = {isc_tpb_version3, isc_tpb_write, isc_
 
 }  // namespace
 
-ITransaction* startReadCommitted(IAttachment* attachment) {
+ITransaction* startReadCommitted(IAttachment* attachment) { return startReadCommittedReserving(attachment, {}); }
+
+ITransaction* startReadCommittedReserving(IAttachment* attachment, const std::vector<std::string>& tables) {
+    std::vector<unsigned char> tpb(std::begin(kReadCommittedTpb), std::end(kReadCommittedTpb));
+    for (const std::string& table : tables) {
+        tpb.push_back(isc_tpb_lock_write);
+        tpb.push_back(static_cast<unsigned char>(table.size()));
+        tpb.insert(tpb.end(), table.begin(), table.end());
+        tpb.push_back(isc_tpb_protected);
+    }
     return call([&](ThrowStatusWrapper* st) {
-        return attachment->startTransaction(st, sizeof kReadCommittedTpb, kReadCommittedTpb);
+        return attachment->startTransaction(st, static_cast<unsigned>(tpb.size()), tpb.data());
     });
 }
 

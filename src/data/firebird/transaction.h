@@ -3,11 +3,17 @@
 // read-write, waiting on locks.
 #include <firebird/Interface.h>
 
+#include <string>
+#include <vector>
+
 #include "data/firebird/status.h"
 
 namespace vestrana::fb {
 
 Firebird::ITransaction* startReadCommitted(Firebird::IAttachment* attachment);
+// The same transaction holding a protected-write reservation on each table.
+Firebird::ITransaction* startReadCommittedReserving(Firebird::IAttachment* attachment,
+                                                    const std::vector<std::string>& tables);
 void commitTransaction(Firebird::ITransaction* transaction);
 void rollbackTransaction(Firebird::ITransaction* transaction);
 

@@ -1,0 +1,182 @@
+#include "app/UDefineAssina.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "base/funcoes.h"
+#include "data/BaseDados.h"
+#include "data/xml_file_store.h"
+
+namespace vestrana {
+
+namespace {
+
+const char* const kTitulosPaineis[] = {"Assinatura da Esquerda", "Assinatura do Centro", "Assinatura da Direita"};
+
+QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
+std::string Texto(const QString& texto) { return texto.toStdString(); }
+
+// An edit that takes what is typed in upper case, as the suite's forms do.
+QLineEdit* EditMaiusculas(QWidget* pai) {
+    auto* edit = new QLineEdit(pai);
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& texto) {
+        const QString maiusculas = texto.toUpper();
+        if (maiusculas == texto) return;
+        const int cursor = edit->cursorPosition();
+        edit->setText(maiusculas);
+        edit->setCursorPosition(cursor);
+    });
+    return edit;
+}
+
+}  // namespace
+
+TFDefineAssina::TFDefineAssina(Tdm& dm, QWidget* parent)
+    : QDialog(parent), NOME_XML_ASSINATURA(kNomeXmlAssinatura), dm_(dm), definicao_(dm) {
+    setModal(true);
+    setWindowTitle(Texto(VersaoArquivo()));
+    auto* principal = new QVBoxLayout(this);
+
+    auto* titulo = new QLabel("   DEFINIÇÕES DE ASSINATURAS PARA RELATÓRIOS", this);
+    titulo->setStyleSheet("QLabel { background: #1f3b6e; color: white; font-weight: bold; padding: 8px; }");
+    principal->addWidget(titulo);
+
+    auto* linhaEntidade = new QHBoxLayout;
+    linhaEntidade->addWidget(new QLabel("Entidade:", this));
+    cboEmp = new QComboBox(this);
+    cboEmp->setMinimumWidth(420);
+    linhaEntidade->addWidget(cboEmp, 1);
+    principal->addLayout(linhaEntidade);
+
+    QStringList papeis;
+    for (const std::string& papel : PapeisAssinatura()) papeis << Texto(papel);
+    for (int i = 0; i < 3; ++i) {
+        auto* grupo = new QGroupBox(kTitulosPaineis[i], this);
+        auto* formulario = new QFormLayout(grupo);
+        PainelAssinatura& painel = paineis[i];
+        painel.mostra = new QCheckBox("Mostrar Assinatura no Relatorio", grupo);
+        painel.mostra->setChecked(true);
+        painel.tipo = new QComboBox(grupo);
+        painel.tipo->addItems(papeis);
+        painel.nome = EditMaiusculas(grupo);
+        painel.cargo = EditMaiusculas(grupo);
+        painel.cpf = EditMaiusculas(grupo);
+        formulario->addRow(painel.mostra);
+        formulario->addRow("Redefinir para:", painel.tipo);
+        formulario->addRow("Nome:", painel.nome);
+        formulario->addRow("Cargo:", painel.cargo);
+        formulario->addRow("CPF:", painel.cpf);
+        principal->addWidget(grupo);
+        const auto lado = static_cast<LadoAssinatura>(i);
+        connect(painel.tipo, &QComboBox::currentIndexChanged, this, [this, lado] {
+            if (!carregando_) ComboTipoChange(lado);
+        });
+    }
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    BtnConfirma = new QPushButton("&Confirmar", this);
+    BtnFecha = new QPushButton("Fecha&r", this);
+    botoes->addWidget(BtnConfirma);
+    botoes->addWidget(BtnFecha);
+    principal->addLayout(botoes);
+
+    connect(cboEmp, &QComboBox::currentIndexChanged, this, [this] {
+        if (!carregando_) cboEmpChange();
+    });
+    connect(BtnConfirma, &QPushButton::clicked, this, [this] { BtnConfirmaClick(); });
+    connect(BtnFecha, &QPushButton::clicked, this, &QDialog::reject);
+    FormShow();
+}
+
+void TFDefineAssina::FormShow() {
+    carregando_ = true;
+    cboEmp->clear();
+    for (const std::string& item : definicao_.ListaEntidades()) cboEmp->addItem(Texto(item));
+    cboEmp->setCurrentIndex(cboEmp->count() > 0 ? 0 : -1);
+    carregando_ = false;
+    VarCodEMP = "0";
+    definicao_.Carrega();
+    MostraArmazenados(nullptr);
+}
+
+bool TFDefineAssina::SelecionaEntidade(const std::string& codEmp) {
+    for (int i = 0; i < cboEmp->count(); ++i) {
+        if (DefinicaoAssinaturas::CodigoDoItem(Texto(cboEmp->itemText(i))) != ZerosEsquerda(codEmp, 1)) continue;
+        cboEmp->setCurrentIndex(i);
+        return true;
+    }
+    return false;
+}
+
+void TFDefineAssina::cboEmpChange() {
+    VarCodEMP = DefinicaoAssinaturas::CodigoDoItem(Texto(cboEmp->currentText()));
+    definicao_.Carrega();
+    MostraArmazenados(nullptr);
+}
+
+void TFDefineAssina::ComboTipoChange(LadoAssinatura lado) {
+    const int indice = static_cast<int>(lado);
+    const auto doCadastro = definicao_.DoCadastro(VarCodEMP, paineis[indice].tipo->currentIndex());
+    if (!doCadastro) {
+        MostraArmazenados(&lado);
+        return;
+    }
+    SlotAssinatura slot = *doCadastro;
+    slot.mostra = paineis[indice].mostra->isChecked();
+    EscreveSlot(indice, slot, false);
+}
+
+void TFDefineAssina::BtnConfirmaClick() {
+    const AssinaturasEntidade assinaturas = {LeSlot(0), LeSlot(1), LeSlot(2)};
+    if (definicao_.Grava(VarCodEMP, assinaturas)) {
+        dm_.ui().message("Salvo com Sucesso!", "Informação", DialogType::Information);
+    } else {
+        dm_.ui().message("As assinaturas não foram gravadas: o banco de dados recusou o documento. "
+                         "Os valores informados continuam no formulário.",
+                         "Erro", DialogType::Error);
+    }
+}
+
+void TFDefineAssina::done(int resultado) {
+    dm_.CdsAssinatura.close();
+    QDialog::done(resultado);
+}
+
+void TFDefineAssina::MostraArmazenados(const LadoAssinatura* lado) {
+    const AssinaturasEntidade assinaturas = definicao_.Armazenadas(VarCodEMP);
+    carregando_ = true;
+    for (int i = 0; i < 3; ++i)
+        if (!lado || static_cast<int>(*lado) == i) EscreveSlot(i, assinaturas[i], lado == nullptr);
+    carregando_ = false;
+}
+
+SlotAssinatura TFDefineAssina::LeSlot(int indice) const {
+    const PainelAssinatura& painel = paineis[indice];
+    return {painel.mostra->isChecked(), Texto(painel.nome->text()), Texto(painel.cargo->text()),
+            Texto(painel.cpf->text()), painel.tipo->currentIndex()};
+}
+
+void TFDefineAssina::EscreveSlot(int indice, const SlotAssinatura& slot, bool comTipo) {
+    PainelAssinatura& painel = paineis[indice];
+    painel.mostra->setChecked(slot.mostra);
+    painel.nome->setText(Texto(slot.nome));
+    painel.cargo->setText(Texto(slot.cargo));
+    painel.cpf->setText(Texto(slot.cpf));
+    if (comTipo) painel.tipo->setCurrentIndex(slot.tipo);
+}
+
+void AbreDefinicaoAssinaturas(Tdm& dm, QWidget* parent, const std::string& codEmp) {
+    TFDefineAssina form(dm, parent);
+    if (!codEmp.empty()) form.SelecionaEntidade(codEmp);
+    form.exec();
+}
+
+}  // namespace vestrana

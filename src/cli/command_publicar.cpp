@@ -1,0 +1,69 @@
+// vestrana-cli publicar N: prints a quadro for a quarter and publishes it to
+// the transparency portal's table, as the module does after a print, without
+// asking. When the session may not publish it says why and ends with a
+// non-zero status.
+#include <iostream>
+
+#include "base/errors.h"
+#include "cli/aplicacao_qt.h"
+#include "cli/banco_informado.h"
+#include "cli/commands.h"
+#include "cli/executa_comando.h"
+#include "cli/opcoes_periodo.h"
+#include "data/BaseDados.h"
+#include "data/config/chaves_cifra.h"
+#include "logging/Dados_Log.h"
+#include "publication/direito_publicacao.h"
+#include "publication/salva_web.h"
+#include "reports/modulos_relatorio.h"
+
+namespace vestrana::cli {
+
+namespace {
+
+struct OpcoesPublicar {
+    std::string numero;
+    OpcoesPeriodo periodo;
+    std::string usuario;
+};
+
+void executa(const OpcoesPublicar& opcoes, Ui& ui) {
+    AplicacaoQt aplicacao;
+    const fb::ConnectionParams params = ConfereBanco(opcoes.periodo.db);
+    Tdm dm(params, PastaDocumentos(opcoes.periodo.db), ui);
+    const CifraTexto cifra(CarregaChavesCifra().chave);
+    if (const auto impedimento = ImpedimentoPublicacao(dm, opcoes.usuario, cifra))
+        throw AppError("Relatório não publicado. " + *impedimento);
+    // The audit names the user as SENHA does.
+    dm.sessao.usuario = LeUsuarioSenha(dm, opcoes.usuario, cifra)->nome;
+    TdmLog log(dm);
+
+    auto modulo = CriaModuloRelatorio(dm, opcoes.numero, params.database);
+    const PeriodoQuadro periodo = opcoes.periodo.periodo(dm.Conexao);
+    modulo->grUnidIndex = periodo.grUnidIndex;
+    const std::string& mesRef = TextoTrimestre(opcoes.periodo.trimestre);
+    modulo->imprime(periodo.inicio.toString(), periodo.fim.toString(), periodo.inicio, periodo.fim, true, mesRef);
+
+    const DadosPublicacao dados = DadosDoQuadro(dm, *modulo, mesRef);
+    const ResultadoPublicacao resultado = PublicaRelatorio(
+        dm, &log, dados, "", [&](const std::string& arquivo) { modulo->ExportaPDF(arquivo); });
+    if (resultado == ResultadoPublicacao::Falhou) throw SilentAbort();
+    std::cout << (resultado == ResultadoPublicacao::Incluiu ? "Publicado" : "Republicado") << ": " << dados.titulo
+              << " (" << dados.codigoRel << "), exercício " << dados.exercicio << ", entidade " << dados.entidade
+              << ", período " << dados.periodo << "\n";
+}
+
+}  // namespace
+
+void registerPublicarCommand(CLI::App& app) {
+    auto opcoes = std::make_shared<OpcoesPublicar>();
+    CLI::App* comando =
+        app.add_subcommand("publicar", "Imprime um quadro de um trimestre e o publica no Portal da Transparência");
+    comando->add_option("numero", opcoes->numero, "Quadro do catálogo")->required();
+    opcoes->periodo.adiciona(*comando);
+    comando->get_option("--trimestre")->required();
+    comando->add_option("--usuario", opcoes->usuario, "Código do usuário (como em SENHA)")->required();
+    DefineExecucao(*comando, [opcoes](Ui& ui) { executa(*opcoes, ui); });
+}
+
+}  // namespace vestrana::cli

@@ -1,0 +1,194 @@
+#include "publication/publica_relatorio.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "base/errors.h"
+#include "base/funcoes.h"
+#include "data/BaseDados.h"
+#include "data/mostra_mensagem.h"
+#include "publication/auditoria_publicacao.h"
+
+namespace vestrana {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTabela = "TAB_TRANSP_WEB";
+constexpr const char* kChave = "PK_TAB_TRANSP_WEB";
+constexpr const char* kNumero = "CODIGO";
+
+// A temporary file only this user can read, made exclusively (no file of
+// another may stand in its place), removed when the publication ends.
+class PdfTemporario {
+public:
+    PdfTemporario() {
+        std::string modelo = (fs::temp_directory_path() / "vestrana-publicacao-XXXXXX.pdf").string();
+        const int descritor = mkstemps(modelo.data(), 4);
+        if (descritor < 0) throw AppError("Não foi possível criar o arquivo temporário do PDF em " + modelo + ".");
+        close(descritor);
+        caminho_ = modelo;
+    }
+    ~PdfTemporario() {
+        std::error_code ignorado;
+        fs::remove(caminho_, ignorado);
+    }
+    PdfTemporario(const PdfTemporario&) = delete;
+    PdfTemporario& operator=(const PdfTemporario&) = delete;
+    const std::string& caminho() const { return caminho_; }
+
+private:
+    std::string caminho_;
+};
+
+Bytes LePdf(const std::string& arquivo) {
+    std::error_code erro;
+    if (!fs::is_regular_file(arquivo, erro) || fs::file_size(arquivo, erro) == 0)
+        throw AppError("O relatório não foi gerado em PDF (" + arquivo + "); nada foi publicado.");
+    std::ifstream entrada(arquivo, std::ios::binary);
+    return Bytes{std::string(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>())};
+}
+
+// The columns a publication writes, in the order of the statement.
+std::vector<std::pair<std::string, Variant>> ValoresEscritos(const DadosPublicacao& dados, Bytes pdf) {
+    std::vector<std::pair<std::string, Variant>> valores = {
+        {"EXERCICIO", dados.exercicio}, {"GRUPO", dados.grupo},         {"SUBGRUPO", dados.subgrupo},
+        {"RELATORIO", dados.titulo},    {"CODIGOREL", dados.codigoRel},
+    };
+    if (!dados.item.empty()) valores.emplace_back("ITEM", dados.item);
+    if (!dados.periodo.empty()) valores.emplace_back("PERIODO", dados.periodo);
+    if (!dados.entidade.empty()) valores.emplace_back("ENTIDADE", dados.entidade);
+    valores.emplace_back("PDF", std::move(pdf));
+    return valores;
+}
+
+std::string Junta(const std::vector<std::string>& partes, const std::string& separador) {
+    std::string texto;
+    for (const std::string& parte : partes) texto += (texto.empty() ? "" : separador) + parte;
+    return texto;
+}
+
+// The change as the audit describes it: every column of the table, in its
+// order; on an update only the columns whose value changed count as touched.
+std::vector<CampoAlteracao> DadosAlteracao(const fb::ResultSet& tabela, const std::vector<Variant>* antigo,
+                                           const std::map<std::string, Variant>& novos) {
+    std::vector<CampoAlteracao> campos;
+    for (std::size_t i = 0; i < tabela.columns.size(); ++i) {
+        CampoAlteracao campo{tabela.columns[i].name, tabela.columns[i].kind, antigo ? (*antigo)[i] : Variant(), {}};
+        const auto novo = novos.find(campo.nome);
+        if (novo != novos.end() && (!antigo || !(novo->second == campo.antigo))) campo.novo = novo->second;
+        campos.push_back(std::move(campo));
+    }
+    return campos;
+}
+
+ResultadoPublicacao GravaLinha(Tdm& dm, TdmLog* log, const DadosPublicacao& dados, Bytes pdf) {
+    fb::Connection& conexao = dm.Conexao;
+    conexao.startTransactionReserving({kTabela});
+    const fb::ResultSet atual = conexao.query(
+        "SELECT * FROM TAB_TRANSP_WEB WHERE EXERCICIO=? AND ENTIDADE=? AND GRUPO=? AND SUBGRUPO=? AND CODIGOREL=? "
+        "AND (PERIODO=? OR PERIODO IS NULL) " + dm.CADCLI->FiltraDB("", "AND"),
+        {dados.exercicio, dados.entidade, dados.grupo, dados.subgrupo, dados.codigoRel, dados.periodo});
+    const bool temChave = atual.indexOf(kChave) >= 0;
+    auto escritos = ValoresEscritos(dados, std::move(pdf));
+    std::vector<std::string> colunas;
+    std::vector<Variant> parametros;
+    for (const auto& [coluna, valor] : escritos) {
+        colunas.push_back(coluna);
+        parametros.push_back(valor);
+    }
+    std::map<std::string, Variant> novos(escritos.begin(), escritos.end());
+
+    if (!atual.empty()) {
+        const std::string chave = temChave ? kChave : kNumero;
+        parametros.push_back(atual.value(0, chave));
+        conexao.execute("UPDATE TAB_TRANSP_WEB SET " + Junta(colunas, "=?, ") + "=? WHERE " + chave + "=?", parametros);
+        GravaLogAlteracao(log, conexao, dm.getTAVO_Usuario(), "", kTabela, static_cast<int>(TipoAtualizacao::Alteracao),
+                          DadosAlteracao(atual, &atual.rows[0], novos));
+        conexao.commit();
+        return ResultadoPublicacao::Alterou;
+    }
+
+    // The database numbers a new row: 0 and -1 stand for "the next number".
+    colunas.insert(colunas.begin(), kNumero);
+    parametros.insert(parametros.begin(), 0);
+    std::vector<std::string> retorno = {kNumero};
+    if (temChave) {
+        colunas.insert(colunas.begin(), kChave);
+        parametros.insert(parametros.begin(), -1);
+        retorno.insert(retorno.begin(), kChave);
+    }
+    if (atual.indexOf("DB") >= 0) {
+        colunas.push_back("DB");
+        parametros.emplace_back(dm.CADCLI->DB());
+        novos["DB"] = dm.CADCLI->DB();
+    }
+    const std::vector<std::string> marcas(colunas.size(), "?");
+    const fb::ResultSet numeros = conexao.query("INSERT INTO TAB_TRANSP_WEB (" + Junta(colunas, ", ") + ") VALUES (" +
+                                                    Junta(marcas, ", ") + ") RETURNING " + Junta(retorno, ", "),
+                                                parametros);
+    // The audit names the numbers the row received, not the placeholders.
+    for (std::size_t i = 0; i < retorno.size(); ++i) novos[retorno[i]] = numeros.rows.at(0)[i];
+    GravaLogAlteracao(log, conexao, dm.getTAVO_Usuario(), "", kTabela, static_cast<int>(TipoAtualizacao::Inclusao),
+                      DadosAlteracao(atual, nullptr, novos));
+    conexao.commit();
+    return ResultadoPublicacao::Incluiu;
+}
+
+void DesfazTransacao(fb::Connection& conexao) {
+    try {
+        conexao.rollback();
+    } catch (const std::exception&) {
+        // The transaction is gone with the failure that ended it.
+    }
+}
+
+}  // namespace
+
+ResultadoPublicacao PublicaRelatorio(Tdm& dm, TdmLog* log, const DadosPublicacao& dados, const std::string& arquivoPdf,
+                                     const ExportadorPDF& exporta) {
+    try {
+        std::optional<PdfTemporario> temporario;
+        std::string arquivo = arquivoPdf;
+        if (arquivo.empty()) {
+            temporario.emplace();
+            arquivo = temporario->caminho();
+            exporta(arquivo);
+        }
+        Bytes pdf = LePdf(arquivo);
+        try {
+            return GravaLinha(dm, log, dados, std::move(pdf));
+        } catch (const fb::Error& erro) {
+            DesfazTransacao(dm.Conexao);
+            DSTABWEBReconcileError(dm, erro.what());
+            return ResultadoPublicacao::Falhou;
+        }
+    } catch (const std::exception& erro) {
+        DesfazTransacao(dm.Conexao);
+        dm.ui().message(std::string("O seguinte erro ocorreu:") + erro.what(), "Atenção", DialogType::Error);
+        return ResultadoPublicacao::Falhou;
+    }
+}
+
+void DSTABWEBReconcileError(Tdm& dm, const std::string& mensagemErro) {
+    MostraMensagem(dm.ui(), "Atenção: O seguinte erro ocorreu: \r\r" + mensagemErro + "\r\rOperação Cancelada !!!",
+                   DialogType::Information, Buttons::Ok);
+    if (Maiusculas(mensagemErro).find("UNIQUE KEY") == std::string::npos) return;
+    // The generator fell behind the numbers in the table (rows copied in
+    // from elsewhere): move it to the highest one. Read from RDB$DATABASE, a
+    // single row, so the generator moves exactly once.
+    fb::Connection& qrAtualiza = dm.Conexao;
+    const auto atual = qrAtualiza.query("select gen_id(GEN_TAB_TRANSP_WEB_ID,0)valor from rdb$database").rows[0][0].asInt64();
+    const auto maior = qrAtualiza.query("select max(codigo)valor from tab_transp_web ").rows[0][0].asInt64();
+    qrAtualiza.query("select gen_id(GEN_TAB_TRANSP_WEB_ID," + std::to_string(maior - atual) + ")valor from rdb$database");
+    dm.ui().message("O sistema tentou corrigir o problema! Tente imprimir o relatório novamente!", "Atenção",
+                    DialogType::Warning);
+}
+
+}  // namespace vestrana

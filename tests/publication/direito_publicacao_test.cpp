@@ -1,0 +1,97 @@
+// Who may publish, read from SENHA's enciphered columns, and SALVA_WEB's
+// question: nothing is asked of a session that may not publish, and nothing
+// is stored unless the answer is "Sim".
+#include "publication/direito_publicacao.h"
+
+#include <gtest/gtest.h>
+
+#include "publication/publication_fixture.h"
+#include "publication/salva_web.h"
+#include "support/test_database.h"
+
+namespace vestrana {
+namespace {
+
+class DireitoPublicacao : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::InsereEntidadePublicadora(db_.connection());
+        insereUsuario("ADMIN", "MARIA", 'S');
+        insereUsuario("CONSULTA", "JOSE", 'N');
+        insereUsuario("JOSE SILVA", "JOSE SILVA", 'S');
+        insereUsuario("O'NEIL", "ONEIL", 'S');
+        estacao_ = std::make_unique<test::Estacao>(db_.params(), db_.folder() + "/", ambiente_);
+    }
+    void insereUsuario(const std::string& codigo, const std::string& nome, char direitoWeb) {
+        std::string permissoes(25, 'S');
+        permissoes[19] = direitoWeb;
+        db_.exec("INSERT INTO SENHA (CODIGO, NOME, PERMISSAO) VALUES (?, ?, ?)",
+                 {Bytes{cifra_.TextToCripto(codigo)}, nome, Bytes{cifra_.TextToCripto(permissoes)}});
+    }
+    int publicacoes() { return db_.connection().query("SELECT COUNT(*) FROM TAB_TRANSP_WEB").rows[0][0].asInt(); }
+
+    test::TestDatabase db_;
+    FakeEnvironment ambiente_;
+    const CifraTexto cifra_{"K3y!"};
+    std::unique_ptr<test::Estacao> estacao_;
+};
+
+TEST_F(DireitoPublicacao, RightIsCharacterTwentyOfTheDecipheredPermissions) {
+    Tdm& dm = estacao_->dm;
+    const struct {
+        const char* argumento;
+        bool pode;
+    } casos[] = {
+        {"ADMIN", true}, {"CONSULTA", false}, {"JOSE%20SILVA", true}, {"O'NEIL", true}, {"NINGUEM", false},
+        {"ADMIN'--", false},
+    };
+    for (const auto& caso : casos) EXPECT_EQ(PodePublicar(dm, caso.argumento, cifra_), caso.pode) << caso.argumento;
+
+    EXPECT_EQ(LeUsuarioSenha(dm, "JOSE%20SILVA", cifra_)->nome, "JOSE SILVA");
+    EXPECT_EQ(ImpedimentoPublicacao(dm, "CONSULTA", cifra_),
+              "O usuário \"CONSULTA\" não tem o direito \"Manutenção dos Relatórios do Portal da Transparência (WEB)\".");
+    EXPECT_EQ(ImpedimentoPublicacao(dm, "NINGUEM", cifra_), "Usuário \"NINGUEM\" não cadastrado em SENHA.");
+    EXPECT_FALSE(PodePublicar(dm, "ADMIN", CifraTexto("OUTR"))) << "another key finds no user";
+}
+
+TEST_F(DireitoPublicacao, EntityThatDoesNotPublish) {
+    db_.exec("UPDATE CADCLI SET TRANSP_WEB = 'N'");
+    EXPECT_EQ(ImpedimentoPublicacao(estacao_->dm, "ADMIN", cifra_),
+              "A entidade não publica no Portal da Transparência (CADCLI.TRANSP_WEB diferente de \"S\").");
+    EXPECT_FALSE(PodePublicar(estacao_->dm, "ADMIN", cifra_));
+}
+
+TEST_F(DireitoPublicacao, FailureWhileCheckingIsANo) {
+    estacao_->dm.Conexao.close();
+    EXPECT_FALSE(PodePublicar(estacao_->dm, "ADMIN", cifra_));
+}
+
+TEST_F(DireitoPublicacao, SalvaWebAsksOnlyWhoMayPublishAndStoresOnYes) {
+    const auto salva = [&](const std::string& usuario) {
+        SessaoPublicacao sessao{estacao_->dm, &estacao_->log, cifra_, usuario};
+        return SALVA_WEB(sessao, "", "QUADRO 1_ENSINO", "QUADRO 1 - RECEITAS DE IMPOSTOS", test::kPeriodo1,
+                         test::ExportaTexto("%PDF"), "PRESTACAO", "RELPRESTACAO", "Anexos do Ensino - Audesp");
+    };
+    auto& ui = estacao_->ui;
+    EXPECT_EQ(salva("CONSULTA"), ResultadoPublicacao::Falhou);
+    EXPECT_TRUE(ui.questions().empty());
+    EXPECT_TRUE(ui.messages().empty()) << "a session without the right is not told anything";
+
+    ui.willAnswer(Answer::No);
+    EXPECT_EQ(salva("ADMIN"), ResultadoPublicacao::Falhou);
+    ASSERT_EQ(ui.questions().size(), 1u);
+    EXPECT_EQ(ui.questions()[0].text, "Deseja publicar ou republicar esse relatório no Portal da Transparência?");
+    EXPECT_EQ(ui.questions()[0].title, "PUBLICAR WEB ?");
+    EXPECT_EQ(ui.questions()[0].defaultAnswer, Answer::No);
+    EXPECT_EQ(publicacoes(), 0);
+
+    ui.willAnswer(Answer::Yes);
+    EXPECT_EQ(salva("ADMIN"), ResultadoPublicacao::Incluiu);
+    const auto linha = db_.connection().query("SELECT ENTIDADE, EXERCICIO FROM TAB_TRANSP_WEB");
+    ASSERT_EQ(linha.rows.size(), 1u);
+    EXPECT_EQ(linha.rows[0][0].asString(), "1") << "an empty entity is the configuration's";
+    EXPECT_EQ(linha.rows[0][1].asString(), "2026");
+}
+
+}  // namespace
+}  // namespace vestrana

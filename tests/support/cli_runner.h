@@ -1,0 +1,18 @@
+#pragma once
+// Runs the built vestrana-cli with arguments (already quoted for the shell)
+// and collects its exit status, standard output and standard error; the
+// error text passes through a file in `pasta`.
+#include <filesystem>
+#include <string>
+
+namespace vestrana::test {
+
+struct Resultado {
+    int codigo = -1;
+    std::string saida;  // standard output
+    std::string erros;  // standard error
+};
+
+Resultado cli(const std::string& argumentos, const std::filesystem::path& pasta);
+
+}  // namespace vestrana::test
