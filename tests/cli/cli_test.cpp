@@ -277,6 +277,8 @@ TEST(PastaRuntime, TheUsersOwnRuntimeFolderIsKept) {
     }
     EXPECT_STREQ(std::getenv("XDG_RUNTIME_DIR"), propria.path().c_str());
     EXPECT_TRUE(fs::is_directory(propria.path()));
+}
+
 // Bad input of every kind: a non-zero status and a first line in Portuguese
 // that names what was wrong.
 TEST_F(CliTest, BadInputGetsAPortugueseFirstLine) {
