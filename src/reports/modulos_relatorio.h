@@ -1,13 +1,22 @@
 #pragma once
-// The report module of each quadro of the catalogue.
+// The layout table: for each quadro of the catalogue, the row its report
+// module prints with. Each row lives beside its layout function in the
+// module's unit (uDm_QuadroEnsinoN.cpp).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "reports/frame/TdmQuadroEnsino.h"
 
 namespace vestrana {
 
-// Throws AppError for a quadro outside the catalogue or without a printed layout.
+extern const LeiauteQuadro kLeiauteQuadroEnsino1;
+
+// In catalogue order.
+const std::vector<const LeiauteQuadro*>& LeiautesQuadros();
+// Throws AppError "Quadro inexistente: N" for a number outside the catalogue.
+const LeiauteQuadro& BuscaLeiaute(const std::string& numero);
+
 std::unique_ptr<TdmQuadroEnsino> CriaModuloRelatorio(Tdm& dm, const std::string& numero, const std::string& strConn);
 
 }  // namespace vestrana
