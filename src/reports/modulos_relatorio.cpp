@@ -6,7 +6,9 @@ namespace vestrana {
 
 const std::vector<const LeiauteQuadro*>& LeiautesQuadros() {
     static const std::vector<const LeiauteQuadro*> tabela{
-        &kLeiauteQuadroEnsino1,
+        &kLeiauteQuadroEnsino1, &kLeiauteQuadroEnsino2,  &kLeiauteQuadroEnsino3,
+        &kLeiauteQuadroEnsino4, &kLeiauteQuadroEnsino5,  &kLeiauteQuadroEnsino51,
+        &kLeiauteQuadroEnsino6, &kLeiauteQuadroEnsino8, &kLeiauteQuadroEnsino9,
     };
     return tabela;
 }
@@ -16,6 +18,11 @@ const LeiauteQuadro& BuscaLeiaute(const std::string& numero) {
     for (const LeiauteQuadro* leiaute : LeiautesQuadros())
         if (leiaute->numero == quadro.numero) return *leiaute;
     throw AppError("O quadro " + numero + " ainda não tem leiaute de impressão.");
+}
+
+void PreparaParaImpressao(const std::string& numero, DataSetsDoQuadro& dataSets) {
+    const LeiauteQuadro& leiaute = BuscaLeiaute(numero);
+    if (leiaute.aposGerar) leiaute.aposGerar(dataSets);
 }
 
 std::unique_ptr<TdmQuadroEnsino> CriaModuloRelatorio(Tdm& dm, const std::string& numero, const std::string& strConn) {

@@ -11,11 +11,21 @@
 namespace vestrana {
 
 extern const LeiauteQuadro kLeiauteQuadroEnsino1;
+extern const LeiauteQuadro kLeiauteQuadroEnsino2;
+extern const LeiauteQuadro kLeiauteQuadroEnsino3;
+extern const LeiauteQuadro kLeiauteQuadroEnsino4;
+extern const LeiauteQuadro kLeiauteQuadroEnsino5;
+extern const LeiauteQuadro kLeiauteQuadroEnsino51;
+extern const LeiauteQuadro kLeiauteQuadroEnsino6;
+extern const LeiauteQuadro kLeiauteQuadroEnsino8;  // catalogue Quadro 7
+extern const LeiauteQuadro kLeiauteQuadroEnsino9;  // catalogue Quadro 8
 
 // In catalogue order.
 const std::vector<const LeiauteQuadro*>& LeiautesQuadros();
 // Throws AppError "Quadro inexistente: N" for a number outside the catalogue.
 const LeiauteQuadro& BuscaLeiaute(const std::string& numero);
+// The datasets of a computed quadro shaped as its layout reads them.
+void PreparaParaImpressao(const std::string& numero, DataSetsDoQuadro& dataSets);
 
 std::unique_ptr<TdmQuadroEnsino> CriaModuloRelatorio(Tdm& dm, const std::string& numero, const std::string& strConn);
 

@@ -33,6 +33,18 @@ void TitulosDeColuna(ElementContainer& banda, const std::vector<TituloColuna>& t
     }
 }
 
+double TituloEntreRegras(ElementContainer& banda, double y, double largura, const std::string& titulo,
+                         double tamanho) {
+    const double altura = tamanho * 0.48;
+    banda.hline(0, y, largura, 0.75);
+    TextStyle estilo = Negrito(tamanho, Align::Center);
+    estilo.wordWrap = true;
+    estilo.stretch = true;
+    banda.label({0, y + 0.6, largura, altura}, titulo, estilo);
+    banda.hline(0, y + altura + 1.2, largura, 0.75);
+    return y + altura + 1.4;
+}
+
 TextStyle Negrito(double tamanho, Align alinhamento) { return {.size = tamanho, .bold = true, .align = alinhamento}; }
 
 std::function<TextStyle(const Row&)> NegritoQuando(TextStyle estilo, std::function<bool(const Row&)> quando) {

@@ -45,6 +45,11 @@ struct TituloColuna {
 void TitulosDeColuna(ElementContainer& banda, const std::vector<TituloColuna>& titulos, double y,
                      const TextStyle& estilo);
 
+// A centred title between two rules across `largura`; gives the y under the
+// lower rule. The title wraps when it does not fit one line.
+double TituloEntreRegras(ElementContainer& banda, double y, double largura, const std::string& titulo,
+                         double tamanho = 9);
+
 TextStyle Negrito(double tamanho, Align alinhamento = Align::Left);
 // `estilo`, in bold on the rows `quando` accepts.
 std::function<TextStyle(const Row&)> NegritoQuando(TextStyle estilo, std::function<bool(const Row&)> quando);

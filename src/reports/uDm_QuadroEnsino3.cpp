@@ -1,0 +1,98 @@
+// The printed Quadro 3, "Despesas com Educação": the budget expenses of
+// function 12, one page per block, with block, subfunction, source-group and
+// binding-code sums ahead of their rows and alternate rows on a grey band.
+#include "reports/leiautes/colunas_relatorio.h"
+#include "reports/modulos_relatorio.h"
+
+namespace vestrana {
+
+namespace {
+
+using namespace report;
+
+const std::vector<ColunaValor> kColunas{
+    {170, 20, "INICIAL"}, {192, 20, "ATUALIZADO"}, {213, 20, "EMPENHADO"}, {235, 20, "LIQUIDADO"}, {257, 20, "PAGO"},
+};
+constexpr Color kCinza{233, 233, 233};
+constexpr double kAlturaCabecalhoPagina = 36;
+
+void titulosDeColuna(Band& cabecalho, double largura) {
+    const double y = kAlturaCabecalhoPagina;
+    TitulosDeColuna(cabecalho,
+                    {{3, 9, "Função", ""},
+                     {10, 10, "Sub", "Função"},
+                     {18, 11, "Fonte", "Recurso"},
+                     {28, 16, "Aplic.", "Cód."}},
+                    y, Negrito(8, Align::Center));
+    cabecalho.label({46, y + kAlturaTexto, 100, kAlturaTexto}, "Classificação Econômica", Negrito(8));
+    TitulosDeColuna(cabecalho,
+                    {{170, 20, "Dotação", "Inicial"},
+                     {192, 20, "Dotação", "Atualizada"},
+                     {213, 20, "Despesa", "Empenhada"},
+                     {235, 20, "Despesa", "Liquidada"},
+                     {257, 20, "Despesa", "Paga"}},
+                    y, Negrito(8, Align::Right));
+    cabecalho.hline(0, y + 2 * kAlturaTexto + 0.4, largura, 0.75);
+    cabecalho.height = y + 2 * kAlturaTexto + 1;
+}
+
+// A group heading: its texts in bold at the given positions and the group's
+// sums of the five amounts.
+void cabecalhoComSomas(Band& cabecalho, const std::vector<std::pair<RectMm, std::string>>& campos) {
+    cabecalho.height = 4.2;
+    for (const auto& [caixa, campo] : campos) cabecalho.text(caixa, campo, Negrito(7.5));
+    SomasDaLinha(cabecalho, kColunas, 0.2, Negrito(7));
+}
+
+void monta(ReportLayout& relatorio, DataSetsDoQuadro&) {
+    const double largura = relatorio.page.bodyWidth();
+    titulosDeColuna(relatorio.pageHeader, largura);
+    BandSet& corpo = relatorio.body;
+
+    Group& bloco = corpo.addGroup("QUADRO");
+    bloco.newPage = true;
+    cabecalhoComSomas(bloco.header, {{{0, 0.2, 165, kAlturaTexto}, "TITULO"}});
+    cabecalhoComSomas(corpo.addGroup("SUBFUNCAO").header,
+                      {{{10, 0.2, 8, kAlturaTexto}, "SUBFUNCAO"}, {{21, 0.2, 140, kAlturaTexto}, "FUNCAONOME"}});
+    cabecalhoComSomas(corpo.addGroup("FONGRUPO").header,
+                      {{{19, 0.2, 8, kAlturaTexto}, "FONGRUPO"}, {{28, 0.2, 135, kAlturaTexto}, "FONGRUPODESC"}});
+    corpo.addGroup("VINGRUPO");  // breaks only
+    cabecalhoComSomas(corpo.addGroup("VINCODIGO").header, {{{28, 0.2, 9, kAlturaTexto}, "VINGRUPO"},
+                                                           {{37, 0.2, 9, kAlturaTexto}, "VINCODIGO"},
+                                                           {{46, 0.2, 120, kAlturaTexto}, "VINCODIGONOME"}});
+
+    Band& detalhe = corpo.detail;
+    detalhe.height = 4;
+    detalhe.rect({0, 0, largura, 4}, kCinza).printWhen = [](const Row& linha) { return linha.index() % 2 == 1; };
+    const TextStyle normal{.size = 7.5};
+    detalhe.text({5, 0.2, 7, kAlturaTexto}, "FUNCAO", normal);
+    detalhe.text({12, 0.2, 9, kAlturaTexto}, "SUBFUNCAO", normal);
+    detalhe.text({21, 0.2, 7, kAlturaTexto}, "FONGRUPO", normal);
+    detalhe.text({28, 0.2, 9, kAlturaTexto}, "VINGRUPO", normal);
+    detalhe.text({37, 0.2, 9, kAlturaTexto}, "VINCODIGO", normal);
+    detalhe.text({46, 0.2, 18, kAlturaTexto}, "CATEC", {.size = 7});
+    detalhe.label({63.5, 0.2, 2.5, kAlturaTexto}, "-", normal);
+    detalhe.text({66, 0.2, 103, kAlturaTexto}, "NOME", normal);
+    ValoresDaLinha(detalhe, kColunas, 0.2, normal);
+
+    Band& sumario = corpo.summary;
+    sumario.height = 5;
+    sumario.hline(0, 0.5, largura, 0.75);
+    sumario.label({46, 1, 100, kAlturaTexto}, "TOTAL:", Negrito(8));
+    SomasDaLinha(sumario, kColunas, 1, Negrito(7));
+}
+
+}  // namespace
+
+const LeiauteQuadro kLeiauteQuadroEnsino3{
+    "3",
+    "cdsQ3",
+    {{"Anexo III", "Despesas com Educação",
+      "Despesas Orçamentárias com Recursos Próprios, Vinculados, FUNDEF e FUNDEB do Exercício e de Exercícios "
+      "Anteriores",
+      {.size = 9, .italic = true, .align = Align::Center}},
+     "Despesas com Educação  -  (Layout de acordo com Quadro 3 - AUDESP)"},
+    monta,
+};
+
+}  // namespace vestrana
