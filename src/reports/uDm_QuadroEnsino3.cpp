@@ -18,12 +18,11 @@ constexpr double kAlturaCabecalhoPagina = 36;
 
 void titulosDeColuna(Band& cabecalho, double largura) {
     const double y = kAlturaCabecalhoPagina;
+    // The narrow code columns take a smaller head.
     TitulosDeColuna(cabecalho,
-                    {{3, 9, "Função", ""},
-                     {10, 10, "Sub", "Função"},
-                     {18, 11, "Fonte", "Recurso"},
+                    {{2, 9, "Função", ""}, {10.5, 9, "Sub", "Função"}, {19.5, 9, "Fonte", "Recurso"},
                      {28, 16, "Aplic.", "Cód."}},
-                    y, Negrito(8, Align::Center));
+                    y, Negrito(6.5, Align::Center));
     cabecalho.label({46, y + kAlturaTexto, 100, kAlturaTexto}, "Classificação Econômica", Negrito(8));
     TitulosDeColuna(cabecalho,
                     {{170, 20, "Dotação", "Inicial"},
