@@ -1,8 +1,10 @@
 // vestrana-cli imprimir N: prints a quadro to a PDF file, and optionally to
-// one PNG image per page.
+// one PNG image per page; imprimir todos prints every quadro of the
+// catalogue into a folder.
 #include <filesystem>
 #include <iostream>
 
+#include "base/errors.h"
 #include "cli/aplicacao_qt.h"
 #include "cli/commands.h"
 #include "cli/opcoes_periodo.h"
@@ -16,6 +18,10 @@
 namespace vestrana::cli {
 
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTodos = "todos";
 
 struct OpcoesImprimir {
     std::string numero;
@@ -34,26 +40,65 @@ std::string pastaDocumentos(const OpcoesImprimir& opcoes) {
     return RetornaCaminho("D");
 }
 
+struct Impressao {
+    Tdm& dm;
+    std::string database;
+    PeriodoQuadro periodo;
+    std::string mesRef;
+};
+
+// One quadro to `pdf`, and its pages to `imagens` when a folder is given.
+void imprimeQuadro(const Impressao& impressao, const std::string& numero, const std::string& pdf,
+                   const std::string& imagens) {
+    auto modulo = CriaModuloRelatorio(impressao.dm, numero, impressao.database);
+    modulo->grUnidIndex = impressao.periodo.grUnidIndex;
+    modulo->destinoImpressao = [&](TdmQuadroEnsino& m) {
+        const report::Document documento = m.Documento();
+        TdmQuadroEnsino::GravaPDF(documento, pdf);
+        std::cerr << "PDF gravado em " << pdf << " (" << documento.pages.size() << " páginas)\n";
+        if (imagens.empty()) return;
+        fs::create_directories(imagens);
+        const auto arquivos = report::ImageExporter(150).write(documento, imagens, "pagina");
+        std::cerr << "Imagens das páginas em " << imagens << " (" << arquivos.size() << " arquivos)\n";
+    };
+    const PeriodoQuadro& periodo = impressao.periodo;
+    modulo->imprime(periodo.inicio.toString(), periodo.fim.toString(), periodo.inicio, periodo.fim, true,
+                    impressao.mesRef);
+}
+
+// Every quadro of the catalogue into the folder `saida` as quadro-N.pdf; a
+// quadro that fails is told by name and the others are still printed.
+void imprimeTodos(const Impressao& impressao, const OpcoesImprimir& opcoes, Ui& ui) {
+    fs::create_directories(opcoes.saida);
+    std::string falhas;
+    for (const LeiauteQuadro* leiaute : LeiautesQuadros()) {
+        const std::string nome = "quadro-" + leiaute->numero;
+        const std::string imagens = opcoes.imagens.empty() ? "" : (fs::path(opcoes.imagens) / nome).string();
+        try {
+            imprimeQuadro(impressao, leiaute->numero, (fs::path(opcoes.saida) / (nome + ".pdf")).string(), imagens);
+            continue;
+        } catch (const SilentAbort&) {
+            // The user was already told.
+        } catch (const std::exception& e) {
+            ui.message("Quadro " + leiaute->numero + ": " + e.what(), "Erro", DialogType::Error);
+        }
+        falhas += (falhas.empty() ? "" : ", ") + leiaute->numero;
+    }
+    if (!falhas.empty()) throw AppError("Quadros não impressos: " + falhas + ".");
+}
+
 void executa(const OpcoesImprimir& opcoes, Ui& ui) {
+    if (opcoes.numero != kTodos) BuscaLeiaute(opcoes.numero);  // an unknown number before opening anything
     AplicacaoQt aplicacao;
     auto conexao = opcoes.periodo.abreBanco();
     const fb::ConnectionParams params = conexao->params();
     conexao->close();
     Tdm dm(params, pastaDocumentos(opcoes), ui);
-    auto modulo = CriaModuloRelatorio(dm, opcoes.numero, params.database);
-    const PeriodoQuadro periodo = opcoes.periodo.periodo(dm.Conexao);
-    modulo->grUnidIndex = periodo.grUnidIndex;
-    modulo->destinoImpressao = [&](TdmQuadroEnsino& m) {
-        const report::Document documento = m.Documento();
-        TdmQuadroEnsino::GravaPDF(documento, opcoes.saida);
-        std::cerr << "PDF gravado em " << opcoes.saida << " (" << documento.pages.size() << " páginas)\n";
-        if (opcoes.imagens.empty()) return;
-        std::filesystem::create_directories(opcoes.imagens);
-        const auto arquivos = report::ImageExporter(150).write(documento, opcoes.imagens, "pagina");
-        std::cerr << "Imagens das páginas em " << opcoes.imagens << " (" << arquivos.size() << " arquivos)\n";
-    };
-    modulo->imprime(periodo.inicio.toString(), periodo.fim.toString(), periodo.inicio, periodo.fim, true,
-                    opcoes.periodo.mesRef());
+    const Impressao impressao{dm, params.database, opcoes.periodo.periodo(dm.Conexao), opcoes.periodo.mesRef()};
+    if (opcoes.numero == kTodos)
+        imprimeTodos(impressao, opcoes, ui);
+    else
+        imprimeQuadro(impressao, opcoes.numero, opcoes.saida, opcoes.imagens);
 }
 
 }  // namespace
@@ -61,10 +106,12 @@ void executa(const OpcoesImprimir& opcoes, Ui& ui) {
 void registerImprimirCommand(CLI::App& app) {
     auto opcoes = std::make_shared<OpcoesImprimir>();
     CLI::App* comando = app.add_subcommand("imprimir", "Imprime um quadro em PDF (e, se pedido, em imagens PNG)");
-    comando->add_option("numero", opcoes->numero, "Quadro do catálogo")->required();
+    comando->add_option("numero", opcoes->numero, "Quadro do catálogo (1, 2, 3, 4, 5, 5.1, 6, 7 ou 8) ou todos")
+        ->required();
     opcoes->periodo.adiciona(*comando);
-    comando->add_option("--saida", opcoes->saida, "Arquivo PDF a gravar")->required();
-    comando->add_option("--imagens", opcoes->imagens, "Pasta onde gravar uma imagem PNG (150 dpi) por página");
+    comando->add_option("--saida", opcoes->saida, "Arquivo PDF a gravar; com todos, a pasta dos PDFs")->required();
+    comando->add_option("--imagens", opcoes->imagens,
+                        "Pasta onde gravar uma imagem PNG (150 dpi) por página; com todos, uma subpasta por quadro");
     DefineExecucao(*comando, [opcoes](Ui& ui) { executa(*opcoes, ui); });
 }
 

@@ -124,5 +124,30 @@ TEST_F(CliTest, ImprimirWritesThePdfAndOneImagePerPage) {
     EXPECT_FALSE(fs::exists(imagens / "pagina-3.png"));
 }
 
+TEST_F(CliTest, ImprimirTodosWritesNinePdfsAndTellsTheOneThatFails) {
+    const fs::path saida = pasta / "quadros";
+    const std::vector<std::string> nomes{"quadro-1", "quadro-2", "quadro-3",   "quadro-4", "quadro-5",
+                                         "quadro-5.1", "quadro-6", "quadro-7", "quadro-8"};
+    Resultado r = cli("imprimir todos " + banco + " --trimestre 1 --saida " + saida.string() + " --imagens " +
+                          (pasta / "paginas").string(),
+                      pasta);
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    for (const std::string& nome : nomes) {
+        EXPECT_GE(std::stoi(test::PdfInfo((saida / (nome + ".pdf")).string()).at("Pages")), 1) << nome;
+        EXPECT_TRUE(fs::exists(pasta / "paginas" / nome / "pagina-1.png")) << nome;
+    }
+    EXPECT_THAT(test::PdfText((saida / "quadro-1.pdf").string()), HasSubstr("1.250,75"));
+
+    // A quadro whose file cannot be written is named; the others are written.
+    const fs::path outra = pasta / "outra";
+    fs::create_directories(outra / "quadro-3.pdf");
+    r = cli("imprimir todos " + banco + " --trimestre 1 --saida " + outra.string(), pasta);
+    EXPECT_NE(r.codigo, 0);
+    EXPECT_THAT(r.erros, HasSubstr("Quadro 3: "));
+    EXPECT_THAT(r.erros, HasSubstr("Quadros não impressos: 3."));
+    for (const std::string& nome : nomes)
+        if (nome != "quadro-3") EXPECT_TRUE(fs::is_regular_file(outra / (nome + ".pdf"))) << nome;
+}
+
 }  // namespace
 }  // namespace vestrana
