@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, creates the demo database (embedded
-# Firebird) and prints Quadro 1 of its first quarter: its rows on the
-# terminal, the report in demo/QUADRO1.pdf and its pages in demo/paginas/.
+# Firebird) and prints the nine quadros of its first quarter: Quadro 1's rows
+# on the terminal, the reports in demo/quadro-N.pdf and their pages in
+# demo/paginas/quadro-N/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,5 +14,5 @@ mkdir -p demo
 rm -f demo/DEMO2026.FDB
 build/src/vestrana-cli demo-db --saida demo/DEMO2026.FDB
 build/src/vestrana-cli quadro 1 --db demo/DEMO2026.FDB --trimestre 1 --formato texto
-rm -rf demo/paginas
-build/src/vestrana-cli imprimir 1 --db demo/DEMO2026.FDB --trimestre 1 --saida demo/QUADRO1.pdf --imagens demo/paginas
+rm -rf demo/paginas demo/quadro-*.pdf
+build/src/vestrana-cli imprimir todos --db demo/DEMO2026.FDB --trimestre 1 --saida demo --imagens demo/paginas
