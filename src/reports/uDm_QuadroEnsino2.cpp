@@ -69,20 +69,17 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro& dataSets) {
 
     Group& vinculo = corpo.addGroup("VINCODIGO");
     vinculo.header.height = 4.2;
-    vinculo.header.text({28, 0.2, 9, kAlturaTexto}, "VINGRUPO", Negrito(8));
-    vinculo.header.text({37, 0.2, 9, kAlturaTexto}, "VINCODIGO", Negrito(8));
-    vinculo.header.text({46, 0.2, 135, kAlturaTexto}, "VINCODIGONOME", Negrito(8));
+    TextosDaLinha(vinculo.header, {{28, 9, "VINGRUPO"}, {37, 9, "VINCODIGO"}, {46, 135, "VINCODIGONOME"}}, 0.2,
+                  Negrito(8));
     SomasDaLinha(vinculo.header, kColunas, 0.2, Negrito(8));
 
     Band& detalhe = corpo.detail;
     detalhe.height = 4;
     const TextStyle normal{.size = 8};
-    detalhe.text({21, 0.2, 7, kAlturaTexto}, "FONGRUPO", normal);
-    detalhe.text({28, 0.2, 9, kAlturaTexto}, "VINGRUPO", normal);
-    detalhe.text({37, 0.2, 9, kAlturaTexto}, "VINCODIGO", normal);
-    detalhe.text({46, 0.2, 15, kAlturaTexto}, "CODRE", normal);
+    TextosDaLinha(detalhe,
+                  {{21, 7, "FONGRUPO"}, {28, 9, "VINGRUPO"}, {37, 9, "VINCODIGO"}, {46, 15, "CODRE"}, {64, 118, "NOMRE"}},
+                  0.2, normal);
     detalhe.label({61, 0.2, 3, kAlturaTexto}, "-", normal);
-    detalhe.text({64, 0.2, 118, kAlturaTexto}, "NOMRE", normal);
     ValoresDaLinha(detalhe, kColunas, 0.2, normal);
 
     bloco.footer.height = 5;

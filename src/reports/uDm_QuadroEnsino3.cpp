@@ -37,9 +37,9 @@ void titulosDeColuna(Band& cabecalho, double largura) {
 
 // A group heading: its texts in bold at the given positions and the group's
 // sums of the five amounts.
-void cabecalhoComSomas(Band& cabecalho, const std::vector<std::pair<RectMm, std::string>>& campos) {
+void cabecalhoComSomas(Band& cabecalho, const std::vector<ColunaTexto>& campos) {
     cabecalho.height = 4.2;
-    for (const auto& [caixa, campo] : campos) cabecalho.text(caixa, campo, Negrito(7.5));
+    TextosDaLinha(cabecalho, campos, 0.2, Negrito(7.5));
     SomasDaLinha(cabecalho, kColunas, 0.2, Negrito(7));
 }
 
@@ -50,28 +50,23 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro&) {
 
     Group& bloco = corpo.addGroup("QUADRO");
     bloco.newPage = true;
-    cabecalhoComSomas(bloco.header, {{{0, 0.2, 165, kAlturaTexto}, "TITULO"}});
-    cabecalhoComSomas(corpo.addGroup("SUBFUNCAO").header,
-                      {{{10, 0.2, 8, kAlturaTexto}, "SUBFUNCAO"}, {{21, 0.2, 140, kAlturaTexto}, "FUNCAONOME"}});
-    cabecalhoComSomas(corpo.addGroup("FONGRUPO").header,
-                      {{{19, 0.2, 8, kAlturaTexto}, "FONGRUPO"}, {{28, 0.2, 135, kAlturaTexto}, "FONGRUPODESC"}});
+    cabecalhoComSomas(bloco.header, {{0, 165, "TITULO"}});
+    cabecalhoComSomas(corpo.addGroup("SUBFUNCAO").header, {{10, 8, "SUBFUNCAO"}, {21, 140, "FUNCAONOME"}});
+    cabecalhoComSomas(corpo.addGroup("FONGRUPO").header, {{19, 8, "FONGRUPO"}, {28, 135, "FONGRUPODESC"}});
     corpo.addGroup("VINGRUPO");  // breaks only
-    cabecalhoComSomas(corpo.addGroup("VINCODIGO").header, {{{28, 0.2, 9, kAlturaTexto}, "VINGRUPO"},
-                                                           {{37, 0.2, 9, kAlturaTexto}, "VINCODIGO"},
-                                                           {{46, 0.2, 120, kAlturaTexto}, "VINCODIGONOME"}});
+    cabecalhoComSomas(corpo.addGroup("VINCODIGO").header,
+                      {{28, 9, "VINGRUPO"}, {37, 9, "VINCODIGO"}, {46, 120, "VINCODIGONOME"}});
 
     Band& detalhe = corpo.detail;
     detalhe.height = 4;
     detalhe.rect({0, 0, largura, 4}, kCinza).printWhen = [](const Row& linha) { return linha.index() % 2 == 1; };
     const TextStyle normal{.size = 7.5};
-    detalhe.text({5, 0.2, 7, kAlturaTexto}, "FUNCAO", normal);
-    detalhe.text({12, 0.2, 9, kAlturaTexto}, "SUBFUNCAO", normal);
-    detalhe.text({21, 0.2, 7, kAlturaTexto}, "FONGRUPO", normal);
-    detalhe.text({28, 0.2, 9, kAlturaTexto}, "VINGRUPO", normal);
-    detalhe.text({37, 0.2, 9, kAlturaTexto}, "VINCODIGO", normal);
+    TextosDaLinha(detalhe,
+                  {{5, 7, "FUNCAO"}, {12, 9, "SUBFUNCAO"}, {21, 7, "FONGRUPO"}, {28, 9, "VINGRUPO"},
+                   {37, 9, "VINCODIGO"}, {66, 103, "NOME"}},
+                  0.2, normal);
     detalhe.text({46, 0.2, 18, kAlturaTexto}, "CATEC", {.size = 7});
     detalhe.label({63.5, 0.2, 2.5, kAlturaTexto}, "-", normal);
-    detalhe.text({66, 0.2, 103, kAlturaTexto}, "NOME", normal);
     ValoresDaLinha(detalhe, kColunas, 0.2, normal);
 
     Band& sumario = corpo.summary;

@@ -79,12 +79,10 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro&) {
 
     Band& ug = cabecalhoComSomas(corpo.addGroup("UG"), {});
     ug.label({3, 0.2, 11, kAlturaTexto}, "Órgão:", Negrito(8));
-    ug.text({14, 0.2, 10, kAlturaTexto}, "UG", Negrito(8));
-    ug.text({25, 0.2, 135, kAlturaTexto}, "NOMEEMPRESA", Negrito(8));
+    TextosDaLinha(ug, {{14, 10, "UG"}, {25, 135, "NOMEEMPRESA"}}, 0.2, Negrito(8));
 
     Band& fonte = cabecalhoComSomas(corpo.addGroup("FONGRUPO"), blocoPorFonte);
-    fonte.text({6, 0.2, 8, kAlturaTexto}, "FONGRUPO", Negrito(8));
-    fonte.text({14, 0.2, 145, kAlturaTexto}, "FONGRUPODESC", Negrito(8));
+    TextosDaLinha(fonte, {{6, 8, "FONGRUPO"}, {14, 145, "FONGRUPODESC"}}, 0.2, Negrito(8));
 
     cabecalhoComSomas(corpo.addGroup("GRUPO"), blocoBancario).text({6, 0.2, 150, kAlturaTexto}, "GRUPO", Negrito(8));
     cabecalhoComSomas(corpo.addGroup("TITULO"), blocoBancario).text({10, 0.2, 150, kAlturaTexto}, "TITULO", Negrito(8));
@@ -92,17 +90,13 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro&) {
     Band& detalhe = corpo.detail;
     detalhe.height = 4;
     const TextStyle normal{.size = 7.5};
-    detalhe.text({19, 0.2, 6, kAlturaTexto}, "VINGRUPO", normal);
-    detalhe.text({25, 0.2, 5.5, kAlturaTexto}, "VINCODIGO", normal);
+    TextosDaLinha(detalhe,
+                  {{19, 6, "VINGRUPO"}, {25, 5.5, "VINCODIGO"}, {32, 59, "VINCODIGONOME"}, {92, 10, "BANCO"},
+                   {103, 13, "AGENCIA"}, {117, 20, "CONTA"}, {138, 27, "CONTANOME"}, {192.6, 4, "TIPOANT"},
+                   {268.6, 4, "TIPO"}},
+                  0.2, normal);
     detalhe.label({30.3, 0.2, 2, kAlturaTexto}, "-", normal);
-    detalhe.text({32, 0.2, 59, kAlturaTexto}, "VINCODIGONOME", normal);
-    detalhe.text({92, 0.2, 10, kAlturaTexto}, "BANCO", normal);
-    detalhe.text({103, 0.2, 13, kAlturaTexto}, "AGENCIA", normal);
-    detalhe.text({117, 0.2, 20, kAlturaTexto}, "CONTA", normal);
-    detalhe.text({138, 0.2, 27, kAlturaTexto}, "CONTANOME", normal);
     ValoresDaLinha(detalhe, kColunas, 0.2, normal);
-    detalhe.text({192.6, 0.2, 4, kAlturaTexto}, "TIPOANT", normal);
-    detalhe.text({268.6, 0.2, 4, kAlturaTexto}, "TIPO", normal);
 
     bloco.footer.height = 5;
     bloco.footer.hline(0, 0.3, largura, 0.75);

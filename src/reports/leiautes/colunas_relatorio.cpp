@@ -24,6 +24,12 @@ std::vector<TextElement*> SomasDaLinha(ElementContainer& banda, const std::vecto
     return textos;
 }
 
+void TextosDaLinha(ElementContainer& banda, const std::vector<ColunaTexto>& colunas, double y,
+                   const TextStyle& estilo) {
+    for (const ColunaTexto& coluna : colunas)
+        banda.text({coluna.x, y, coluna.largura, kAlturaTexto}, coluna.campo, estilo);
+}
+
 void TitulosDeColuna(ElementContainer& banda, const std::vector<TituloColuna>& titulos, double y,
                      const TextStyle& estilo) {
     for (const TituloColuna& titulo : titulos) {

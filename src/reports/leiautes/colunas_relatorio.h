@@ -35,6 +35,15 @@ std::vector<TextElement*> ValoresDaLinha(ElementContainer& banda, const std::vec
 std::vector<TextElement*> SomasDaLinha(ElementContainer& banda, const std::vector<ColunaValor>& colunas, double y,
                                        TextStyle estilo, const std::string& mascara = {});
 
+// A field printed as text at a given position.
+struct ColunaTexto {
+    double x;
+    double largura;
+    std::string campo;
+};
+void TextosDaLinha(ElementContainer& banda, const std::vector<ColunaTexto>& colunas, double y,
+                   const TextStyle& estilo);
+
 // A column head of one or two lines over its column, aligned as `estilo` says.
 struct TituloColuna {
     double x;
