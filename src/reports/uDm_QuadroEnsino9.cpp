@@ -49,6 +49,7 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro& dataSets) {
     coluna(resumo.subreport({152.1, 0, 132.2, 1}, dataSets["cdsQ9A2"]), 8);
 
     Group& grupo = corpo.addGroup("GRUPO");
+    grupo.keepTogether = true;  // its closing rule stays with its rows
     grupo.header.height = 4.6;
     grupo.header.text({0, 0.3, 84, 4.2}, "GRUPO", Negrito(9));
     TitulosDeColuna(grupo.header,

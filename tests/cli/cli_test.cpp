@@ -70,8 +70,10 @@ TEST_F(CliTest, QuadroWritesTheDatasetsAsJsonInPrintOrder) {
     EXPECT_EQ(linhas[3]["RECEITA"], "11125001");
     EXPECT_DOUBLE_EQ(linhas[3]["PREV_INICIAL"].get<double>(), 1000.00);
     EXPECT_DOUBLE_EQ(linhas[3]["ACUMULADO"].get<double>(), 1250.75);
-    // The journal check, the revenue-code rewrite and one query per column of each line.
-    EXPECT_THAT(r.erros, HasSubstr("Comandos SQL executados: 28"));
+    // The journal check, the revenue-code rewrite, one query per column of
+    // each line, and a name look-up for the unnamed code in each of the three
+    // queries that return it.
+    EXPECT_THAT(r.erros, HasSubstr("Comandos SQL executados: 31"));
 }
 
 TEST_F(CliTest, QuadroInThousandsAsCsvAndText) {
