@@ -164,6 +164,8 @@ struct Moldura {
     int paginas;
 };
 
+void PrintTo(const Moldura& moldura, std::ostream* os) { *os << "quadro " << moldura.numero; }
+
 class MolduraTest : public QuadrosRelatorioTest, public ::testing::WithParamInterface<Moldura> {};
 
 TEST_P(MolduraTest, HeaderColumnHeadsFooterAndPageCount) {
