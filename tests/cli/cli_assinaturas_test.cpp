@@ -69,7 +69,7 @@ TEST_F(CliAssinaturas, EntityOutsideTheListOrNotANumberIsAnError) {
         {"--entidade 10", "Entidade 10 não cadastrada em TABEMPRESA."},
         {"--entidade X", "Entidade inválida: \"X\""},
         {"--entidade 1 --definir 4 --nome A", "--definir"},
-        {"--entidade 1 --nome A", "--nome requires --definir"},
+        {"--entidade 1 --nome A", "A opção --nome exige também a opção --definir"},
     };
     for (const auto& caso : casos) {
         const Resultado r = cli("assinaturas " + banco + " " + caso.argumentos, db.folder());

@@ -301,7 +301,7 @@ TEST_F(CliTest, BadInputGetsAPortugueseFirstLine) {
         {q1 + " --trimestre 1 --formato xml", "Erro: Valor inválido para a opção --formato. Esperado: json, csv ou texto."},
         {q1 + " --inicio 01/01/2026", "Erro: A opção --inicio exige também a opção --fim."},
         {q1 + " --trimestre 1 --inicio 01/01/2026 --fim 31/03/2026", "Erro: As opções --inicio e --trimestre não podem ser usadas juntas"},
-        {"", "Erro: Informe um dos comandos: quadro, demo-db, imprimir, acertar-contas."},
+        {"", "Erro: Informe um dos comandos: quadro, demo-db, imprimir, assinaturas, publicar, acertar-contas."},
         {"quadro --db x", "Erro: Falta informar numero."},
         {"quadro 1 --db " + (pasta / "TEXTO.FDB").string() + " --trimestre 1",
          "Erro: O arquivo \"" + (pasta / "TEXTO.FDB").string() + "\" não é um banco de dados Firebird."},
@@ -312,7 +312,7 @@ TEST_F(CliTest, BadInputGetsAPortugueseFirstLine) {
         {"imprimir 1 " + banco + " --trimestre 1" + pdf + " --imagens " + (pasta / "arquivo.txt").string(),
          "Erro: \"" + (pasta / "arquivo.txt").string() + "\" não é uma pasta."},
         {"demo-db --saida " + (pasta / "falta" / "D.FDB").string(),
-         "Erro: Banco de dados \"" + (pasta / "falta" / "D.FDB").string() + "\": arquivo não encontrado"},
+         "Erro: Não foi possível gravar o arquivo " + (pasta / "falta" / "D.FDB").string()},
         {"demo-db --saida " + (pasta / "D.FDB").string() + " --exercicio abc",
          "Erro: Valor inválido para a opção --exercicio. Esperado: Ano do exercício."},
     };
@@ -329,9 +329,14 @@ TEST_F(CliTest, BadInputGetsAPortugueseFirstLine) {
     }
 }
 
-TEST_F(CliTest, ADatabaseThisProcessHoldsIsInUseForTheCommand) {
+// The module's processes share the file; a process in the engine's default
+// (exclusive) mode, chosen here through the machine's own FIREBIRD root, can't
+// join them and is told the database is in use.
+TEST_F(CliTest, ADatabaseHeldByTheModuleIsInUseForAnExclusiveEngine) {
     fb::Connection aberta;
     aberta.open(db.params());
+    VariavelGuardada guardada("FIREBIRD");
+    setenv("FIREBIRD", "/usr/lib/x86_64-linux-gnu/firebird/3.0", 1);
     const Resultado r = cli("quadro 1 " + banco + " --trimestre 1", pasta);
     EXPECT_NE(r.codigo, 0);
     EXPECT_THAT(r.erros, ::testing::StartsWith("Erro: O banco \"" + db.path() + "\" está em uso por outro processo."));
@@ -365,6 +370,7 @@ TEST_F(CliTest, AcertarContasTellsHowManyLinesGotAnAccount) {
     EXPECT_EQ(r.saida,
               "Lançamentos que receberam a conta bancária: 2\n"
               "Contas do XML sem conta bancária correspondente: 1\n");
+}
 
 TEST_F(CliTest, ImprimirTodosWritesNinePdfsAndTellsTheOneThatFails) {
     const fs::path saida = pasta / "quadros";

@@ -172,7 +172,7 @@ TEST_F(TEnsinoQ1Test, ReusedDatasetKeepsDefinitionsAndPrintOrder) {
 
 // The designed join finds the name of a 6-digit code; an 8-digit code finds
 // it by its code padded to ten digits; a code with no revenue row has none.
-TEST_F(Quadro1Test, RevenueNamesOfSixAndEightDigitCodes) {
+TEST_F(TEnsinoQ1Test, RevenueNamesOfSixAndEightDigitCodes) {
     db.exec("INSERT INTO RECTAB (PK_RECTAB, CODRE, NOMRE) VALUES (1, '1721.50.00.00', 'Cota-Parte do ICMS')");
     db.exec("INSERT INTO RECTAB (PK_RECTAB, CODRE, NOMRE) VALUES (2, '1112.50.01.00', 'IPTU - Principal')");
     ReescreveCodigosReceita(db.connection());

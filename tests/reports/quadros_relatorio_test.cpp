@@ -11,7 +11,7 @@
 
 #include "base/display_mask.h"
 #include "data/BaseDados.h"
-#include "data/demo/demo_database.h"
+#include "demo/demo_database.h"
 #include "reports/modulos_relatorio.h"
 #include "support/pdf_text.h"
 #include "support/qt_app.h"
