@@ -75,7 +75,7 @@ void imprimeTodos(const Impressao& impressao, const OpcoesImprimir& opcoes, Ui& 
             imprimeQuadro(impressao, leiaute->numero, (fs::path(opcoes.saida) / (nome + ".pdf")).string(), imagens);
             continue;
         } catch (...) {
-            std::cerr << "Quadro " << leiaute->numero << ":\n";
+            std::cerr << "Quadro " << leiaute->numero << ": " << std::flush;
             InstalaAppException(ui).AppException(std::current_exception());
         }
         falhas += (falhas.empty() ? "" : ", ") + leiaute->numero;
