@@ -2,7 +2,8 @@
 # Pictures of the module's windows: bash scripts/telas.sh PASTA
 # Runs offscreen on the demo database (made when missing): first a start
 # without the main program (the refusal), then a session opened by tavo-host
-# that walks through the windows. One PNG per window goes into PASTA.
+# that walks through the windows as the demo user ADMIN, who may publish.
+# One PNG per window goes into PASTA.
 set -euo pipefail
 
 pasta=${1:?Uso: bash scripts/telas.sh PASTA}
@@ -30,6 +31,6 @@ export VESTRANA_CIFRA_AUTENTICACAO=${VESTRANA_CIFRA_AUTENTICACAO:-demonstracao-v
 
 # Nobody listens: the module refuses to start.
 VESTRANA_BANCO=$banco "$build/src/vestrana-telas" ok SUPERVISOR Supervisor "$pasta" || true
-"$build/src/tavo-host" --banco "$banco" --programa "$build/src/vestrana-telas" -- "$pasta"
+"$build/src/tavo-host" --banco "$banco" --codigo ADMIN --programa "$build/src/vestrana-telas" -- "$pasta"
 echo "Imagens em $pasta:"
 ls "$pasta"
