@@ -11,6 +11,11 @@ raiz=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$raiz/build}
 banco=${BANCO:-$raiz/demo/DEMO2026.FDB}
 
+# The demonstration's own cipher settings (a deployment sets its own); the
+# demo database made here keeps its users under them.
+export VESTRANA_CIFRA_CHAVE=${VESTRANA_CIFRA_CHAVE:-Dm26}
+export VESTRANA_CIFRA_AUTENTICACAO=${VESTRANA_CIFRA_AUTENTICACAO:-demonstracao-vstrn}
+
 if [[ ! -x $build/src/vestrana-telas || ! -x $build/src/tavo-host ]]; then
   cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$build" -j2 --target vestrana-telas tavo-host vestrana-cli
@@ -25,9 +30,6 @@ pasta=$(cd "$pasta" && pwd)
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime
-# The demonstration's own cipher settings (a deployment sets its own).
-export VESTRANA_CIFRA_CHAVE=${VESTRANA_CIFRA_CHAVE:-Dm26}
-export VESTRANA_CIFRA_AUTENTICACAO=${VESTRANA_CIFRA_AUTENTICACAO:-demonstracao-vstrn}
 
 # Nobody listens: the module refuses to start.
 VESTRANA_BANCO=$banco "$build/src/vestrana-telas" ok SUPERVISOR Supervisor "$pasta" || true

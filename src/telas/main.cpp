@@ -18,6 +18,7 @@
 #include "app/TAVO.MessageDlgHTML.Util.h"
 #include "app/UAguardeVista.h"
 #include "app/UAnexoimprime.h"
+#include "app/UDefineAssina.h"
 #include "app/UParametros.h"
 #include "app/UQuadroGeral.h"
 #include "app/aplicacao_modulo.h"
@@ -114,7 +115,12 @@ void sessao(Tdm& dm, const QStringList& argumentos) {
     fotografaEFecha("frmParamentros", "06-parametros");
     principal->acaoQuadro2()->trigger();
 
-    fotografaEFecha("FDefineAssina", "10-assinaturas");
+    // The form opens on the consolidated entry; the demo's entity 1 has its signatories.
+    QuandoModal("FDefineAssina", [](QWidget* janela) {
+        qobject_cast<TFDefineAssina*>(janela)->SelecionaEntidade("1");
+        grava(janela, "10-assinaturas");
+        janela->close();
+    });
     principal->AcDefineAssina()->trigger();
 
     fotografaEFecha("TTAVOMsgDlgHTMLUtil", "09-mensagem-html");
