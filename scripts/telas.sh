@@ -10,6 +10,8 @@ pasta=${1:?Uso: bash scripts/telas.sh PASTA}
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$raiz/build}
 banco=${BANCO:-$raiz/demo/DEMO2026.FDB}
+# The demonstration's own cipher settings (a deployment sets its own).
+source "$raiz/scripts/cifra-demo.sh"
 
 # The demonstration's own cipher settings (a deployment sets its own); the
 # demo database made here keeps its users under them.

@@ -1,8 +1,10 @@
 // vestrana-cli imprimir N: prints a quadro to a PDF file, and optionally to
-// one PNG image per page.
+// one PNG image per page; imprimir todos prints every quadro of the
+// catalogue into a folder.
 #include <filesystem>
 #include <iostream>
 
+#include "base/errors.h"
 #include "cli/aplicacao_qt.h"
 #include "cli/commands.h"
 #include "cli/destino_saida.h"
@@ -10,6 +12,7 @@
 #include "cli/banco_informado.h"
 #include "cli/executa_comando.h"
 #include "data/BaseDados.h"
+#include "errors/uAppException.h"
 #include "reports/engine/image_exporter.h"
 #include "reports/engine/paginator.h"
 #include "reports/modulos_relatorio.h"
@@ -18,6 +21,10 @@ namespace vestrana::cli {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+constexpr const char* kTodos = "todos";
+
 struct OpcoesImprimir {
     std::string numero;
     OpcoesPeriodo periodo;
@@ -25,29 +32,68 @@ struct OpcoesImprimir {
     std::string imagens;
 };
 
-void executa(const OpcoesImprimir& opcoes, Ui& ui) {
-    AplicacaoQt aplicacao;
-    const fb::ConnectionParams params = ConfereBanco(opcoes.periodo.db);
-    RecusaSaidaSobreBanco(opcoes.saida, params.database);
-    Tdm dm(params, PastaDocumentos(opcoes.periodo.db), ui);
-    auto modulo = CriaModuloRelatorio(dm, opcoes.numero, params.database);
-    const PeriodoQuadro periodo = opcoes.periodo.periodo(dm.Conexao);
-    modulo->grUnidIndex = periodo.grUnidIndex;
+struct Impressao {
+    Tdm& dm;
+    std::string database;
+    PeriodoQuadro periodo;
+    std::string mesRef;
+};
+
+// One quadro to `pdf`, and its pages to `imagens` when a folder is given.
+void imprimeQuadro(const Impressao& impressao, const std::string& numero, const std::string& pdf,
+                   const std::string& imagens) {
+    auto modulo = CriaModuloRelatorio(impressao.dm, numero, impressao.database);
+    modulo->grUnidIndex = impressao.periodo.grUnidIndex;
     modulo->destinoImpressao = [&](TdmQuadroEnsino& m) {
         const report::Document documento = m.Documento();
         const report::ImageExporter exportador(150);
-        if (!opcoes.imagens.empty())
-            for (const auto& imagem : exportador.paths(documento, opcoes.imagens, "pagina"))
-                RecusaSaidaSobreBanco(imagem, params.database);
-        TdmQuadroEnsino::GravaPDF(documento, opcoes.saida);
-        std::cerr << "PDF gravado em " << opcoes.saida << " (" << documento.pages.size() << " páginas)\n";
-        if (opcoes.imagens.empty()) return;
-        std::filesystem::create_directories(opcoes.imagens);
-        const auto arquivos = exportador.write(documento, opcoes.imagens, "pagina");
-        std::cerr << "Imagens das páginas em " << opcoes.imagens << " (" << arquivos.size() << " arquivos)\n";
+        RecusaSaidaSobreBanco(pdf, impressao.database);
+        if (!imagens.empty())
+            for (const auto& imagem : exportador.paths(documento, imagens, "pagina"))
+                RecusaSaidaSobreBanco(imagem, impressao.database);
+        TdmQuadroEnsino::GravaPDF(documento, pdf);
+        std::cerr << "PDF gravado em " << pdf << " (" << documento.pages.size() << " páginas)\n";
+        if (imagens.empty()) return;
+        fs::create_directories(imagens);
+        const auto arquivos = exportador.write(documento, imagens, "pagina");
+        std::cerr << "Imagens das páginas em " << imagens << " (" << arquivos.size() << " arquivos)\n";
     };
+    const PeriodoQuadro& periodo = impressao.periodo;
     modulo->imprime(periodo.inicio.toString(), periodo.fim.toString(), periodo.inicio, periodo.fim, true,
-                    opcoes.periodo.mesRef());
+                    impressao.mesRef);
+}
+
+// Every quadro of the catalogue into the folder `saida` as quadro-N.pdf; a
+// quadro that fails is told by name and the others are still printed.
+void imprimeTodos(const Impressao& impressao, const OpcoesImprimir& opcoes, Ui& ui) {
+    fs::create_directories(opcoes.saida);
+    std::string falhas;
+    for (const LeiauteQuadro* leiaute : LeiautesQuadros()) {
+        const std::string nome = "quadro-" + leiaute->numero;
+        const std::string imagens = opcoes.imagens.empty() ? "" : (fs::path(opcoes.imagens) / nome).string();
+        try {
+            imprimeQuadro(impressao, leiaute->numero, (fs::path(opcoes.saida) / (nome + ".pdf")).string(), imagens);
+            continue;
+        } catch (...) {
+            std::cerr << "Quadro " << leiaute->numero << ":\n";
+            InstalaAppException(ui).AppException(std::current_exception());
+        }
+        falhas += (falhas.empty() ? "" : ", ") + leiaute->numero;
+    }
+    if (!falhas.empty()) throw AppError("Quadros não impressos: " + falhas + ".");
+}
+
+void executa(const OpcoesImprimir& opcoes, Ui& ui) {
+    if (opcoes.numero != kTodos) BuscaLeiaute(opcoes.numero);  // an unknown number before opening anything
+    AplicacaoQt aplicacao;
+    const fb::ConnectionParams params = ConfereBanco(opcoes.periodo.db);
+    if (opcoes.numero != kTodos) RecusaSaidaSobreBanco(opcoes.saida, params.database);
+    Tdm dm(params, PastaDocumentos(opcoes.periodo.db), ui);
+    const Impressao impressao{dm, params.database, opcoes.periodo.periodo(dm.Conexao), opcoes.periodo.mesRef()};
+    if (opcoes.numero == kTodos)
+        imprimeTodos(impressao, opcoes, ui);
+    else
+        imprimeQuadro(impressao, opcoes.numero, opcoes.saida, opcoes.imagens);
 }
 
 }  // namespace
@@ -55,10 +101,12 @@ void executa(const OpcoesImprimir& opcoes, Ui& ui) {
 void registerImprimirCommand(CLI::App& app) {
     auto opcoes = std::make_shared<OpcoesImprimir>();
     CLI::App* comando = app.add_subcommand("imprimir", "Imprime um quadro em PDF (e, se pedido, em imagens PNG)");
-    comando->add_option("numero", opcoes->numero, "Quadro do catálogo")->required();
+    comando->add_option("numero", opcoes->numero, "Quadro do catálogo (1, 2, 3, 4, 5, 5.1, 6, 7 ou 8) ou todos")
+        ->required();
     opcoes->periodo.adiciona(*comando);
-    comando->add_option("--saida", opcoes->saida, "Arquivo PDF a gravar")->required();
-    comando->add_option("--imagens", opcoes->imagens, "Pasta onde gravar uma imagem PNG (150 dpi) por página");
+    comando->add_option("--saida", opcoes->saida, "Arquivo PDF a gravar; com todos, a pasta dos PDFs")->required();
+    comando->add_option("--imagens", opcoes->imagens,
+                        "Pasta onde gravar uma imagem PNG (150 dpi) por página; com todos, uma subpasta por quadro");
     DefineExecucao(*comando, [opcoes](Ui& ui) { executa(*opcoes, ui); });
 }
 

@@ -6,6 +6,7 @@
 #include "cli/saida_quadro.h"
 #include "cli/executa_comando.h"
 #include "quadros/calcula_quadro.h"
+#include "reports/modulos_relatorio.h"
 
 namespace vestrana::cli {
 
@@ -25,6 +26,8 @@ void executa(const OpcoesQuadro& opcoes, Ui& ui) {
     DataSetsDoQuadro dataSets(quadro.dataSets);
     const long long comandosAntes = conexao->statementCount();
     CalculaQuadro(quadro, *conexao, ui, periodo, dataSets);
+    // The datasets as the report module holds them (Quadro 8's two columns).
+    PreparaParaImpressao(quadro.numero, dataSets);
     if (opcoes.formato == "csv") EscreveCsv(std::cout, dataSets);
     else if (opcoes.formato == "texto") EscreveTexto(std::cout, dataSets);
     else EscreveJson(std::cout, quadro.numero, dataSets);

@@ -4,7 +4,7 @@
 // another check digit, and one matched by the bank account's code beginning
 // with the number. Entries and exits of the same amount, so the balances do
 // not move.
-#include "data/demo/demo_data.h"
+#include "demo/demo_data.h"
 
 namespace vestrana::demo {
 

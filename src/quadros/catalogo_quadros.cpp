@@ -76,17 +76,6 @@ const std::vector<QuadroDefinicao>& CatalogoQuadros() {
          [](fb::Connection& c, DataSetsDoQuadro& d) {
              TEnsinoQ9::GeraQuadroA(c, d["cdsQ9A1"]);
              TEnsinoQ9::GeraQuadroB(c, d["cdsQ9B"]);
-             // The upper half prints in two columns: rows up to SEQ 21 on the
-             // left, the others on the right.
-             d["cdsQ9A2"].copyFrom(d["cdsQ9A1"]);
-             for (const auto& [nome, filtro] : {std::pair{"cdsQ9A1", " (SEQ  <= 21) "},
-                                                std::pair{"cdsQ9A2", " (SEQ  > 21) "}}) {
-                 d[nome].setFilter(filtro);
-                 d[nome].setFiltered(true);
-                 d[nome].setIndexFieldNames("SEQ");
-                 if (!d[nome].active()) d[nome].open();
-                 d[nome].first();
-             }
          }},
     };
     return catalogo;

@@ -4,6 +4,7 @@
 
 #include "base/funcoes.h"
 #include "dataset/field_list.h"
+#include "quadros/nomes_receita.h"
 #include "quadros/quadro_dataset.h"
 
 namespace vestrana {
@@ -43,7 +44,8 @@ void GravadorLinhas::acrescenta(const fb::ResultSet& rs, std::size_t linha, cons
 }
 
 void GravadorLinhas::executa(fb::Connection& conexao, const ColunaDaLinha& coluna) {
-    const fb::ResultSet rs = conexao.query(coluna.consulta);
+    fb::ResultSet rs = conexao.query(coluna.consulta);
+    CompletaNomesReceita(conexao, rs);
     if (coluna.chave.empty())
         acrescentaTodas(rs, coluna.coluna, coluna.campo);
     else

@@ -68,7 +68,8 @@ public:
     // amount 0, then `valores`.
     void acrescenta(const fb::ResultSet& rs, std::size_t linha, const ValoresCampos& valores);
 
-    // Runs the column's query and lands its rows (acrescentaTodas without a
+    // Runs the column's query, completes the revenue names it lacks
+    // (CompletaNomesReceita) and lands its rows (acrescentaTodas without a
     // key, aplica with one).
     void executa(fb::Connection& conexao, const ColunaDaLinha& coluna);
 

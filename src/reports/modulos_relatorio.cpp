@@ -1,31 +1,32 @@
 #include "reports/modulos_relatorio.h"
 
-#include <functional>
-#include <map>
-
 #include "base/errors.h"
-#include "reports/uDm_QuadroEnsino1.h"
 
 namespace vestrana {
 
-namespace {
-
-using Fabrica = std::function<std::unique_ptr<TdmQuadroEnsino>(Tdm&, const std::string&)>;
-
-const std::map<std::string, Fabrica>& fabricas() {
-    static const std::map<std::string, Fabrica> tabela{
-        {"1", [](Tdm& dm, const std::string& c) { return std::make_unique<TdmQuadroEnsino1>(dm, c); }},
+const std::vector<const LeiauteQuadro*>& LeiautesQuadros() {
+    static const std::vector<const LeiauteQuadro*> tabela{
+        &kLeiauteQuadroEnsino1, &kLeiauteQuadroEnsino2,  &kLeiauteQuadroEnsino3,
+        &kLeiauteQuadroEnsino4, &kLeiauteQuadroEnsino5,  &kLeiauteQuadroEnsino51,
+        &kLeiauteQuadroEnsino6, &kLeiauteQuadroEnsino8, &kLeiauteQuadroEnsino9,
     };
     return tabela;
 }
 
-}  // namespace
+const LeiauteQuadro& BuscaLeiaute(const std::string& numero) {
+    const QuadroDefinicao& quadro = BuscaQuadro(numero);  // an unknown number is reported as such
+    for (const LeiauteQuadro* leiaute : LeiautesQuadros())
+        if (leiaute->numero == quadro.numero) return *leiaute;
+    throw AppError("O quadro " + numero + " ainda não tem leiaute de impressão.");
+}
+
+void PreparaParaImpressao(const std::string& numero, DataSetsDoQuadro& dataSets) {
+    const LeiauteQuadro& leiaute = BuscaLeiaute(numero);
+    if (leiaute.aposGerar) leiaute.aposGerar(dataSets);
+}
 
 std::unique_ptr<TdmQuadroEnsino> CriaModuloRelatorio(Tdm& dm, const std::string& numero, const std::string& strConn) {
-    BuscaQuadro(numero);  // an unknown number is reported as such
-    const auto it = fabricas().find(numero);
-    if (it == fabricas().end()) throw AppError("O quadro " + numero + " ainda não tem leiaute de impressão.");
-    return it->second(dm, strConn);
+    return std::make_unique<TdmQuadroEnsino>(dm, BuscaLeiaute(numero), strConn);
 }
 
 }  // namespace vestrana

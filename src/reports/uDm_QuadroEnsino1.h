@@ -5,9 +5,11 @@
 
 namespace vestrana {
 
+extern const LeiauteQuadro kLeiauteQuadroEnsino1;
+
 class TdmQuadroEnsino1 : public TdmQuadroEnsino {
 public:
-    TdmQuadroEnsino1(Tdm& dm, const std::string& strConn);
+    TdmQuadroEnsino1(Tdm& dm, const std::string& strConn) : TdmQuadroEnsino(dm, kLeiauteQuadroEnsino1, strConn) {}
 };
 
 }  // namespace vestrana

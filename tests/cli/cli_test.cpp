@@ -63,8 +63,10 @@ TEST_F(CliTest, QuadroWritesTheDatasetsAsJsonInPrintOrder) {
     EXPECT_EQ(linhas[3]["RECEITA"], "11125001");
     EXPECT_DOUBLE_EQ(linhas[3]["PREV_INICIAL"].get<double>(), 1000.00);
     EXPECT_DOUBLE_EQ(linhas[3]["ACUMULADO"].get<double>(), 1250.75);
-    // The journal check, the revenue-code rewrite and one query per column of each line.
-    EXPECT_THAT(r.erros, HasSubstr("Comandos SQL executados: 28"));
+    // The journal check, the revenue-code rewrite, one query per column of
+    // each line, and a name look-up for the unnamed code in each of the three
+    // queries that return it.
+    EXPECT_THAT(r.erros, HasSubstr("Comandos SQL executados: 31"));
 }
 
 TEST_F(CliTest, QuadroInThousandsAsCsvAndText) {
@@ -277,6 +279,8 @@ TEST(PastaRuntime, TheUsersOwnRuntimeFolderIsKept) {
     }
     EXPECT_STREQ(std::getenv("XDG_RUNTIME_DIR"), propria.path().c_str());
     EXPECT_TRUE(fs::is_directory(propria.path()));
+}
+
 // Bad input of every kind: a non-zero status and a first line in Portuguese
 // that names what was wrong.
 TEST_F(CliTest, BadInputGetsAPortugueseFirstLine) {
@@ -361,6 +365,30 @@ TEST_F(CliTest, AcertarContasTellsHowManyLinesGotAnAccount) {
     EXPECT_EQ(r.saida,
               "Lançamentos que receberam a conta bancária: 2\n"
               "Contas do XML sem conta bancária correspondente: 1\n");
+
+TEST_F(CliTest, ImprimirTodosWritesNinePdfsAndTellsTheOneThatFails) {
+    const fs::path saida = pasta / "quadros";
+    const std::vector<std::string> nomes{"quadro-1", "quadro-2", "quadro-3",   "quadro-4", "quadro-5",
+                                         "quadro-5.1", "quadro-6", "quadro-7", "quadro-8"};
+    Resultado r = cli("imprimir todos " + banco + " --trimestre 1 --saida " + saida.string() + " --imagens " +
+                          (pasta / "paginas").string(),
+                      pasta);
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    for (const std::string& nome : nomes) {
+        EXPECT_GE(std::stoi(test::PdfInfo((saida / (nome + ".pdf")).string()).at("Pages")), 1) << nome;
+        EXPECT_TRUE(fs::exists(pasta / "paginas" / nome / "pagina-1.png")) << nome;
+    }
+    EXPECT_THAT(test::PdfText((saida / "quadro-1.pdf").string()), HasSubstr("1.250,75"));
+
+    // A quadro whose file cannot be written is named; the others are written.
+    const fs::path outra = pasta / "outra";
+    fs::create_directories(outra / "quadro-3.pdf");
+    r = cli("imprimir todos " + banco + " --trimestre 1 --saida " + outra.string(), pasta);
+    EXPECT_NE(r.codigo, 0);
+    EXPECT_THAT(r.erros, HasSubstr("Quadro 3: "));
+    EXPECT_THAT(r.erros, HasSubstr("Quadros não impressos: 3."));
+    for (const std::string& nome : nomes)
+        if (nome != "quadro-3") EXPECT_TRUE(fs::is_regular_file(outra / (nome + ".pdf"))) << nome;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <future>
 
 #include "data/acerta_contas_bancaria.h"
-#include "data/demo/demo_database.h"
+#include "demo/demo_database.h"
 #include "support/journal_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/server_database.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "publication/publication_fixture.h"
+#include "publication_fixture.h"
 #include "publication/salva_web.h"
 #include "support/test_database.h"
 

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "publication/publication_fixture.h"
+#include "publication_fixture.h"
 #include "support/test_database.h"
 
 namespace vestrana {

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "data/schema/database_creator.h"
-#include "publication/publication_fixture.h"
+#include "publication_fixture.h"
 #include "support/test_database.h"
 
 namespace vestrana {

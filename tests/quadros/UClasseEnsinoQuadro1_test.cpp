@@ -170,5 +170,30 @@ TEST_F(TEnsinoQ1Test, ReusedDatasetKeepsDefinitionsAndPrintOrder) {
     EXPECT_EQ(cds.indexFieldNames(), "QUADRO;SEQ;RECEITA");
 }
 
+// The designed join finds the name of a 6-digit code; an 8-digit code finds
+// it by its code padded to ten digits; a code with no revenue row has none.
+TEST_F(Quadro1Test, RevenueNamesOfSixAndEightDigitCodes) {
+    db.exec("INSERT INTO RECTAB (PK_RECTAB, CODRE, NOMRE) VALUES (1, '1721.50.00.00', 'Cota-Parte do ICMS')");
+    db.exec("INSERT INTO RECTAB (PK_RECTAB, CODRE, NOMRE) VALUES (2, '1112.50.01.00', 'IPTU - Principal')");
+    ReescreveCodigosReceita(db.connection());
+    receita("621200000", "172150", 0, 30.00);
+    receita("621200000", "11125001", 0, 20.00);
+    receita("621200000", "11125301", 0, 10.00);
+    gera();
+    const auto titulo = [this](const std::string& receita) {
+        std::string achado = "(sem linha)";
+        cds.forEach([&](DataSet& r) {
+            if (r.value("RECEITA").asString() == receita) achado = r.value("TITULO").asString();
+        });
+        return achado;
+    };
+    EXPECT_TRUE(titulo("172150").ends_with("172150 - Cota-Parte do ICMS")) << titulo("172150");
+    EXPECT_TRUE(titulo("11125001").ends_with("11125001 - IPTU - Principal")) << titulo("11125001");
+    EXPECT_TRUE(titulo("11125301").ends_with("11125301 - ")) << titulo("11125301");
+    // Only the names change: the figures stay where they were.
+    EXPECT_EQ(linha(4, "11125001").acumulado, Variant(20.00));
+    EXPECT_EQ(linha(4, "11125301").acumulado, Variant(10.00));
+}
+
 }  // namespace
 }  // namespace vestrana

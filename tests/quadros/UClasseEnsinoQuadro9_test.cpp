@@ -2,6 +2,8 @@
 // applications in education.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dataset/dataset.h"
 #include "quadros/UClasseEnsinoQuadro9.h"
 #include "quadros/catalogo_quadros.h"
@@ -198,9 +200,9 @@ TEST_F(TEnsinoQ9Test, LowerHalfTakesTheNetApplicationsOfOwnResourcesFundebAndFun
                  }));
 }
 
-// The module copies the upper half into a second dataset and shows rows up
-// to SEQ 21 in the left column, the others in the right one.
-TEST_F(TEnsinoQ9Test, CatalogueSplitsTheUpperHalfInTwoColumns) {
+// The catalogue fills the upper half into its first dataset (the report
+// module splits it into its two printed columns) and the lower half into B.
+TEST_F(TEnsinoQ9Test, CatalogueFillsBothHalves) {
     const QuadroDefinicao& quadro = BuscaQuadro("8");
     EXPECT_EQ(quadro.modulo, "TdmQuadroEnsino9");
     EXPECT_EQ(quadro.sigla, "QUADRO 8_ENSINO");
@@ -214,14 +216,14 @@ TEST_F(TEnsinoQ9Test, CatalogueSplitsTheUpperHalfInTwoColumns) {
         quadro.gera(db.connection(), dataSets);
     }
 
-    std::vector<int> esquerda;
-    for (const Row& r : test::RowsOf(dataSets["cdsQ9A1"])) esquerda.push_back(r.at("SEQ").asInt());
-    std::vector<int> direita;
-    for (const Row& r : test::RowsOf(dataSets["cdsQ9A2"])) direita.push_back(r.at("SEQ").asInt());
-    EXPECT_EQ(esquerda, (std::vector<int>{1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 21}));
-    EXPECT_EQ(direita, (std::vector<int>{30, 31, 32, 40, 41, 50, 51, 52, 53, 54}));
-    EXPECT_EQ(test::RowsOf(dataSets["cdsQ9A1"]).back().at("TITULO"),
-              Variant("Aplicação total - art.25, §3º - mínima de 90% (I+II+III+IV+V+VI+IX+X)"));
+    std::vector<int> seqs;
+    for (const Row& r : test::RowsOf(dataSets["cdsQ9A1"])) seqs.push_back(r.at("SEQ").asInt());
+    std::sort(seqs.begin(), seqs.end());
+    EXPECT_EQ(seqs, (std::vector<int>{1,  2,  3,  4,  5,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                      19, 20, 21, 21, 30, 31, 32, 40, 41, 50, 51, 52, 53, 54}));
+    EXPECT_FALSE(dataSets["cdsQ9A2"].active() && dataSets["cdsQ9A2"].recordCount() > 0);
+    EXPECT_TRUE(dataSets["cdsQ9A1"].locate(
+        "SEQ;TITULO", {21, "Aplicação total - art.25, §3º - mínima de 90% (I+II+III+IV+V+VI+IX+X)"}));
     EXPECT_EQ(test::RowsOf(dataSets["cdsQ9B"]).size(), 7u);
 }
 

@@ -63,6 +63,7 @@ TEST_F(DemoQuadrosTest, EveryDatasetOfEveryQuadroHasFigures) {
     for (const auto& quadro : CatalogoQuadros()) {
         auto dataSets = calcula(quadro.numero);
         for (const auto& nome : quadro.dataSets) {
+            if (nome == "cdsQ9A2") continue;  // the report module fills it from cdsQ9A1
             DataSet& ds = (*dataSets)[nome];
             EXPECT_GT(ds.recordCount(), 0) << "quadro " << quadro.numero << " " << nome;
             EXPECT_TRUE(temValorNaoNulo(ds)) << "quadro " << quadro.numero << " " << nome;

@@ -20,6 +20,8 @@ public:
 
     double height = 0;  // in mm; grows when stretching texts or subreports need it
     bool visible = true;
+    // When set, the band prints only on the rows it accepts (a band rule).
+    std::function<bool(const Row&)> printWhen;
     Hook beforePrint;
 };
 

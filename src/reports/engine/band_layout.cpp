@@ -28,7 +28,7 @@ double shiftBelow(const std::vector<Placed>& placed, double top) {
 
 std::optional<Block> layoutBand(Band& band, const RowScope& scope, RunContext& context) {
     if (band.beforePrint) band.beforePrint(band, scope.current());
-    if (!band.visible) return std::nullopt;
+    if (!band.visible || (band.printWhen && !band.printWhen(scope.current()))) return std::nullopt;
     Block block = placeElements(band, band.height, scope, context);
     block.row = scope.row;
     return block;
@@ -36,9 +36,10 @@ std::optional<Block> layoutBand(Band& band, const RowScope& scope, RunContext& c
 
 Block placeElements(const ElementContainer& container, double designHeight, const RowScope& scope,
                     RunContext& context) {
+    const Row row = scope.current();
     std::vector<Element*> order;
     for (const auto& element : container.elements())
-        if (element->visible) order.push_back(element.get());
+        if (element->visible && (!element->printWhen || element->printWhen(row))) order.push_back(element.get());
     std::stable_sort(order.begin(), order.end(), [](const Element* a, const Element* b) { return a->box.y < b->box.y; });
 
     Block block;

@@ -43,9 +43,10 @@ RectMm fitInProportion(const RectMm& box, const QImage& image) {
 void ElementPlacer::placeText(const TextElement& element, const std::string& text) {
     height_ = element.box.height;
     if (text.empty()) return;
-    BrokenText broken = breakText(text, element.style, element.box.width);
+    const TextStyle style = element.styleOf ? element.styleOf(scope_.current()) : element.style;
+    BrokenText broken = breakText(text, style, element.box.width);
     const double linesHeight = broken.lineHeight * static_cast<double>(broken.lines.size());
-    if (element.style.stretch) {
+    if (style.stretch) {
         height_ = std::max(element.box.height, linesHeight);
     } else {
         // Whole lines that fit the box, and always the first one.
@@ -54,10 +55,12 @@ void ElementPlacer::placeText(const TextElement& element, const std::string& tex
     }
     RectMm box = placedBox(element);
     box.height = height_;
-    out_.push_back(TextItem{box, std::move(broken.lines), broken.lineHeight, element.style, {}});
+    out_.push_back(TextItem{box, std::move(broken.lines), broken.lineHeight, style, {}});
 }
 
-void ElementPlacer::visit(Label& label) { placeText(label, label.caption); }
+void ElementPlacer::visit(Label& label) {
+    placeText(label, label.captionOf ? label.captionOf(scope_.current()) : label.caption);
+}
 
 void ElementPlacer::visit(DataText& text) {
     placeText(text, displayText(context_.rowOf(text.source, scope_).value(text.field), text.mask));

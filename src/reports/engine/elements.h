@@ -2,9 +2,9 @@
 // What a band holds: texts (fixed, bound to a field, a sum over the band's
 // rows, the page number), rules, filled rectangles, images from a blob field,
 // regions (a group of elements shown or hidden together) and subreports.
-// Elements are plain data: hooks change them between rows (a caption, bold,
-// visibility) through the references the add functions return, which stay
-// valid as long as the layout lives.
+// Elements are plain data; what changes from row to row (a caption, bold,
+// whether it prints) is a function of the row the element prints on.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +18,7 @@ class DataSet;
 
 namespace vestrana::report {
 
+class Row;
 class Label;
 class DataText;
 class SumText;
@@ -50,12 +51,16 @@ public:
 
     RectMm box;  // from the top-left corner of the band or region holding it
     bool visible = true;
+    // When set, the element prints only on the rows it accepts.
+    std::function<bool(const Row&)> printWhen;
 };
 
 class TextElement : public Element {
 public:
     TextElement(RectMm box, TextStyle style) : Element(box), style(std::move(style)) {}
     TextStyle style;
+    // When set, the style of the text on a given row (a title row in bold).
+    std::function<TextStyle(const Row&)> styleOf;
 };
 
 class Label : public TextElement {
@@ -64,6 +69,9 @@ public:
         : TextElement(box, std::move(style)), caption(std::move(caption)) {}
     void accept(ElementVisitor& visitor) override { visitor.visit(*this); }
     std::string caption;
+    // When set, the caption printed on a given row (a block title that
+    // depends on the block).
+    std::function<std::string(const Row&)> captionOf;
 };
 
 // A field of the band's row, or, with a source, of the row that dataset is

@@ -19,20 +19,20 @@ fb::ConnectionParams parametrosDoModulo(const Tdm& dm, const std::string& strCon
 
 }  // namespace
 
-TdmQuadroEnsino::TdmQuadroEnsino(Tdm& dm, const QuadroDefinicao& quadro, const std::string& strConn,
-                                 const AparenciaRelatorio& aparencia)
+TdmQuadroEnsino::TdmQuadroEnsino(Tdm& dm, const LeiauteQuadro& leiaute, const std::string& strConn)
     : dm_(dm),
-      quadro_(quadro),
-      dataSets_(quadro.dataSets),
-      relatorio_(dataSets_[quadro.dataSets.front()]),
-      escondeSumarioSemAssinatura_(aparencia.escondeSumarioSemAssinatura) {
+      leiaute_(leiaute),
+      quadro_(BuscaQuadro(leiaute.numero)),
+      dataSets_(quadro_.dataSets),
+      relatorio_(dataSets_[leiaute.principal]) {
     conexaoRelatorio_.open(parametrosDoModulo(dm, strConn));
     const fb::ResultSet empresa = conexaoRelatorio_.query("select empresa from cadcli");
     if (!empresa.rows.empty()) tavoEmpresa_ = empresa.rows[0][0].asString();
 
-    relatorio_.page.orientation = aparencia.orientacao;
-    rotulos_ = report::MontaCabecalhoEntidade(relatorio_, dm_, aparencia.cabecalho);
-    ppLabelVersao_ = report::MontaRodape(relatorio_, aparencia.legendaRodape);
+    relatorio_.page.orientation = leiaute.aparencia.orientacao;
+    rotulos_ = report::MontaCabecalhoEntidade(relatorio_, dm_, leiaute.aparencia.cabecalho);
+    ppLabelVersao_ = report::MontaRodape(relatorio_, leiaute.aparencia.legendaRodape);
+    leiaute.monta(relatorio_, dataSets_);
     regioes_ = report::MontaAssinaturas(relatorio_, dm_.CdsAssinatura);
 }
 
@@ -43,6 +43,7 @@ bool TdmQuadroEnsino::imprime(const std::string& dataIniText, const std::string&
                               const std::string& MesRef) {
     const PeriodoQuadro periodo{dataIniDate, dataFimDate, grUnidIndex, dm_.CADCLI->Exercicio()};
     CalculaQuadro(quadro_, conexaoRelatorio_, dm_.ui(), periodo, dataSets_);
+    if (leiaute_.aposGerar) leiaute_.aposGerar(dataSets_);
     rotulos_.periodo->caption = "Período: " + dataIniText + "  até  " + dataFimText;
     if (!imprimir) return true;
     if (destinoImpressao) destinoImpressao(*this);
@@ -64,7 +65,7 @@ void TdmQuadroEnsino::RelatorioBeforePrint() {
     regioes_.esquerda->visible = visiveis.esquerda;
     regioes_.centro->visible = visiveis.centro;
     regioes_.direita->visible = visiveis.direita;
-    if (escondeSumarioSemAssinatura_) relatorio_.body.summary.visible = visiveis.alguma();
+    if (leiaute_.aparencia.escondeSumarioSemAssinatura) relatorio_.body.summary.visible = visiveis.alguma();
 }
 
 report::Document TdmQuadroEnsino::Documento() {

@@ -2,8 +2,7 @@
 // The report module of a quadro: its own connection, the quadro's datasets,
 // the report bound to them, and `imprime`, which checks the journal, runs the
 // generators behind the wait window, prints and offers publication. Each
-// quadro's module is this frame plus its layout (the bands of the body) and
-// the few differences its catalogue entry states.
+// quadro's module is this frame plus its row of the layout table.
 #include <functional>
 #include <string>
 
@@ -13,27 +12,17 @@
 #include "reports/engine/page.h"
 #include "reports/engine/report_layout.h"
 #include "reports/frame/assinaturas_relatorio.h"
-#include "reports/frame/cabecalho_entidade.h"
+#include "reports/frame/leiaute_quadro.h"
 
 namespace vestrana {
 
 class Tdm;
 
-struct AparenciaRelatorio {
-    report::TextosCabecalho cabecalho;
-    std::string legendaRodape;
-    report::Orientation orientacao = report::Orientation::Landscape;
-    // Modules whose summary holds nothing but the signatures hide it when no
-    // signature is shown.
-    bool escondeSumarioSemAssinatura = false;
-};
-
 class TdmQuadroEnsino {
 public:
     // `strConn` is the database the module opens its own connection to, with
     // the main connection's account.
-    TdmQuadroEnsino(Tdm& dm, const QuadroDefinicao& quadro, const std::string& strConn,
-                    const AparenciaRelatorio& aparencia);
+    TdmQuadroEnsino(Tdm& dm, const LeiauteQuadro& leiaute, const std::string& strConn);
     virtual ~TdmQuadroEnsino();
     TdmQuadroEnsino(const TdmQuadroEnsino&) = delete;
     TdmQuadroEnsino& operator=(const TdmQuadroEnsino&) = delete;
@@ -73,12 +62,9 @@ public:
     const std::string& periodo() const;
     const std::string& unidade() const;
 
-protected:
-    // The report whose body a quadro's layout fills in its constructor.
-    report::ReportLayout& Relatorio() { return relatorio_; }
-
 private:
     Tdm& dm_;
+    const LeiauteQuadro& leiaute_;
     const QuadroDefinicao& quadro_;
     // The design's _Conn: the report's own connection, opened on the module's database.
     fb::Connection conexaoRelatorio_;
@@ -88,7 +74,6 @@ private:
     report::RotulosCabecalho rotulos_;
     report::RegioesRelatorio regioes_;
     report::Label* ppLabelVersao_ = nullptr;
-    bool escondeSumarioSemAssinatura_;
 };
 
 }  // namespace vestrana

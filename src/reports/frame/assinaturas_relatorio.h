@@ -1,7 +1,7 @@
 #pragma once
 // The summary band's three signature blocks (left, centre, right), each a
 // rule over the signatory's name, role and CPF, hidden until the module
-// shows them for the entity.
+// shows them for the entity. They go below what the summary already holds.
 #include "reports/engine/report_layout.h"
 
 namespace vestrana {

@@ -29,8 +29,7 @@ RotulosCabecalho MontaCabecalhoEntidade(ReportLayout& layout, Tdm& dm, const Tex
 
     cabecalho.hline(0, 21, largura, 1.0);
     cabecalho.label({0, 22, largura, 5.5}, textos.titulo, {.size = 11, .bold = true, .align = Align::Center});
-    cabecalho.label({0, 27.8, largura, 5}, textos.subtitulo,
-                    {.size = 10, .bold = true, .italic = true, .align = Align::Center});
+    cabecalho.label({0, 27.8, largura, 5}, textos.subtitulo, textos.estiloSubtitulo);
     rotulos.unidade = &cabecalho.label({largura - 40, 27.8, 40, 5}, "", {.size = 9, .bold = true, .align = Align::Right});
     cabecalho.hline(0, 34, largura, 1.0);
     return rotulos;

@@ -16,6 +16,7 @@ struct TextosCabecalho {
     std::string anexo;      // "Anexo I"
     std::string titulo;     // "Receitas de Impostos"
     std::string subtitulo;  // "Base de Cálculo para Aplicação no Ensino"
+    TextStyle estiloSubtitulo{.size = 10, .bold = true, .italic = true, .align = Align::Center};
 };
 
 // Labels whose text the report module sets on each print.

@@ -1,0 +1,32 @@
+#include "quadros/nomes_receita.h"
+
+#include <map>
+
+namespace vestrana {
+
+namespace {
+
+constexpr std::size_t kDigitosCodigo = 10;  // the rewritten digit form of a masked code
+
+}  // namespace
+
+void CompletaNomesReceita(fb::Connection& conexao, fb::ResultSet& rs) {
+    const int codigo = rs.indexOf("CODRE");
+    const int nome = rs.indexOf("NOMRE");
+    if (codigo < 0 || nome < 0) return;
+    std::map<std::string, Variant> achados;
+    for (auto& linha : rs.rows) {
+        if (!linha[nome].isNull() || linha[codigo].isNull()) continue;
+        const std::string codre = linha[codigo].asString();
+        if (codre.empty() || codre.size() > kDigitosCodigo) continue;
+        auto achado = achados.find(codre);
+        if (achado == achados.end()) {
+            const std::string completo = codre + std::string(kDigitosCodigo - codre.size(), '0');
+            const fb::ResultSet busca = conexao.query("SELECT NOMRE FROM RECTAB WHERE CODRENUMERO = ?", {completo});
+            achado = achados.emplace(codre, busca.empty() ? Variant() : busca.rows[0][0]).first;
+        }
+        linha[nome] = achado->second;
+    }
+}
+
+}  // namespace vestrana

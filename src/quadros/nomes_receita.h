@@ -1,0 +1,16 @@
+#pragma once
+// Revenue names the designed join cannot find. The join
+// R.CODRENUMERO = (P.CODRE||'0000') matches only journal codes four digits
+// shorter than the rewritten code (ten digits), so the 8-digit codes of the
+// court's lists come back without a name. Every query row whose NOMRE is
+// null takes the name of its CODRE padded on the right with zeros to ten
+// characters; a code longer than ten characters stays without a name.
+// Figures, grouping and row order are left as the query gave them.
+#include "data/firebird/connection.h"
+
+namespace vestrana {
+
+// Does nothing to a result without both a CODRE and a NOMRE column.
+void CompletaNomesReceita(fb::Connection& conexao, fb::ResultSet& rs);
+
+}  // namespace vestrana

@@ -1,0 +1,92 @@
+// The printed Quadro 3, "Despesas com Educação": the budget expenses of
+// function 12, one page per block, with block, subfunction, source-group and
+// binding-code sums ahead of their rows and alternate rows on a grey band.
+#include "reports/leiautes/colunas_relatorio.h"
+#include "reports/modulos_relatorio.h"
+
+namespace vestrana {
+
+namespace {
+
+using namespace report;
+
+const std::vector<ColunaValor> kColunas{
+    {170, 20, "INICIAL"}, {192, 20, "ATUALIZADO"}, {213, 20, "EMPENHADO"}, {235, 20, "LIQUIDADO"}, {257, 20, "PAGO"},
+};
+constexpr Color kCinza{233, 233, 233};
+constexpr double kAlturaCabecalhoPagina = 36;
+
+void titulosDeColuna(Band& cabecalho, double largura) {
+    const double y = kAlturaCabecalhoPagina;
+    // The narrow code columns take a smaller head.
+    TitulosDeColuna(cabecalho,
+                    {{2, 9, "Função", ""}, {10.5, 9, "Sub", "Função"}, {19.5, 9, "Fonte", "Recurso"},
+                     {28, 16, "Aplic.", "Cód."}},
+                    y, Negrito(6.5, Align::Center));
+    cabecalho.label({46, y + kAlturaTexto, 100, kAlturaTexto}, "Classificação Econômica", Negrito(8));
+    TitulosDeColuna(cabecalho,
+                    {{170, 20, "Dotação", "Inicial"},
+                     {192, 20, "Dotação", "Atualizada"},
+                     {213, 20, "Despesa", "Empenhada"},
+                     {235, 20, "Despesa", "Liquidada"},
+                     {257, 20, "Despesa", "Paga"}},
+                    y, Negrito(8, Align::Right));
+    cabecalho.hline(0, y + 2 * kAlturaTexto + 0.4, largura, 0.75);
+    cabecalho.height = y + 2 * kAlturaTexto + 1;
+}
+
+// A group heading: its texts in bold at the given positions and the group's
+// sums of the five amounts.
+void cabecalhoComSomas(Band& cabecalho, const std::vector<ColunaTexto>& campos) {
+    cabecalho.height = 4.2;
+    TextosDaLinha(cabecalho, campos, 0.2, Negrito(7.5));
+    SomasDaLinha(cabecalho, kColunas, 0.2, Negrito(7));
+}
+
+void monta(ReportLayout& relatorio, DataSetsDoQuadro&) {
+    const double largura = relatorio.page.bodyWidth();
+    titulosDeColuna(relatorio.pageHeader, largura);
+    BandSet& corpo = relatorio.body;
+
+    Group& bloco = corpo.addGroup("QUADRO");
+    bloco.newPage = true;
+    cabecalhoComSomas(bloco.header, {{0, 165, "TITULO"}});
+    cabecalhoComSomas(corpo.addGroup("SUBFUNCAO").header, {{10, 8, "SUBFUNCAO"}, {21, 140, "FUNCAONOME"}});
+    cabecalhoComSomas(corpo.addGroup("FONGRUPO").header, {{19, 8, "FONGRUPO"}, {28, 135, "FONGRUPODESC"}});
+    corpo.addGroup("VINGRUPO");  // breaks only
+    cabecalhoComSomas(corpo.addGroup("VINCODIGO").header,
+                      {{28, 9, "VINGRUPO"}, {37, 9, "VINCODIGO"}, {46, 120, "VINCODIGONOME"}});
+
+    Band& detalhe = corpo.detail;
+    detalhe.height = 4;
+    detalhe.rect({0, 0, largura, 4}, kCinza).printWhen = [](const Row& linha) { return linha.index() % 2 == 1; };
+    const TextStyle normal{.size = 7.5};
+    TextosDaLinha(detalhe,
+                  {{5, 7, "FUNCAO"}, {12, 9, "SUBFUNCAO"}, {21, 7, "FONGRUPO"}, {28, 9, "VINGRUPO"},
+                   {37, 9, "VINCODIGO"}, {66, 103, "NOME"}},
+                  0.2, normal);
+    detalhe.text({46, 0.2, 18, kAlturaTexto}, "CATEC", {.size = 7});
+    detalhe.label({63.5, 0.2, 2.5, kAlturaTexto}, "-", normal);
+    ValoresDaLinha(detalhe, kColunas, 0.2, normal);
+
+    Band& sumario = corpo.summary;
+    sumario.height = 5;
+    sumario.hline(0, 0.5, largura, 0.75);
+    sumario.label({46, 1, 100, kAlturaTexto}, "TOTAL:", Negrito(8));
+    SomasDaLinha(sumario, kColunas, 1, Negrito(7));
+}
+
+}  // namespace
+
+const LeiauteQuadro kLeiauteQuadroEnsino3{
+    "3",
+    "cdsQ3",
+    {{"Anexo III", "Despesas com Educação",
+      "Despesas Orçamentárias com Recursos Próprios, Vinculados, FUNDEF e FUNDEB do Exercício e de Exercícios "
+      "Anteriores",
+      {.size = 9, .italic = true, .align = Align::Center}},
+     "Despesas com Educação  -  (Layout de acordo com Quadro 3 - AUDESP)"},
+    monta,
+};
+
+}  // namespace vestrana

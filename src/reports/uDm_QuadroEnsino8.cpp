@@ -1,0 +1,33 @@
+// The printed Quadro 7, "Cálculo Estimado do Repasse Decendial no Trimestre":
+// a portrait page of titled amounts, each over a rule.
+#include "reports/leiautes/colunas_relatorio.h"
+#include "reports/modulos_relatorio.h"
+
+namespace vestrana {
+
+namespace {
+
+using namespace report;
+
+void monta(ReportLayout& relatorio, DataSetsDoQuadro&) {
+    Band& detalhe = relatorio.body.detail;
+    detalhe.height = 9.8;
+    TextStyle titulo = Negrito(9);
+    titulo.wordWrap = true;
+    detalhe.text({0, 1, 83.6, 8}, "TITULO", titulo);
+    detalhe.text({86, 1, 31.75, 4.5}, "VALOR", Negrito(9, Align::Right));
+    detalhe.hline(0, 9.5, 122.5, 0.5);
+}
+
+}  // namespace
+
+const LeiauteQuadro kLeiauteQuadroEnsino8{
+    "7",
+    "cdsQ8",
+    {{"Anexo VIII", "Cálculo Estimado do Repasse Decendial no Trimestre", ""},
+     "Cálculo Estimado do Repasse Decendial no Trimestre ",
+     Orientation::Portrait},
+    monta,
+};
+
+}  // namespace vestrana
