@@ -69,11 +69,6 @@ protected:
 
 }  // namespace
 
-ExtensoesPrincipal& Extensoes() {
-    static ExtensoesPrincipal extensoes;
-    return extensoes;
-}
-
 TFrmPrincipalEnsino::TFrmPrincipalEnsino(Tdm& dm, QStringList argumentos, QWidget* pai)
     : QMainWindow(pai), dm_(dm), argumentos_(std::move(argumentos)) {
     setObjectName("FrmPrincipalEnsino");
@@ -106,11 +101,7 @@ void TFrmPrincipalEnsino::montaMenu() {
     });
     AcDefineAssina_ = menu->addAction("     Configurar Assinaturas");
     AcDefineAssina_->setObjectName("AcDefineAssina");
-    // Offered once the signature form is there.
-    connect(menu, &QMenu::aboutToShow, this, [this] { AcDefineAssina_->setEnabled(bool(Extensoes().abreDefineAssina)); });
-    connect(AcDefineAssina_, &QAction::triggered, this, [this] {
-        if (Extensoes().abreDefineAssina) Extensoes().abreDefineAssina(dm_, this);
-    });
+    connect(AcDefineAssina_, &QAction::triggered, this, [this] { Extensoes().abreDefineAssina(dm_, this, ""); });
 }
 
 QWidget* TFrmPrincipalEnsino::montaBarraLateral() {
@@ -194,8 +185,7 @@ void TFrmPrincipalEnsino::FormShow() {
 
 void TFrmPrincipalEnsino::btnAnexosClick() {
     try {
-        if (!dm_.Conexao.query(kConsultaContasSemBanco).rows.empty() && Extensoes().ACERTA_CONTAS_BANCARIA)
-            Extensoes().ACERTA_CONTAS_BANCARIA(dm_);
+        if (!dm_.Conexao.query(kConsultaContasSemBanco).rows.empty()) Extensoes().ACERTA_CONTAS_BANCARIA(dm_);
     } catch (...) {
         TrataExcecao(dm_.ui(), std::current_exception());
         return;

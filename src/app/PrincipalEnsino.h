@@ -4,8 +4,7 @@
 // exit button and a five-panel status bar.
 #include <QMainWindow>
 
-#include <functional>
-#include <string>
+#include "app/extensoes_modulo.h"
 
 class QAction;
 class QLabel;
@@ -15,18 +14,6 @@ class QToolButton;
 namespace vestrana {
 
 class Tdm;
-
-// Forms and steps other parts of the module plug in; while one is not set
-// the window does without it.
-struct ExtensoesPrincipal {
-    // The signature form (menu "Configurar Assinaturas").
-    std::function<void(Tdm&, QWidget*)> abreDefineAssina;
-    // The bank-account pre-step, run before the catalogue when some journal
-    // lines lack their bank account.
-    std::function<void(Tdm&)> ACERTA_CONTAS_BANCARIA;
-};
-
-ExtensoesPrincipal& Extensoes();
 
 class TFrmPrincipalEnsino : public QMainWindow {
     Q_OBJECT

@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "app/Intercept.TForm.h"
 #include "base/funcoes.h"
 #include "data/BaseDados.h"
 #include "data/xml_file_store.h"
@@ -40,6 +42,7 @@ QLineEdit* EditMaiusculas(QWidget* pai) {
 
 TFDefineAssina::TFDefineAssina(Tdm& dm, QWidget* parent)
     : QDialog(parent), NOME_XML_ASSINATURA(kNomeXmlAssinatura), dm_(dm), definicao_(dm) {
+    setObjectName("FDefineAssina");
     setModal(true);
     setWindowTitle(Texto(VersaoArquivo()));
     auto* principal = new QVBoxLayout(this);
@@ -148,6 +151,11 @@ void TFDefineAssina::BtnConfirmaClick() {
 void TFDefineAssina::done(int resultado) {
     dm_.CdsAssinatura.close();
     QDialog::done(resultado);
+}
+
+void TFDefineAssina::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (!evento->spontaneous()) DoShow(*this, "TFDefineAssina");
 }
 
 void TFDefineAssina::MostraArmazenados(const LadoAssinatura* lado) {

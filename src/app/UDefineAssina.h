@@ -3,7 +3,8 @@
 // ("0 - CONSOLIDADO" and every entity of TABEMPRESA) it shows the three
 // signature slots stored in the signature document; a slot can be filled
 // from the entity's people by role, and "&Confirmar" stores the document.
-// Modal; the signature dataset is closed when the form closes.
+// Modal; the signature dataset is closed when the form closes. Each
+// showing reports a page view (the form-show hook).
 #include <array>
 #include <string>
 
@@ -57,6 +58,7 @@ public:
 
 protected:
     void done(int resultado) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void MostraArmazenados(const LadoAssinatura* lado);

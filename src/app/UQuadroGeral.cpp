@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/extensoes_modulo.h"
 #include "app/thread_interface.h"
 #include "app/trata_excecao.h"
 #include "app/visualizacao_relatorio.h"
@@ -22,6 +23,7 @@
 #include "data/BaseDados.h"
 #include "data/config/opcao_quadro2.h"
 #include "reports/modulos_relatorio.h"
+#include "signatures/pergunta_assinatura.h"
 
 namespace vestrana {
 
@@ -159,9 +161,14 @@ void TFrmQuadroGeral::FormShow() {
     helpTopic_ = entrada->HelpTopic;
     DMQuadroReferencia_ = CriaModuloRelatorio(dm_, entrada->numero, dm_.Conexao.params().database);
     DMQuadroReferencia_->AcrescentaVersaoLeiaute(TextoVersaoLeiaute());
-    DMQuadroReferencia_->destinoImpressao = [](TdmQuadroEnsino& modulo) {
-        NaThreadDaInterface([&] { MostraVisualizacao(modulo.Documento(), modulo.quadro().titulo); });
+    DMQuadroReferencia_->destinoImpressao = [this](TdmQuadroEnsino& modulo) {
+        NaThreadDaInterface([&] {
+            const std::string& codEmp = modulo.TAVO_EMPRESA();
+            VerificaAssinaturaPerguntando(dm_, codEmp, [&] { Extensoes().abreDefineAssina(dm_, this, codEmp); });
+            MostraVisualizacao(modulo.Documento(), modulo.quadro().titulo);
+        });
     };
+    DMQuadroReferencia_->publicacao = Extensoes().publicaAposImpressao;
 }
 
 void TFrmQuadroGeral::cbMesRefChange() {

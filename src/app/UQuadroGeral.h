@@ -1,7 +1,9 @@
 #pragma once
 // TFrmQuadroGeral: the period and unit dialog of one catalogue entry. It
 // creates the entry's report module, lets the user pick a quarter of the
-// exercise or two dates and the unit, and prints through `imprime`.
+// exercise or two dates and the unit, and prints through `imprime`: for an
+// entity without signatures it first asks whether to define them, shows the
+// preview, and after a quarter's print offers publication.
 #include <QDialog>
 
 #include <memory>

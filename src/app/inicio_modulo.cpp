@@ -9,7 +9,8 @@
 #include <filesystem>
 
 #include "app/PrincipalEnsino.h"
-#include "app/qt_ui.h"
+#include "app/aplicacao_modulo.h"
+#include "app/servicos_modulo.h"
 #include "app/trata_excecao.h"
 #include "app/uGRDModulo.h"
 #include "base/environment.h"
@@ -94,13 +95,18 @@ void PreparaAplicacao() {
 }
 
 int ExecutaModulo(int argc, char** argv) {
-    QApplication aplicacao(argc, argv);
-    PreparaAplicacao();
-    QtUi ui;
+    AplicacaoModulo aplicacao(argc, argv);
     const QStringList argumentos = QApplication::arguments();
-    std::unique_ptr<Tdm> dm = IniciaModulo(ui, argumentos);
+    std::unique_ptr<Tdm> dm = IniciaModulo(aplicacao.ui(), argumentos);
     if (!dm) return 1;
     TFrmPrincipalEnsino principal(*dm, argumentos);
+    std::unique_ptr<ServicosModulo> servicos;
+    try {
+        servicos = std::make_unique<ServicosModulo>(*dm, argumentos);
+    } catch (...) {
+        TrataExcecao(aplicacao.ui(), std::current_exception());
+        return 1;
+    }
     principal.showMaximized();
     return QApplication::exec();
 }

@@ -18,11 +18,13 @@
 #include "app/TAVO.MessageDlgHTML.Util.h"
 #include "app/UAguardeVista.h"
 #include "app/UAnexoimprime.h"
+#include "app/UDefineAssina.h"
 #include "app/UParametros.h"
 #include "app/UQuadroGeral.h"
+#include "app/aplicacao_modulo.h"
 #include "app/inicio_modulo.h"
-#include "app/qt_ui.h"
 #include "app/quando_modal.h"
+#include "app/servicos_modulo.h"
 #include "data/BaseDados.h"
 
 using namespace vestrana;
@@ -45,12 +47,16 @@ void fotografaEFecha(const QString& nome, const QString& arquivo) {
     });
 }
 
-// Closes every message box that comes up (a quadro without its layout yet).
+// Closes every message box that comes up (a quadro without its layout yet);
+// the publication question is pictured first and answered "Não", so the
+// session leaves the demo's publications as they were.
 void fechaMensagens() {
     auto* relogio = new QTimer(qApp);
     QObject::connect(relogio, &QTimer::timeout, [] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->inherits("QMessageBox")) modal->close();
+        if (!modal || !modal->inherits("QMessageBox")) return;
+        if (modal->windowTitle() == "PUBLICAR WEB ?") grava(modal, "11-publicar");
+        modal->close();
     });
     relogio->start(50);
 }
@@ -109,6 +115,14 @@ void sessao(Tdm& dm, const QStringList& argumentos) {
     fotografaEFecha("frmParamentros", "06-parametros");
     principal->acaoQuadro2()->trigger();
 
+    // The form opens on the consolidated entry; the demo's entity 1 has its signatories.
+    QuandoModal("FDefineAssina", [](QWidget* janela) {
+        qobject_cast<TFDefineAssina*>(janela)->SelecionaEntidade("1");
+        grava(janela, "10-assinaturas");
+        janela->close();
+    });
+    principal->AcDefineAssina()->trigger();
+
     fotografaEFecha("TTAVOMsgDlgHTMLUtil", "09-mensagem-html");
     TTAVOMsgDlgHTMLUtil::Show(kMensagemExemplo, DialogType::Error);
     principal->close();
@@ -117,8 +131,7 @@ void sessao(Tdm& dm, const QStringList& argumentos) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication aplicacao(argc, argv);
-    PreparaAplicacao();
+    AplicacaoModulo aplicacao(argc, argv);
     const QStringList argumentos = QApplication::arguments();
     if (argumentos.size() < 5) {
         std::cerr << "Uso: vestrana-telas ok CODIGO NOME PASTA\n";
@@ -126,7 +139,7 @@ int main(int argc, char** argv) {
     }
     g_pasta = argumentos.at(4);
     QDir().mkpath(g_pasta);
-    QtUi ui;
+    Ui& ui = aplicacao.ui();
     // A refusal's first message is pictured; every message after it is closed.
     bool iniciado = false;
     QuandoModal("", [&iniciado](QWidget* janela) {
@@ -139,6 +152,7 @@ int main(int argc, char** argv) {
     if (!dm) return 1;
     iniciado = true;
     fechaMensagens();
+    ServicosModulo servicos(*dm, argumentos);
     sessao(*dm, argumentos);
     return 0;
 }

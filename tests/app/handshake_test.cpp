@@ -149,7 +149,10 @@ TEST_F(InicioModuloTest, ADatabaseNumberThatIsNotANumberIsReportedAndTheModuleGo
     const std::unique_ptr<Tdm> dm = inicia();
     EXPECT_NE(dm, nullptr);
     ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(ui.messages()[0].title, "Erro");
+    // The application's handler tells it as a number that is not one.
+    EXPECT_EQ(ui.messages()[0].title, "Atenção");
+    EXPECT_THAT(ui.messages()[0].text, ::testing::StartsWith("Data ou Número Inválido.\r"));
+    EXPECT_THAT(ui.messages()[0].text, ::testing::HasSubstr("'x1' não é um número de banco de dados válido."));
     EXPECT_EQ(dm->getTAVO_Login(), "SUPERVISOR");
 }
 

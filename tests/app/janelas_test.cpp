@@ -18,6 +18,7 @@
 
 #include "app/PrincipalEnsino.h"
 #include "app/UAnexoimprime.h"
+#include "app/UDefineAssina.h"
 #include "app/UParametros.h"
 #include "app/UQuadroGeral.h"
 #include "app/quando_modal.h"
@@ -28,6 +29,7 @@
 #include "data/BaseDados.h"
 #include "data/config/opcao_quadro2.h"
 #include "reports/frame/TdmQuadroEnsino.h"
+#include "signatures/pergunta_assinatura.h"
 #include "support/journal_fixture.h"
 #include "support/pdf_text.h"
 #include "support/scripted_ui.h"
@@ -157,6 +159,7 @@ TEST_F(JanelasTest, PrintingQuadro1ForTheFirstQuarterPreviewsWhatTheCommandLineP
     dialogo.show();
     dialogo.cbMesRef()->setCurrentIndex(0);
     const std::string pdfPrevia = db.folder() + "/previa.pdf";
+    ui.willAnswer(Answer::No);  // the entity has no signatures: print without them
     int paginas = 0;
     QuandoModal("VisualizacaoRelatorio", [&](QWidget* janela) {
         auto* previa = qobject_cast<VisualizacaoRelatorio*>(janela);
@@ -171,6 +174,9 @@ TEST_F(JanelasTest, PrintingQuadro1ForTheFirstQuarterPreviewsWhatTheCommandLineP
     dialogo.BtnImprimirClick();
 
     EXPECT_TRUE(ui.messages().empty()) << ui.messages().front().text;
+    ASSERT_EQ(ui.questions().size(), 1u);
+    EXPECT_EQ(ui.questions()[0].title, "Definir Assinaturas?");
+    EXPECT_EQ(ui.questions()[0].text, TextoPerguntaAssinatura("1"));
     EXPECT_EQ(ui.waitTexts().size(), 1u);
     EXPECT_FALSE(ui.waitVisible());
     EXPECT_EQ(std::to_string(paginas), test::PdfInfo(pdfCli).at("Pages"));
@@ -257,6 +263,7 @@ TEST_F(JanelasTest, DemonstrativosRunsTheBankStepOnlyWhenALineLacksItsAccount) {
     Tdm& modulo = abreTdm();
     TFrmPrincipalEnsino principal(modulo, {"/opt/vestrana", "ok"});
     principal.show();
+    const auto acertoDoModulo = Extensoes().ACERTA_CONTAS_BANCARIA;
     int execucoes = 0;
     Extensoes().ACERTA_CONTAS_BANCARIA = [&](Tdm&) { ++execucoes; };
     principal.btnAnexosClick();
@@ -276,7 +283,94 @@ TEST_F(JanelasTest, DemonstrativosRunsTheBankStepOnlyWhenALineLacksItsAccount) {
     EXPECT_TRUE(principal.mdi()->subWindowList().isEmpty());
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].text, "Falha ao acertar as contas");
-    Extensoes().ACERTA_CONTAS_BANCARIA = nullptr;
+    Extensoes().ACERTA_CONTAS_BANCARIA = acertoDoModulo;
+}
+
+TEST_F(JanelasTest, DemonstrativosGivesAnUnmappedBankLineItsAccountBeforeTheCatalogue) {
+    db.connection().open(db.params());
+    test::JournalFixture diario(db);
+    diario.insere("DESCON", {{"CONTA", "1001"}, {"CONTA_XML", "45678"}, {"DV_CONTA_XML", "9"}});
+    diario.lanca({{"BALCO", "111110100"}, {"CONTA_XML", "45678"}, {"DVCONTA_XML", "9"}, {"DEBIT", 10.0}});
+    db.connection().close();
+
+    TFrmPrincipalEnsino principal(abreTdm(), {"/opt/vestrana", "ok"});
+    principal.show();
+    principal.btnAnexosClick();
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front().text;
+    EXPECT_EQ(principal.mdi()->subWindowList().size(), 1);
+    const fb::ResultSet linhas = dm->Conexao.query("SELECT CONTA FROM CONDIA_TCE WHERE BALCO = '111110100'");
+    ASSERT_EQ(linhas.rows.size(), 1u);
+    EXPECT_EQ(linhas.rows[0][0].asString(), "1001");
+}
+
+TEST_F(JanelasTest, ConfigurarAssinaturasOpensTheSignatureFormOnTheFirstEntity) {
+    db.connection().open(db.params());
+    db.exec("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA TESTE')");
+    db.connection().close();
+    TFrmPrincipalEnsino principal(abreTdm(), {"/opt/vestrana", "ok"});
+    principal.show();
+    QString entidade;
+    QuandoModal("FDefineAssina", [&](QWidget* janela) {
+        auto* form = qobject_cast<TFDefineAssina*>(janela);
+        ASSERT_NE(form, nullptr);
+        entidade = form->cboEmp->currentText();
+        form->close();
+    });
+    principal.AcDefineAssina()->trigger();
+    EXPECT_EQ(entidade, "0 - CONSOLIDADO");
+}
+
+// An entity without signatures is asked before the preview; "Sim" opens the
+// form on the report's entity and the preview prints what was saved there,
+// "Não" prints without signatures.
+TEST_F(JanelasTest, ThePrintAsksForMissingSignaturesAndPrintsWhatTheFormSaved) {
+    db.connection().open(db.params());
+    db.exec("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA TESTE')");
+    db.connection().close();
+    TFrmQuadroGeral dialogo(abreTdm(), 0);
+    dialogo.show();
+    dialogo.cbMesRef()->setCurrentIndex(0);
+
+    struct Caso {
+        Answer resposta;
+        bool temAssinatura;
+    };
+    for (const Caso caso : {Caso{Answer::No, false}, Caso{Answer::Yes, true}}) {
+        SCOPED_TRACE(caso.resposta == Answer::Yes ? "Sim" : "Não");
+        ui = test::ScriptedUi({caso.resposta});
+        QString entidadeDoFormulario;
+        if (caso.resposta == Answer::Yes)
+            QuandoModal("FDefineAssina", [&](QWidget* janela) {
+                auto* form = qobject_cast<TFDefineAssina*>(janela);
+                entidadeDoFormulario = form->cboEmp->currentText();
+                form->paineis[0].nome->setText("HELENA MARTINS");
+                form->paineis[0].cargo->setText("PREFEITA MUNICIPAL");
+                form->BtnConfirmaClick();
+                form->close();
+            });
+        const std::string pdf = db.folder() + "/assinatura.pdf";
+        QuandoModal("VisualizacaoRelatorio", [&](QWidget* janela) {
+            auto* previa = qobject_cast<VisualizacaoRelatorio*>(janela);
+            previa->exportaPDF(QString::fromStdString(pdf));
+            previa->accept();
+        });
+        dialogo.BtnImprimirClick();
+
+        ASSERT_EQ(ui.questions().size(), 1u);
+        EXPECT_EQ(ui.questions()[0].title, "Definir Assinaturas?");
+        EXPECT_TRUE(ui.scriptDone());
+        const std::string texto = test::PdfText(pdf);
+        EXPECT_EQ(texto.find("HELENA MARTINS") != std::string::npos, caso.temAssinatura) << texto;
+        if (caso.temAssinatura) {
+            EXPECT_EQ(entidadeDoFormulario, "1 - PREFEITURA TESTE");
+            EXPECT_THAT(texto, HasSubstr("PREFEITA MUNICIPAL"));
+        }
+    }
+    // Once saved, the entity has its record and nothing is asked.
+    ui = test::ScriptedUi();
+    QuandoModal("VisualizacaoRelatorio", [](QWidget* janela) { qobject_cast<QDialog*>(janela)->accept(); });
+    dialogo.BtnImprimirClick();
+    EXPECT_TRUE(ui.questions().empty());
 }
 
 }  // namespace

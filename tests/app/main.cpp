@@ -1,14 +1,15 @@
-// The windows need a widgets application for the whole test run; without a
-// display (test discovery, CI) it runs offscreen.
-#include <QApplication>
-
+// The windows need the module's application object for the whole test run
+// (its exception handler included); without a display (test discovery, CI)
+// it runs offscreen.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "app/aplicacao_modulo.h"
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication aplicacao(argc, argv);
+    vestrana::AplicacaoModulo aplicacao(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -47,7 +47,9 @@ bool TdmQuadroEnsino::imprime(const std::string& dataIniText, const std::string&
     rotulos_.periodo->caption = "Período: " + dataIniText + "  até  " + dataFimText;
     if (!imprimir) return true;
     if (destinoImpressao) destinoImpressao(*this);
-    if (!MesRef.empty()) ValidaDatasTrimestre(dm_.ui(), dm_.CADCLI->Exercicio(), MesRef, dataIniText, dataFimText);
+    if (MesRef.empty()) return true;
+    ValidaDatasTrimestre(dm_.ui(), dm_.CADCLI->Exercicio(), MesRef, dataIniText, dataFimText);
+    if (publicacao) publicacao(*this, MesRef);
     return true;
 }
 

@@ -33,7 +33,7 @@ public:
 
     // Computes the quadro for the period and, when `imprimir`, prints it to
     // `destinoImpressao`; with a quarter (`MesRef` "1".."4") whose dates agree
-    // it goes on to publication. Failures are exceptions (a print whose dates
+    // it goes on to `publicacao`. Failures are exceptions (a print whose dates
     // do not agree with the quarter ends in SilentAbort after the message).
     bool imprime(const std::string& dataIniText, const std::string& dataFimText, const Date& dataIniDate,
                  const Date& dataFimDate, bool imprimir, const std::string& MesRef);
@@ -50,6 +50,9 @@ public:
     // Where a print goes: the screen preview in the application, a file in
     // the command line.
     std::function<void(TdmQuadroEnsino&)> destinoImpressao;
+    // What follows a quarter's print whose dates agree: the application
+    // offers publication; unset (the command line), nothing follows.
+    std::function<void(TdmQuadroEnsino&, const std::string& MesRef)> publicacao;
 
     // Appends the layout-version text to the footer's version label.
     void AcrescentaVersaoLeiaute(const std::string& texto);
