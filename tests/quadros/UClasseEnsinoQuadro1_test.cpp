@@ -4,11 +4,13 @@
 #include "quadros/UClasseEnsinoQuadro1.h"
 #include "quadros/calcula_quadro.h"
 #include "support/journal_fixture.h"
+#include "support/plano_contas.h"
 #include "support/test_database.h"
 
 namespace vestrana {
 namespace {
 
+using namespace test::contas;
 using test::JournalFixture;
 using test::TestDatabase;
 
@@ -62,13 +64,13 @@ TEST_F(TEnsinoQ1Test, EmptyJournalGivesEveryTitleAndZeroGroupTotals) {
 TEST_F(TEnsinoQ1Test, ForecastsCollectionsAndTotalsOfATaxAndATransfer) {
     db.exec("INSERT INTO RECTAB (PK_RECTAB, CODRE, CODRENUMERO, NOMRE) VALUES (1, '1711.51.00.00', '1711510000', "
             "'Cota-Parte do FPM')");
-    receita("521110100", "11125001", 1000.00, 0);          // initial forecast of IPTU
-    receita("521210100", "11125001", 200.00, 0);           // additional forecast: updated only
-    receita("621200000", "11125001", 0, 900.50);           // collected
-    receita("621200000", "11125001", 0.40, 0);             // a reversal lowers it
-    receita("521110100", "171151", 5000.00, 0);            // FPM
-    receita("621200000", "171151", 0, 4800.00);
-    receita("621200000", "11130343", 0, 77.00);            // tax debt collected with no forecast
+    receita(kPrevisaoInicial, "11125001", 1000.00, 0);          // initial forecast of IPTU
+    receita(kPrevisaoAdicional, "11125001", 200.00, 0);           // additional forecast: updated only
+    receita(kArrecadado, "11125001", 0, 900.50);           // collected
+    receita(kArrecadado, "11125001", 0.40, 0);             // a reversal lowers it
+    receita(kPrevisaoInicial, "171151", 5000.00, 0);            // FPM
+    receita(kArrecadado, "171151", 0, 4800.00);
+    receita(kArrecadado, "11130343", 0, 77.00);            // tax debt collected with no forecast
     gera();
 
     const Linha iptu = linha(4, "11125001");
@@ -97,11 +99,11 @@ TEST_F(TEnsinoQ1Test, DeductionsLowerTheCollectionWhicheverSignTheyHave) {
         TestDatabase local;
         JournalFixture lancamentos(local);
         for (const char* codigo : {"11145111", "11145121"}) {
-            lancamentos.lanca({{"BALCO", "621200000"}, {"CODRE", codigo}, {"CREDI", 10000.00}});
+            lancamentos.lanca({{"BALCO", kArrecadado}, {"CODRE", codigo}, {"CREDI", 10000.00}});
         }
         lancamentos.lanca({{"BALCO", "621320000"}, {"CODRE", "11145111"}, {"DEBIT", 150.00}});
         lancamentos.lanca({{"BALCO", "621320000"}, {"CODRE", "11145121"}, {"CREDI", 150.00}});
-        lancamentos.lanca({{"BALCO", "621310100"}, {"CODRE", "11145111"}, {"CREDI", 999.00}});  // FUNDEB: block B only
+        lancamentos.lanca({{"BALCO", kDeducaoFundeb}, {"CODRE", "11145111"}, {"CREDI", 999.00}});  // FUNDEB: block B only
         DataSet q1("cdsQ1");
         TEnsinoQ1::Parametros = {"2026", "'01.01.2026'", "'31.12.2026'", divisor};
         TEnsinoQ1::GeraQuadro(local.connection(), q1);
@@ -123,12 +125,12 @@ TEST_F(TEnsinoQ1Test, DeductionWithoutCollectionAppearsNegative) {
 }
 
 TEST_F(TEnsinoQ1Test, FundebForecastAccountsCountOnlyInBlockB) {
-    receita("521110100", "172150", 800.00, 0);     // ICMS initial forecast
-    receita("521210100", "172150", 100.00, 0);     // additional forecast
-    receita("521120101", "172150", 160.00, 0);     // FUNDEB deduction forecast
+    receita(kPrevisaoInicial, "172150", 800.00, 0);     // ICMS initial forecast
+    receita(kPrevisaoAdicional, "172150", 100.00, 0);     // additional forecast
+    receita(kPrevisaoDeducaoFundeb, "172150", 160.00, 0);     // FUNDEB deduction forecast
     receita("521210301", "172150", 20.00, 0);      // its additional forecast
-    receita("621310100", "172150", 0, 150.00);     // FUNDEB deduction collected
-    receita("621200000", "172150", 0, 750.00);
+    receita(kDeducaoFundeb, "172150", 0, 150.00);     // FUNDEB deduction collected
+    receita(kArrecadado, "172150", 0, 750.00);
     gera();
 
     const Linha icms = linha(41, "172150");
@@ -145,11 +147,11 @@ TEST_F(TEnsinoQ1Test, FundebForecastAccountsCountOnlyInBlockB) {
 }
 
 TEST_F(TEnsinoQ1Test, PostingsOutsideKindPeriodOrListAreIgnored) {
-    receita("621200000", "11125001", 0, 100.00);
-    receita("621200000", "11125001", 0, 5000.00, 33);                 // IE above 32
-    receita("621200000", "11125001", 0, 7000.00, 10, Date{2026, 4, 1});  // after the end date
-    receita("621200000", "11125009", 0, 3000.00);                    // code outside every list
-    receita("521100000", "11125001", 400.00, 0);                     // initial forecast
+    receita(kArrecadado, "11125001", 0, 100.00);
+    receita(kArrecadado, "11125001", 0, 5000.00, 33);                 // IE above 32
+    receita(kArrecadado, "11125001", 0, 7000.00, 10, Date{2026, 4, 1});  // after the end date
+    receita(kArrecadado, "11125009", 0, 3000.00);                    // code outside every list
+    receita(kPrevisao, "11125001", 400.00, 0);                     // initial forecast
     gera(1, Date{2026, 3, 31});
     const Linha iptu = linha(4, "11125001");
     EXPECT_EQ(iptu.acumulado, Variant(100.00));
@@ -158,8 +160,8 @@ TEST_F(TEnsinoQ1Test, PostingsOutsideKindPeriodOrListAreIgnored) {
 }
 
 TEST_F(TEnsinoQ1Test, ReusedDatasetKeepsDefinitionsAndPrintOrder) {
-    receita("621200000", "172151", 0, 10.00);
-    receita("621200000", "11125001", 0, 20.00);
+    receita(kArrecadado, "172151", 0, 10.00);
+    receita(kArrecadado, "11125001", 0, 20.00);
     gera();
     cds.emptyDataSet();
     gera();
@@ -176,9 +178,9 @@ TEST_F(TEnsinoQ1Test, RevenueNamesOfSixAndEightDigitCodes) {
     db.exec("INSERT INTO RECTAB (PK_RECTAB, CODRE, NOMRE) VALUES (1, '1721.50.00.00', 'Cota-Parte do ICMS')");
     db.exec("INSERT INTO RECTAB (PK_RECTAB, CODRE, NOMRE) VALUES (2, '1112.50.01.00', 'IPTU - Principal')");
     ReescreveCodigosReceita(db.connection());
-    receita("621200000", "172150", 0, 30.00);
-    receita("621200000", "11125001", 0, 20.00);
-    receita("621200000", "11125301", 0, 10.00);
+    receita(kArrecadado, "172150", 0, 30.00);
+    receita(kArrecadado, "11125001", 0, 20.00);
+    receita(kArrecadado, "11125301", 0, 10.00);
     gera();
     const auto titulo = [this](const std::string& receita) {
         std::string achado = "(sem linha)";
