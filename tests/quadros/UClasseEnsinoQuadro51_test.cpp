@@ -58,9 +58,7 @@ protected:
     }
 
     static Row linha(const std::vector<Row>& linhas, int ordem, std::size_t qual = 0) {
-        const auto achadas = test::RowsWith(linhas, {{"ORDEM", ordem}});
-        EXPECT_LT(qual, achadas.size()) << "ORDEM " << ordem;
-        return qual < achadas.size() ? achadas[qual] : Row{};
+        return test::RowWith(linhas, {{"ORDEM", ordem}}, qual);
     }
 
     static std::vector<double> valores(const std::vector<Row>& linhas) {

@@ -68,11 +68,7 @@ protected:
         return gera(TEnsinoQ5::GeraQuadroC);
     }
 
-    static Row linha(const std::vector<Row>& linhas, int ordem) {
-        const auto achadas = test::RowsWith(linhas, {{"ORDEM", ordem}});
-        EXPECT_FALSE(achadas.empty()) << "ORDEM " << ordem;
-        return achadas.empty() ? Row{} : achadas.front();
-    }
+    static Row linha(const std::vector<Row>& linhas, int ordem) { return test::RowWith(linhas, {{"ORDEM", ordem}}); }
 
     static double empenhado(const std::vector<Row>& linhas, int ordem) {
         return linha(linhas, ordem).at("EMPENHADO").asDouble();

@@ -75,9 +75,7 @@ protected:
     }
 
     static Row linha(const std::vector<Row>& linhas, int ordem) {
-        const auto achadas = test::RowsWith(linhas, {{"ORDEM", ordem}});
-        EXPECT_EQ(achadas.size(), 1u) << "ORDEM " << ordem;
-        return achadas.empty() ? Row{} : achadas.front();
+        return test::OnlyRowWith(linhas, {{"ORDEM", ordem}});
     }
 
     // EMPENHADO, LIQUIDADO and PAGO of a row.

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "quadros/UClasseEnsinoQuadro8.h"
+#include "support/dataset_rows.h"
 #include "support/journal_fixture.h"
 
 namespace vestrana {
 namespace {
 
 using test::JournalFixture;
+using test::Row;
 using test::TestDatabase;
 
 struct LinhaQ7 {
@@ -54,10 +56,9 @@ protected:
         DataSet cds;
         TEnsinoQ8::GeraQuadro(db.connection(), cds);
         std::vector<LinhaQ7> linhas;
-        for (cds.first(); !cds.eof(); cds.next()) {
-            EXPECT_EQ(cds.fieldByName("QUADRO").asInteger(), 0);
-            linhas.push_back({cds.fieldByName("SEQ").asInteger(), cds.fieldByName("TITULO").asString(),
-                              cds.fieldByName("VALOR").asString()});
+        for (const Row& r : test::RowsOf(cds)) {
+            EXPECT_EQ(r.at("QUADRO").asInt(), 0);
+            linhas.push_back({r.at("SEQ").asInt(), r.at("TITULO").asString(), r.at("VALOR").asString()});
         }
         return linhas;
     }

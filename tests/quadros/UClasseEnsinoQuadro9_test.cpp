@@ -43,13 +43,13 @@ protected:
     // Opening balance of earlier exercises' linked resources (Quadro 4 line 7).
     void saldoVinculado(double credito, double debito) {
         JournalFixture::Colunas colunas = vinculo("92", "220", "001");
-        colunas.insert({{"BALCO", "821110200"}, {"IE", 1}, {"CREDI", credito}, {"DEBIT", debito}});
+        colunas.insert({{"BALCO", kControleAnteriores}, {"IE", 1}, {"CREDI", credito}, {"DEBIT", debito}});
         diario.lanca(colunas);
     }
 
     // FUNDEF balance left by earlier years, at 31 January.
     void saldoFundef(double valor) {
-        diario.lanca({{"BALCO", "892110000"}, {"CDFUNCAO", "12"}, {"IE", 1}, {"VINGRUPO", "251"}, {"DEBIT", valor}});
+        diario.lanca({{"BALCO", kSaldoFundef}, {"CDFUNCAO", "12"}, {"IE", 1}, {"VINGRUPO", "251"}, {"DEBIT", valor}});
     }
 
     std::vector<Row> gera(void (*procedimento)(fb::Connection&, DataSet&)) {
@@ -73,13 +73,6 @@ std::vector<LinhaResumo> Resumo(const std::vector<Row>& linhas) {
     std::vector<LinhaResumo> resumo;
     for (const Row& r : linhas) resumo.push_back({r.at("SEQ").asInt(), r.at("TITULO").asString(), r.at("VALOR")});
     return resumo;
-}
-
-Variant ValorDaLinha(const std::vector<LinhaResumo>& linhas, int seq) {
-    for (const LinhaResumo& linha : linhas)
-        if (linha.seq == seq) return linha.valor;
-    ADD_FAILURE() << "SEQ " << seq;
-    return {};
 }
 
 void ExpectResumo(const std::vector<LinhaResumo>& obtido, const std::vector<LinhaResumo>& esperado) {
@@ -153,16 +146,16 @@ TEST_F(TEnsinoQ9Test, NegativeLinkedTotalsShowAsAbsoluteValuesBeforeTheirSum) {
                   {"DEBIT", 500.00}});
     saldoVinculado(0, 200.00);
 
-    const auto linhas = Resumo(gera(TEnsinoQ9::GeraQuadroA));
+    const auto linhas = gera(TEnsinoQ9::GeraQuadroA);
 
-    EXPECT_EQ(ValorDaLinha(linhas, 50), Variant("400,00"));
-    EXPECT_EQ(ValorDaLinha(linhas, 51), Variant("200,00"));
-    EXPECT_EQ(ValorDaLinha(linhas, 52), Variant("600,00"));
+    EXPECT_EQ(test::RowWith(linhas, {{"SEQ", 50}}).at("VALOR"), Variant("400,00"));
+    EXPECT_EQ(test::RowWith(linhas, {{"SEQ", 51}}).at("VALOR"), Variant("200,00"));
+    EXPECT_EQ(test::RowWith(linhas, {{"SEQ", 52}}).at("VALOR"), Variant("600,00"));
 }
 
 TEST_F(TEnsinoQ9Test, LowerHalfTakesTheNetApplicationsOfOwnResourcesFundebAndFundef) {
     receita("11125001", 10000.00);  // tax revenue: the own-resource percentage base
-    diario.lanca({{"BALCO", "621310100"}, {"CODRE", "17215001"}, {"DEBIT", 1600.00}});  // FUNDEB retention
+    diario.lanca({{"BALCO", kDeducaoFundeb}, {"CODRE", "17215001"}, {"DEBIT", 1600.00}});  // FUNDEB retention
     despesa("01", "220", "001", "361", "3.3.90.39.00", 2000.00);                        // fundamental education
     despesa("01", "211", "001", "365", "3.3.90.39.00", 1000.00);                        // infant education
     receita("17515001", 1000.00, vinculo("02", "261", "001"));   // FUNDEB received: the FUNDEB bases

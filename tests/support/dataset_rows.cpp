@@ -1,5 +1,9 @@
 #include "support/dataset_rows.h"
 
+#include <gtest/gtest.h>
+
+#include <string>
+
 namespace vestrana::test {
 
 std::vector<Row> RowsOf(DataSet& cds) {
@@ -23,6 +27,33 @@ std::vector<Row> RowsWith(const std::vector<Row>& rows, const Row& values) {
         if (matches) selected.push_back(row);
     }
     return selected;
+}
+
+namespace {
+
+// "ORDEM=21 GRUPO=FUNDEB", for the failure message.
+std::string Describe(const Row& values) {
+    std::string text;
+    for (const auto& [field, value] : values) {
+        if (!text.empty()) text += ' ';
+        text += field + '=' + (value.isNull() ? std::string("null") : value.asString());
+    }
+    return text;
+}
+
+}  // namespace
+
+Row RowWith(const std::vector<Row>& rows, const Row& values, std::size_t which) {
+    const std::vector<Row> selected = RowsWith(rows, values);
+    if (which < selected.size()) return selected[which];
+    ADD_FAILURE() << "no row " << which << " with " << Describe(values) << " (" << selected.size() << " found)";
+    return {};
+}
+
+Row OnlyRowWith(const std::vector<Row>& rows, const Row& values) {
+    const std::vector<Row> selected = RowsWith(rows, values);
+    if (selected.size() != 1) ADD_FAILURE() << selected.size() << " rows with " << Describe(values) << ", not one";
+    return selected.empty() ? Row{} : selected.front();
 }
 
 }  // namespace vestrana::test
