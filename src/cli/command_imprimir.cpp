@@ -3,6 +3,7 @@
 // catalogue into a folder.
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "base/errors.h"
 #include "cli/aplicacao_qt.h"
@@ -30,6 +31,7 @@ struct OpcoesImprimir {
     OpcoesPeriodo periodo;
     std::string saida;
     std::string imagens;
+    std::string motor = "memoria";
 };
 
 struct Impressao {
@@ -37,6 +39,10 @@ struct Impressao {
     std::string database;
     PeriodoQuadro periodo;
     std::string mesRef;
+    Motor motor;
+    // With memoria, every quadro of the run is one computation: the journal
+    // is read once and the base quadros are computed once.
+    std::optional<Calculo> calculo;
 };
 
 // One quadro to `pdf`, and its pages to `imagens` when a folder is given.
@@ -44,6 +50,8 @@ void imprimeQuadro(const Impressao& impressao, const std::string& numero, const 
                    const std::string& imagens) {
     auto modulo = CriaModuloRelatorio(impressao.dm, numero, impressao.database);
     modulo->grUnidIndex = impressao.periodo.grUnidIndex;
+    modulo->motor = impressao.motor;
+    modulo->calculo = impressao.calculo;
     modulo->destinoImpressao = [&](TdmQuadroEnsino& m) {
         const report::Document documento = m.Documento();
         const report::ImageExporter exportador(150);
@@ -89,9 +97,12 @@ void executa(const OpcoesImprimir& opcoes, Ui& ui) {
     const fb::ConnectionParams params = ConfereBanco(opcoes.periodo.db);
     if (opcoes.numero != kTodos) RecusaSaidaSobreBanco(opcoes.saida, params.database);
     Tdm dm(params, PastaDocumentos(opcoes.periodo.db), ui);
-    const Impressao impressao{dm, params.database, opcoes.periodo.periodo(dm.Conexao), opcoes.periodo.mesRef()};
-    if (opcoes.numero == kTodos)
+    Impressao impressao{dm, params.database, opcoes.periodo.periodo(dm.Conexao), opcoes.periodo.mesRef(),
+                        MotorDoTexto(opcoes.motor), std::nullopt};
+    if (opcoes.numero == kTodos) {
+        if (impressao.motor == Motor::Memoria) impressao.calculo.emplace(dm.Conexao, impressao.motor);
         imprimeTodos(impressao, opcoes, ui);
+    }
     else
         imprimeQuadro(impressao, opcoes.numero, opcoes.saida, opcoes.imagens);
 }
@@ -105,6 +116,7 @@ void registerImprimirCommand(CLI::App& app) {
         ->required();
     opcoes->periodo.adiciona(*comando);
     comando->add_option("--saida", opcoes->saida, "Arquivo PDF a gravar; com todos, a pasta dos PDFs")->required();
+    AdicionaOpcaoMotor(*comando, opcoes->motor);
     comando->add_option("--imagens", opcoes->imagens,
                         "Pasta onde gravar uma imagem PNG (150 dpi) por página; com todos, uma subpasta por quadro");
     DefineExecucao(*comando, [opcoes](Ui& ui) { executa(*opcoes, ui); });

@@ -17,6 +17,7 @@ struct OpcoesQuadro {
     OpcoesPeriodo periodo;
     std::string formato = "json";
     bool contaSql = false;
+    std::string motor = "memoria";
 };
 
 void executa(const OpcoesQuadro& opcoes, Ui& ui) {
@@ -25,7 +26,7 @@ void executa(const OpcoesQuadro& opcoes, Ui& ui) {
     const PeriodoQuadro periodo = opcoes.periodo.periodo(*conexao);
     DataSetsDoQuadro dataSets(quadro.dataSets);
     const long long comandosAntes = conexao->statementCount();
-    CalculaQuadro(quadro, *conexao, ui, periodo, dataSets);
+    CalculaQuadro(quadro, Calculo(*conexao, MotorDoTexto(opcoes.motor)), ui, periodo, dataSets);
     // The datasets as the report module holds them (Quadro 8's two columns).
     PreparaParaImpressao(quadro.numero, dataSets);
     if (opcoes.formato == "csv") EscreveCsv(std::cout, dataSets);
@@ -43,6 +44,7 @@ void registerQuadroCommand(CLI::App& app) {
     opcoes->periodo.adiciona(*comando);
     comando->add_option("--formato", opcoes->formato, "json, csv ou texto")
         ->check(CLI::IsMember({"json", "csv", "texto"}));
+    AdicionaOpcaoMotor(*comando, opcoes->motor);
     comando->add_flag("--contar-sql", opcoes->contaSql, "Informa quantos comandos SQL foram executados");
     DefineExecucao(*comando, [opcoes](Ui& ui) { executa(*opcoes, ui); });
 }

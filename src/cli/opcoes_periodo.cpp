@@ -73,4 +73,11 @@ PeriodoQuadro OpcoesPeriodo::periodo(fb::Connection& conexao) const {
 
 std::string OpcoesPeriodo::mesRef() const { return trimestre > 0 ? std::to_string(trimestre) : std::string(); }
 
+void AdicionaOpcaoMotor(CLI::App& comando, std::string& motor) {
+    comando
+        .add_option("--motor", motor,
+                    "Motor de cálculo: memoria (uma leitura do diário) ou sql (os comandos do projeto, um a um)")
+        ->check(CLI::IsMember({"memoria", "sql"}));
+}
+
 }  // namespace vestrana::cli

@@ -30,4 +30,7 @@ struct OpcoesPeriodo {
     std::string mesRef() const;
 };
 
+// Declares --motor (memoria or sql, memoria when not given) on `comando`.
+void AdicionaOpcaoMotor(CLI::App& comando, std::string& motor);
+
 }  // namespace vestrana::cli

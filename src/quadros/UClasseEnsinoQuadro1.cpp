@@ -1,9 +1,10 @@
 #include "quadros/UClasseEnsinoQuadro1.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
-#include "quadros/condicoes_sql.h"
+#include "quadros/condicao_sql.h"
 #include "quadros/gera_linha.h"
 #include "quadros/quadro_dataset.h"
 #include "quadros/totaliza_seq.h"
@@ -38,27 +39,34 @@ const std::map<std::string, std::vector<std::string>>& listas() {
     return tabela;
 }
 
-// Account condition of each column, for the two column sets.
+// Account condition of each column, for the two column sets; an absent
+// one means the set has no such column.
 struct ConjuntoColunas {
-    const char* where1;
-    const char* where2;
-    const char* where3;
-    const char* where4;
+    std::optional<CondicaoSql> where1;
+    std::optional<CondicaoSql> where2;
+    std::optional<CondicaoSql> where3;
+    std::optional<CondicaoSql> where4;
 };
 
-const ConjuntoColunas kReceita{
-    "((P.BALCO like '5211%') AND (P.BALCO not like '521120101%'))",
-    "((P.BALCO like '521%') AND (P.BALCO not like '521120101%') AND (P.BALCO not like '521210301%'))",
-    "(P.BALCO like '6212%')",
-    "((P.BALCO like '6213%') AND (P.BALCO not like '6213101%'))",
-};
+const ConjuntoColunas& receita() {
+    static const ConjuntoColunas conjunto{
+        Todas({Como(Balco(), "5211%"), NaoComo(Balco(), "521120101%")}),
+        Todas({Como(Balco(), "521%"), NaoComo(Balco(), "521120101%"), NaoComo(Balco(), "521210301%")}),
+        Como(Balco(), "6212%"),
+        Todas({Como(Balco(), "6213%"), NaoComo(Balco(), "6213101%")}),
+    };
+    return conjunto;
+}
 
-const ConjuntoColunas kDeducao{
-    "(P.BALCO LIKE '521120101%')",
-    "((P.BALCO LIKE '521120101%') OR (P.BALCO LIKE '521210301%'))",
-    "(P.BALCO LIKE '621310100%')",
-    nullptr,
-};
+const ConjuntoColunas& deducao() {
+    static const ConjuntoColunas conjunto{
+        Como(Balco(), "521120101%"),
+        Alguma({Como(Balco(), "521120101%"), Como(Balco(), "521210301%")}),
+        Como(Balco(), "621310100%"),
+        std::nullopt,
+    };
+    return conjunto;
+}
 
 const char* const kPrefixoDetalhe = "           ";  // 11 blanks
 
@@ -70,7 +78,7 @@ struct PassoQ1 {
     int quadro;
     int seq;
     const char* texto;  // title, or formula for Formula steps
-    const ConjuntoColunas* conjunto = nullptr;
+    const ConjuntoColunas& (*conjunto)() = nullptr;
     const char* lista = nullptr;
 };
 
@@ -79,21 +87,21 @@ const std::vector<PassoQ1>& passos() {
         {Passo::Titulo, 1, 1, "A) RECEITAS TOTAIS DE IMPOSTOS E TRANSFERÊNCIAS"},
         {Passo::Titulo, 1, 2, "    PROPRIOS"},
         {Passo::Titulo, 1, 3, "       IMPOSTOS"},
-        {Passo::Detalhe, 1, 4, kPrefixoDetalhe, &kReceita, "IMP"},
+        {Passo::Detalhe, 1, 4, kPrefixoDetalhe, receita, "IMP"},
         {Passo::Formula, 1, 3, "4+"},
         {Passo::Titulo, 1, 10, "       DÍVIDA ATIVA DE IMPOSTOS"},
-        {Passo::Detalhe, 1, 11, kPrefixoDetalhe, &kReceita, "DA"},
+        {Passo::Detalhe, 1, 11, kPrefixoDetalhe, receita, "DA"},
         {Passo::Formula, 1, 10, "11+"},
         {Passo::Titulo, 1, 20, "       JUROS E MULTAS DE IMPOSTOS E DE DÍVIDA ATIVA DE IMPOSTOS"},
-        {Passo::Detalhe, 1, 21, kPrefixoDetalhe, &kReceita, "JM"},
+        {Passo::Detalhe, 1, 21, kPrefixoDetalhe, receita, "JM"},
         {Passo::Formula, 1, 20, "21+"},
         {Passo::Formula, 1, 2, "3+10+20+"},
         {Passo::Titulo, 1, 30, "    TRANSFERÊNCIAS"},
         {Passo::Titulo, 1, 31, "       FEDERAIS"},
-        {Passo::Detalhe, 1, 32, kPrefixoDetalhe, &kReceita, "FED"},
+        {Passo::Detalhe, 1, 32, kPrefixoDetalhe, receita, "FED"},
         {Passo::Formula, 1, 31, "32+"},
         {Passo::Titulo, 1, 40, "       ESTADUAIS"},
-        {Passo::Detalhe, 1, 41, kPrefixoDetalhe, &kReceita, "EST"},
+        {Passo::Detalhe, 1, 41, kPrefixoDetalhe, receita, "EST"},
         {Passo::Formula, 1, 40, "41+"},
         {Passo::Formula, 1, 30, "31+40+"},
         {Passo::Titulo, 1, 50, "TOTAL DE RECEITAS"},
@@ -101,10 +109,10 @@ const std::vector<PassoQ1>& passos() {
         {Passo::Titulo, 2, 60, "B) DEDUÇÕES PARA FORMAÇÃO DO FUNDEB"},
         {Passo::Titulo, 2, 61, "    REDUÇÕES DE TRANSFERÊNCIAS"},
         {Passo::Titulo, 2, 62, "       FEDERAIS"},
-        {Passo::Detalhe, 2, 63, kPrefixoDetalhe, &kDeducao, "FED"},
+        {Passo::Detalhe, 2, 63, kPrefixoDetalhe, deducao, "FED"},
         {Passo::Formula, 2, 62, "63+"},
         {Passo::Titulo, 2, 70, "       ESTADUAIS"},
-        {Passo::Detalhe, 2, 71, kPrefixoDetalhe, &kDeducao, "EST"},
+        {Passo::Detalhe, 2, 71, kPrefixoDetalhe, deducao, "EST"},
         {Passo::Formula, 2, 70, "71+"},
         {Passo::Formula, 2, 61, "62+70+"},
     };
@@ -113,15 +121,15 @@ const std::vector<PassoQ1>& passos() {
 
 // ---------------------------------------------------------------------------
 
-std::string clausula(const char* condicaoConta, const std::string& codigos, const std::string& dataFimSQL) {
-    if (condicaoConta == nullptr) return {};
-    return std::string(" WHERE ") + condicaoConta + "  AND " + codigos + "  AND (P.DATAE <= " + dataFimSQL +
-           ") AND (P.IE <= 32) ";
+std::optional<CondicaoSql> clausula(const std::optional<CondicaoSql>& condicaoConta, const CondicaoSql& codigos,
+                                    const std::string& dataFimSQL) {
+    if (!condicaoConta) return std::nullopt;
+    return Todas({*condicaoConta, codigos, AteData(dataFimSQL), TipoLancamento("<=", 32)});
 }
 
 ClausulasLinha clausulasDoPasso(const PassoQ1& passo, const std::string& dataFimSQL) {
-    const std::string codigos = AlgumPrefixo("P.CODRE", listas().at(passo.lista));
-    const ConjuntoColunas& c = *passo.conjunto;
+    const CondicaoSql codigos = AlgumPrefixo(Codre(), listas().at(passo.lista));
+    const ConjuntoColunas& c = passo.conjunto();
     return {clausula(c.where1, codigos, dataFimSQL), clausula(c.where2, codigos, dataFimSQL),
             clausula(c.where3, codigos, dataFimSQL), clausula(c.where4, codigos, dataFimSQL)};
 }
@@ -138,16 +146,16 @@ const std::vector<FieldDef>& camposQ1() {
 
 }  // namespace
 
-void TEnsinoQ1::GeraQuadro(fb::Connection& conexao, DataSet& cds) {
+void TEnsinoQ1::GeraQuadro(const Calculo& calculo, DataSet& cds) {
     PreparaDataSet(cds, camposQ1());
     for (const PassoQ1& passo : passos()) {
         switch (passo.passo) {
             case Passo::Titulo:
-                GeraLinha(passo.quadro, passo.seq, passo.texto, {}, cds, conexao, Parametros.DivisorUnidade);
+                GeraLinha(passo.quadro, passo.seq, passo.texto, {}, cds, calculo, Parametros.DivisorUnidade);
                 break;
             case Passo::Detalhe:
                 GeraLinha(passo.quadro, passo.seq, passo.texto, clausulasDoPasso(passo, Parametros.DataFimSQL), cds,
-                          conexao, Parametros.DivisorUnidade);
+                          calculo, Parametros.DivisorUnidade);
                 break;
             case Passo::Formula:
                 TotalizaSeq("SEQ", passo.seq, cds, passo.texto);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "quadros/condicoes_sql.h"
+#include "quadros/condicao_sql.h"
 #include "quadros/gera_linha_q2.h"
 #include "quadros/quadro_dataset.h"
 
@@ -21,45 +21,44 @@ struct LinhaQ2 {
     int quadro;
     int seq;
     const char* titulo;
-    std::string previsaoInicial;
-    std::string previsaoAtualizada;
-    std::string arrecadacao;
+    CondicaoSql previsaoInicial;
+    CondicaoSql previsaoAtualizada;
+    CondicaoSql arrecadacao;
 };
 
 const std::vector<LinhaQ2>& linhasQ2() {
     static const std::vector<LinhaQ2> linhas = [] {
-        const std::string codigosA = AlgumPrefixo(
-            "P.CODRE", {"17145001", "17145101", "17145201", "17145301", "17145501", "17145601", "17145801",
-                        "17149901", "17245101", "17295201", "17615101", "17915101", "241250", "24145101",
-                        "24295101", "24325101", "24415101", "24615101", "24915101"});
-        const std::string codigosB = AlgumPrefixo("P.CODRE", {"21125001", "21225001"});
-        const std::string vinculosA2 = AlgumPrefixo(
-            "P.VINGRUPO", {"200", "201", "202", "207", "210", "212", "213", "220", "230", "232", "233",
-                           "240", "242", "243", "280", "281", "282", "283", "284", "285", "286", "287",
-                           "288", "291", "292", "293", "294", "295", "296", "297", "298", "299"});
-        const std::string fontes = "P.FONGRUPO IN ('02','05')";
+        const CondicaoSql codigosA = AlgumPrefixo(
+            Codre(), {"17145001", "17145101", "17145201", "17145301", "17145501", "17145601", "17145801",
+                      "17149901", "17245101", "17295201", "17615101", "17915101", "241250", "24145101",
+                      "24295101", "24325101", "24415101", "24615101", "24915101"});
+        const CondicaoSql codigosB = AlgumPrefixo(Codre(), {"21125001", "21225001"});
+        const CondicaoSql vinculosA2 = AlgumPrefixo(
+            Vingrupo(), {"200", "201", "202", "207", "210", "212", "213", "220", "230", "232", "233",
+                         "240", "242", "243", "280", "281", "282", "283", "284", "285", "286", "287",
+                         "288", "291", "292", "293", "294", "295", "296", "297", "298", "299"});
+        const CondicaoSql fontes = Em(Fongrupo(), {"02", "05"});
+        const CondicaoSql fonte07 = Em(Fongrupo(), {"07"});
 
         // Line 1: forecasts are chosen by revenue code, the collection by binding group.
-        const std::string a = Todas({fontes, codigosA});
-        const std::string aAtualizada = Todas({"P.FONGRUPO IN ('02','05', '06')", codigosA});
-        const std::string b = Todas({"P.FONGRUPO IN ('07')", codigosB});
-        const std::string c = Todas({fontes, AlgumPrefixo("P.VINGRUPO", {"204", "205", "206"}),
-                                     "P.CODRE LIKE '17225201%'"});
-        const std::string a2 = Todas({fontes, vinculosA2, "P.CODRE NOT LIKE '1321%'"});
-        const std::string b2 = Todas({"P.FONGRUPO IN ('07')", "P.VINGRUPO LIKE '203%'", codigosB});
+        const CondicaoSql a = Todas({fontes, codigosA});
+        const CondicaoSql aAtualizada = Todas({Em(Fongrupo(), {"02", "05", "06"}), codigosA});
+        const CondicaoSql b = Todas({fonte07, codigosB});
+        const CondicaoSql c =
+            Todas({fontes, AlgumPrefixo(Vingrupo(), {"204", "205", "206"}), Como(Codre(), "17225201%")});
+        const CondicaoSql a2 = Todas({fontes, vinculosA2, NaoComo(Codre(), "1321%")});
+        const CondicaoSql b2 = Todas({fonte07, Como(Vingrupo(), "203%"), codigosB});
 
-        const std::string aplicacoes =
-            Todas({"P.FONGRUPO IN ('01','02','05','07')", "P.CODRE LIKE '1321%'", "P.VINGRUPO NOT LIKE '26%'",
-                   "P.VINGRUPO NOT LIKE '27%'", "P.VINGRUPO LIKE '2%'"});
-        const std::string vinculosFundeb = Alguma({"P.VINGRUPO LIKE '26%'", "P.VINGRUPO LIKE '27%'"});
-        const std::string transferenciasFundeb =
-            Todas({fontes, Alguma({"P.CODRE LIKE '17515001%'", "P.CODRE LIKE '1715%'"})});
+        const CondicaoSql aplicacoes =
+            Todas({Em(Fongrupo(), {"01", "02", "05", "07"}), Como(Codre(), "1321%"), NaoComo(Vingrupo(), "26%"),
+                   NaoComo(Vingrupo(), "27%"), Como(Vingrupo(), "2%")});
+        const CondicaoSql vinculosFundeb = AlgumPrefixo(Vingrupo(), {"26", "27"});
+        const CondicaoSql transferenciasFundeb = Todas({fontes, AlgumPrefixo(Codre(), {"17515001", "1715"})});
         // Binding group 263 (the complementation) is reported by block 3.
-        const std::string arrecadacaoFundeb =
-            Todas({fontes, Alguma({"P.CODRE LIKE '175150%'", "P.CODRE LIKE '1715%'"}), vinculosFundeb,
-                   "P.VINGRUPO NOT LIKE '263'"});
-        const std::string aplicacoesFundeb =
-            Todas({fontes, Alguma({"P.CODRE LIKE '1321%'", "P.CODRE LIKE '19225101%'"}), vinculosFundeb});
+        const CondicaoSql arrecadacaoFundeb = Todas(
+            {fontes, AlgumPrefixo(Codre(), {"175150", "1715"}), vinculosFundeb, NaoComo(Vingrupo(), "263")});
+        const CondicaoSql aplicacoesFundeb =
+            Todas({fontes, AlgumPrefixo(Codre(), {"1321", "19225101"}), vinculosFundeb});
 
         return std::vector<LinhaQ2>{
             {1, 1, "TRANSFERÊNCIAS", Alguma({a, b, c}), Alguma({aAtualizada, b, c}), Alguma({a2, b2, c})},
@@ -71,11 +70,11 @@ const std::vector<LinhaQ2>& linhasQ2() {
     return linhas;
 }
 
-// Account condition of each column of blocks 1 and 2.
-const char* const kContaPrevisaoInicial = "P.BALCO LIKE '5211%'";
-const char* const kContaPrevisaoAtualizada = "P.BALCO LIKE '521%'";
-const char* const kContaArrecadacao = "P.BALCO like '6212%'";
-const char* const kContaDeducao = "P.BALCO like '6213%' and P.BALCO not like '6213101%'";
+// Account condition of each column of blocks 1 and 2, and of block 3.
+CondicaoSql contaPrevisaoInicial() { return Como(Balco(), "5211%"); }
+CondicaoSql contaPrevisaoAtualizada() { return Como(Balco(), "521%"); }
+CondicaoSql contaArrecadacao() { return Como(Balco(), "6212%"); }
+CondicaoSql contaDeducao() { return Todas({Como(Balco(), "6213%"), NaoComo(Balco(), "6213101%")}); }
 
 // Block 3: the federal complementation of FUNDEB by kind. Each line's own
 // binding is group 263 with the line's code.
@@ -93,39 +92,36 @@ const LinhaComplementacao kComplementacoes[] = {
     {25, "Complementação da União ETI (**)", "17155301", "004"},
 };
 
-const char* const kContaComplementacaoInicial = "AND (P.BALCO like '5211%') ";
-const char* const kContaComplementacaoAtualizada = "AND (P.BALCO like '521%') ";
-const char* const kContaComplementacaoArrecadada =
-    "AND (P.BALCO like '6212%' or (P.BALCO like '6213%' and P.BALCO not LIKE '6213101%')) ";
-
 // ---------------------------------------------------------------------------
 
-std::string clausula(const std::string& dataFimSQL, const char* conta, const std::string& selecao) {
-    return "WHERE (P.DATAE <= " + dataFimSQL + ") AND (P.IE <= 32) AND (" + conta + ") AND " + selecao + " ";
+CondicaoSql clausula(const std::string& dataFimSQL, const CondicaoSql& conta, const CondicaoSql& selecao) {
+    return Todas({AteData(dataFimSQL), TipoLancamento("<=", 32), conta, selecao});
 }
 
 ClausulasQ2 clausulasDaLinha(const LinhaQ2& linha, const std::string& dataFimSQL) {
-    return {clausula(dataFimSQL, kContaPrevisaoInicial, linha.previsaoInicial),
-            clausula(dataFimSQL, kContaPrevisaoAtualizada, linha.previsaoAtualizada),
-            clausula(dataFimSQL, kContaArrecadacao, linha.arrecadacao),
-            clausula(dataFimSQL, kContaDeducao, linha.arrecadacao),
-            {}};
+    return {clausula(dataFimSQL, contaPrevisaoInicial(), linha.previsaoInicial),
+            clausula(dataFimSQL, contaPrevisaoAtualizada(), linha.previsaoAtualizada),
+            clausula(dataFimSQL, contaArrecadacao(), linha.arrecadacao),
+            clausula(dataFimSQL, contaDeducao(), linha.arrecadacao),
+            std::nullopt};
 }
 
 ClausulasQ2 clausulasDaComplementacao(const LinhaComplementacao& linha, const std::string& dataFimSQL) {
-    const std::string inicio = "WHERE (P.DATAE <= " + dataFimSQL + ") ";
-    const std::string fim = "AND (P.IE <= 32) ";
-    const std::string receita = std::string("AND (P.CODRE LIKE '") + linha.receita + "%') ";
-    const std::string vinculo = std::string("(P.VINGRUPO = '263' AND P.VINCODIGO='") + linha.vinculo + "')  ";
+    const CondicaoSql arrecadada = Alguma({contaArrecadacao(), contaDeducao()});
+    const CondicaoSql receita = Como(Codre(), std::string(linha.receita) + "%");
+    const CondicaoSql vinculo = Todas({Igual(Vingrupo(), Texto("263")), Igual(Vincodigo(), Texto(linha.vinculo))});
     // A posting with no binding at all is not tied to the complementation's
     // binding, so the negation must hold for it too (NOT of a null is null).
-    const std::string foraDoVinculo = std::string("AND NOT (COALESCE(P.VINGRUPO, '') = '263' AND ") +
-                                      "COALESCE(P.VINCODIGO, '') = '" + linha.vinculo + "')  ";
-    return {inicio + kContaComplementacaoInicial + receita + foraDoVinculo + fim,
-            inicio + kContaComplementacaoAtualizada + receita + foraDoVinculo + fim,
-            inicio + kContaComplementacaoAtualizada + "AND " + vinculo + fim,
-            inicio + kContaComplementacaoArrecadada + receita + foraDoVinculo + fim,
-            inicio + kContaComplementacaoArrecadada + "AND " + vinculo + fim};
+    const CondicaoSql foraDoVinculo = Nao(Todas({Igual(Coalesce({Vingrupo(), Texto("")}), Texto("263")),
+                                                 Igual(Coalesce({Vincodigo(), Texto("")}), Texto(linha.vinculo))}));
+    const auto clausula = [&](const CondicaoSql& conta, const CondicaoSql& selecao) {
+        return Todas({AteData(dataFimSQL), conta, selecao, TipoLancamento("<=", 32)});
+    };
+    return {clausula(contaPrevisaoInicial(), Todas({receita, foraDoVinculo})),
+            clausula(contaPrevisaoAtualizada(), Todas({receita, foraDoVinculo})),
+            clausula(contaPrevisaoAtualizada(), vinculo),
+            clausula(arrecadada, Todas({receita, foraDoVinculo})),
+            clausula(arrecadada, vinculo)};
 }
 
 const std::vector<FieldDef>& camposQ2() {
@@ -154,19 +150,19 @@ const std::vector<FieldDef>& camposComplementacao() {
 
 }  // namespace
 
-void TEnsinoQ2::GeraQuadro(fb::Connection& conexao, DataSet& cds, const std::string& /*tipoPrevisao*/) {
+void TEnsinoQ2::GeraQuadro(const Calculo& calculo, DataSet& cds, const std::string& /*tipoPrevisao*/) {
     PreparaDataSet(cds, camposQ2());
     for (const LinhaQ2& linha : linhasQ2())
         GeraLinhaQ2(linha.quadro, linha.seq, linha.titulo, clausulasDaLinha(linha, Parametros.DataFimSQL), cds,
-                    conexao, Parametros.DivisorUnidade);
+                    calculo, Parametros.DivisorUnidade);
     FinalizaDataSet(cds, "QUADRO;SEQ;FONGRUPO;VINGRUPO;VINCODIGO;CODRE");
 }
 
-void TEnsinoQ2::GeraQuadro2(fb::Connection& conexao, DataSet& cds) {
+void TEnsinoQ2::GeraQuadro2(const Calculo& calculo, DataSet& cds) {
     PreparaDataSet(cds, camposComplementacao());
     for (const LinhaComplementacao& linha : kComplementacoes)
         GeraLinhaQ2(3, linha.seq, linha.titulo, clausulasDaComplementacao(linha, Parametros.DataFimSQL), cds,
-                    conexao, Parametros.DivisorUnidade);
+                    calculo, Parametros.DivisorUnidade);
     FinalizaDataSet(cds, "QUADRO;SEQ");
 }
 

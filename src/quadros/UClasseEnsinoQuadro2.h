@@ -6,7 +6,7 @@
 // of FUNDEB by kind.
 #include <string>
 
-#include "data/firebird/connection.h"
+#include "quadros/motor/calculo.h"
 #include "dataset/dataset.h"
 #include "quadros/run_parameters.h"
 
@@ -22,13 +22,13 @@ public:
     // "QUADRO;SEQ;FONGRUPO;VINGRUPO;VINCODIGO;CODRE". The forecast option
     // (tipoPrevisao, "O" or "C") is accepted for the callers' sake and does
     // not change the figures.
-    static void GeraQuadro(fb::Connection& conexao, DataSet& cds, const std::string& tipoPrevisao);
+    static void GeraQuadro(const Calculo& calculo, DataSet& cds, const std::string& tipoPrevisao);
 
     // Block 3: QUADRO 3, SEQ 22 to 25 (VAAF, VAAT, VAAR, ETI), TITULO,
     // PREV_INICIAL, PREV_ATUAL, PREV_ATUALF, ACUMULADO, ACUMULADOF, in the
     // order "QUADRO;SEQ". The fields ending in F hold the part tied to the
     // complementation's own binding (263 with the line's code).
-    static void GeraQuadro2(fb::Connection& conexao, DataSet& cds);
+    static void GeraQuadro2(const Calculo& calculo, DataSet& cds);
 };
 
 }  // namespace vestrana

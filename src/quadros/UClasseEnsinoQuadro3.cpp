@@ -2,15 +2,14 @@
 
 #include <vector>
 
-#include "quadros/condicoes_sql.h"
+#include "quadros/condicao_sql.h"
 #include "quadros/gera_linha_q3.h"
 #include "quadros/quadro_dataset.h"
-#include "quadros/sql_diario.h"
 
 namespace vestrana {
 
 RunParameters TEnsinoQ3::Parametros;
-std::string TEnsinoQ3::FiltroQuadro3;
+std::optional<CondicaoSql> TEnsinoQ3::FiltroQuadro3;
 
 namespace {
 
@@ -21,63 +20,78 @@ struct LinhaQ3 {
     int quadro;
     int seq;
     const char* titulo;
-    std::string subfuncoes;  // condition on the expense's subfunction
+    CondicaoSql subfuncoes;  // condition on the expense's subfunction
 };
+
+Expressao subfuncao() { return Campo(CampoDiario::Subfuncao); }
+
+CondicaoSql subfuncaoUmaDe(std::initializer_list<long long> codigos) {
+    std::vector<CondicaoSql> condicoes;
+    for (long long codigo : codigos) condicoes.push_back(Igual(subfuncao(), Numero(codigo)));
+    return Alguma(condicoes);
+}
 
 const std::vector<LinhaQ3>& linhasQ3() {
     static const std::vector<LinhaQ3> linhas{
         {1, 1, "FUNÇÃO: 12 - EDUCAÇÃO / SUBFUNÇÕES TÍPICAS DE EDUCAÇÃO",
-         Todas({sql::kSubfuncao + " >= 361", sql::kSubfuncao + " <= 368"})},
+         Todas({Compara(subfuncao(), ">=", Numero(361)), Compara(subfuncao(), "<=", Numero(368))})},
         {2, 3, "FUNÇÃO: 12 - EDUCAÇÃO / SUBFUNÇÕES ATÍPICAS DE EDUCAÇÃO",
-         Alguma({sql::kSubfuncao + " = 122", sql::kSubfuncao + " = 128", sql::kSubfuncao + " = 306",
-                 sql::kSubfuncao + " = 781", sql::kSubfuncao + " = 782", sql::kSubfuncao + " = 783",
-                 sql::kSubfuncao + " = 784", sql::kSubfuncao + " = 785"})},
+         subfuncaoUmaDe({122, 128, 306, 781, 782, 783, 784, 785})},
     };
     return linhas;
 }
 
 // Account condition of each column. Appropriations count whatever the
 // binding; expenses only under the bindings of education money.
-const char* const kContaInicial = "(P.BALCO LIKE '522110100')";
-const char* const kContaAtualizado = "(P.BALCO LIKE '5221%') AND (P.BALCO NOT LIKE '52213%')";
-const char* const kContaEmpenhado =
-    "((P.BALCO LIKE '62213%') or (P.BALCO LIKE '853210000') or (P.BALCO LIKE '853220000') or "
-    "(P.BALCO LIKE '853230000') or (P.BALCO LIKE '853240000'))";
-const char* const kContaLiquidado =
-    "((P.BALCO LIKE '622130300') OR (P.BALCO LIKE '622130400') OR (P.BALCO LIKE '853230000') OR "
-    "(P.BALCO LIKE '853240000'))";
-const char* const kContaPago = "((P.BALCO LIKE '622130400') OR (P.BALCO LIKE '853240000'))";
+struct ContasQ3 {
+    CondicaoSql inicial = Como(Balco(), "522110100");
+    CondicaoSql atualizado = Todas({Como(Balco(), "5221%"), NaoComo(Balco(), "52213%")});
+    CondicaoSql empenhado = AlgumPadrao(Balco(), {"62213%", "853210000", "853220000", "853230000", "853240000"});
+    CondicaoSql liquidado = AlgumPadrao(Balco(), {"622130300", "622130400", "853230000", "853240000"});
+    CondicaoSql pago = AlgumPadrao(Balco(), {"622130400", "853240000"});
+};
 
-const char* const kVinculosEducacao =
-    "  AND (P.VINGRUPO LIKE '112' or P.VINGRUPO LIKE '113' or P.VINGRUPO LIKE '2%' or P.VINGRUPO = '312' or "
-    "P.VINGRUPO = '800'or P.VINGRUPO = '801'or P.VINGRUPO = '900'or P.VINGRUPO = '901')";
-const char* const kSemIE34 = "AND (P.IE <> 34) ";
+const ContasQ3& contas() {
+    static const ContasQ3 c;
+    return c;
+}
+
+const CondicaoSql& vinculosEducacao() {
+    static const CondicaoSql c = Alguma({Como(Vingrupo(), "112"), Como(Vingrupo(), "113"), Como(Vingrupo(), "2%"),
+                                         Igual(Vingrupo(), Texto("312")), Igual(Vingrupo(), Texto("800")),
+                                         Igual(Vingrupo(), Texto("801")), Igual(Vingrupo(), Texto("900")),
+                                         Igual(Vingrupo(), Texto("901"))});
+    return c;
+}
 
 // The printed Quadro 3 leaves these out of the expense columns; a posting
 // without a budget line has a null modality and is left out too.
-const std::string& filtroImpresso() {
-    static const std::string filtro = "  AND (" + sql::kCategoria +
-                                      " not like '3.3.90.47.12%')   AND ((D.MODALIDADE <> 71) AND "
-                                      "(D.MODALIDADE <> 73) AND (D.MODALIDADE <> 74)) ";
+const CondicaoSql& filtroImpresso() {
+    const Expressao modalidade = Campo(CampoDiario::Modalidade);
+    static const CondicaoSql filtro =
+        Todas({NaoComo(Campo(CampoDiario::Categoria), "3.3.90.47.12%"),
+               Todas({Compara(modalidade, "<>", Numero(71)), Compara(modalidade, "<>", Numero(73)),
+                      Compara(modalidade, "<>", Numero(74))})});
     return filtro;
 }
 
 // ---------------------------------------------------------------------------
 
-std::string clausula(const char* conta, const LinhaQ3& linha, const std::string& dataFimSQL,
-                     const std::string& cauda) {
-    return std::string("WHERE ") + conta + "   AND (P.DATAE <= " + dataFimSQL + ") " + "  AND (" + sql::kFuncao +
-           " = 12) " + "  AND " + linha.subfuncoes + " " + cauda;
+CondicaoSql clausula(const CondicaoSql& conta, const LinhaQ3& linha, const std::string& dataFimSQL,
+                     const CondicaoSql& cauda) {
+    return Todas({conta, AteData(dataFimSQL), Igual(Campo(CampoDiario::Funcao), Numero(12)), linha.subfuncoes, cauda});
 }
 
-ClausulasQ3 clausulasDaLinha(const LinhaQ3& linha, const std::string& dataFimSQL, const std::string& filtro) {
-    const std::string dotacao = kSemIE34;
-    const std::string despesa = kVinculosEducacao + dotacao + filtro;
-    return {clausula(kContaInicial, linha, dataFimSQL, dotacao),
-            clausula(kContaAtualizado, linha, dataFimSQL, dotacao),
-            clausula(kContaEmpenhado, linha, dataFimSQL, despesa),
-            clausula(kContaLiquidado, linha, dataFimSQL, despesa),
-            clausula(kContaPago, linha, dataFimSQL, despesa)};
+ClausulasQ3 clausulasDaLinha(const LinhaQ3& linha, const std::string& dataFimSQL,
+                             const std::optional<CondicaoSql>& filtro) {
+    const CondicaoSql dotacao = TipoLancamento("<>", 34);
+    std::vector<CondicaoSql> condicoesDespesa{vinculosEducacao(), dotacao};
+    if (filtro) condicoesDespesa.push_back(*filtro);
+    const CondicaoSql despesa = Todas(condicoesDespesa);
+    const ContasQ3& c = contas();
+    return {clausula(c.inicial, linha, dataFimSQL, dotacao), clausula(c.atualizado, linha, dataFimSQL, dotacao),
+            clausula(c.empenhado, linha, dataFimSQL, despesa), clausula(c.liquidado, linha, dataFimSQL, despesa),
+            clausula(c.pago, linha, dataFimSQL, despesa)};
 }
 
 const std::vector<FieldDef>& camposQ3() {
@@ -97,12 +111,12 @@ const std::vector<FieldDef>& camposQ3() {
 
 }  // namespace
 
-void TEnsinoQ3::GeraQuadro(fb::Connection& conexao, DataSet& cds, const std::string& QuadroOrigem) {
-    FiltroQuadro3 = QuadroOrigem == "3" ? filtroImpresso() : std::string();
+void TEnsinoQ3::GeraQuadro(const Calculo& calculo, DataSet& cds, const std::string& QuadroOrigem) {
+    FiltroQuadro3 = QuadroOrigem == "3" ? std::optional<CondicaoSql>(filtroImpresso()) : std::nullopt;
     PreparaDataSet(cds, camposQ3());
     for (const LinhaQ3& linha : linhasQ3())
         GeraLinhaQ3(linha.quadro, linha.seq, linha.titulo,
-                    clausulasDaLinha(linha, Parametros.DataFimSQL, FiltroQuadro3), cds, conexao,
+                    clausulasDaLinha(linha, Parametros.DataFimSQL, FiltroQuadro3), cds, calculo,
                     Parametros.DivisorUnidade);
     FinalizaDataSet(cds, "QUADRO;FUNCAO;SUBFUNCAO;FONGRUPO;VINGRUPO;VINCODIGO;CATEC");
 }

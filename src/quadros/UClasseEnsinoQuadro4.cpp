@@ -1,6 +1,9 @@
 #include "quadros/UClasseEnsinoQuadro4.h"
 
+#include <optional>
 #include <vector>
+
+#include "quadros/condicao_sql.h"
 
 #include "quadros/gera_linha_q4.h"
 #include "quadros/quadro_dataset.h"
@@ -19,46 +22,54 @@ struct LinhaQ4 {
     int seq;
     const char* grupo;
     const char* titulo;
-    const char* contas;
-    const char* extra;  // the line's own condition, after the common ones
+    CondicaoSql contas;
+    std::optional<CondicaoSql> extra;  // the line's own condition, after the common ones
 };
 
-const LinhaQ4 kLinhas[] = {
-    {1, 1, "DISPONIBILIDADES", "CAIXA", "(P.BALCO LIKE '111110100')", ""},
-    // Binding 200/003 (the posting's own, else its bank account's) is not education money.
-    {1, 2, "DISPONIBILIDADES", "BANCOS",
-     "((P.BALCO LIKE '111110200') OR (P.BALCO LIKE '1111106%') OR (P.BALCO LIKE '111111900') OR "
-     "(P.BALCO LIKE '111113000'))",
-     " AND ( NOT ((COALESCE(P.VINGRUPO, C.VINGRUPO) LIKE '200%') and "
-     "(COALESCE(P.VINCODIGO, C.VINCODIGO) LIKE '003%'))) "},
-    {1, 3, "APLICAÇÕES FINANCEIRAS", "POUPANÇA", "(P.BALCO LIKE '111115002')", ""},
-    {1, 4, "APLICAÇÕES FINANCEIRAS", "FUNDO DE APLICAÇÃO FINANCEIRA",
-     "((P.BALCO LIKE '111115001') OR (P.BALCO LIKE '111115003') OR (P.BALCO LIKE '111115004'))", ""},
-    {1, 5, "APLICAÇÕES FINANCEIRAS", "OUTRAS APLICAÇÕES", "(P.BALCO LIKE '111115099')", ""},
-    {2, 6, "DO EXERCÍCIO", "", "((P.BALCO LIKE '821110100') OR (P.BALCO LIKE '82112%') OR (P.BALCO LIKE '82113%'))",
-     "  AND (P.FONGRUPO IN ('01','02','03','04','05','07','08')) "},
-    {2, 7, "DE EXERCÍCIOS ANTERIORES", "", "(P.BALCO LIKE '821110200')",
-     "  AND (P.FONGRUPO IN ('91','92','93','94','95','97','98')) "},
-};
+// The binding the posting carries, else its bank account's.
+Expressao grupoVinculo() { return Coalesce({Vingrupo(), Campo(CampoDiario::VinculoConta)}); }
+Expressao codigoVinculo() { return Coalesce({Vincodigo(), Campo(CampoDiario::CodigoVinculoConta)}); }
+
+const std::vector<LinhaQ4>& linhas() {
+    static const std::vector<LinhaQ4> tabela{
+        {1, 1, "DISPONIBILIDADES", "CAIXA", Como(Balco(), "111110100"), std::nullopt},
+        // Binding 200/003 (the posting's own, else its bank account's) is not education money.
+        {1, 2, "DISPONIBILIDADES", "BANCOS",
+         AlgumPadrao(Balco(), {"111110200", "1111106%", "111111900", "111113000"}),
+         Nao(Todas({Como(grupoVinculo(), "200%"), Como(codigoVinculo(), "003%")}))},
+        {1, 3, "APLICAÇÕES FINANCEIRAS", "POUPANÇA", Como(Balco(), "111115002"), std::nullopt},
+        {1, 4, "APLICAÇÕES FINANCEIRAS", "FUNDO DE APLICAÇÃO FINANCEIRA",
+         AlgumPadrao(Balco(), {"111115001", "111115003", "111115004"}), std::nullopt},
+        {1, 5, "APLICAÇÕES FINANCEIRAS", "OUTRAS APLICAÇÕES", Como(Balco(), "111115099"), std::nullopt},
+        {2, 6, "DO EXERCÍCIO", "", AlgumPadrao(Balco(), {"821110100", "82112%", "82113%"}),
+         Em(Fongrupo(), {"01", "02", "03", "04", "05", "07", "08"})},
+        {2, 7, "DE EXERCÍCIOS ANTERIORES", "", Como(Balco(), "821110200"),
+         Em(Fongrupo(), {"91", "92", "93", "94", "95", "97", "98"})},
+    };
+    return tabela;
+}
 
 // Posting kinds of the opening balance and of the movement. Kinds 2 and 3
 // open the bank accounts but are movement of the control accounts.
 struct TiposDoBloco {
-    const char* abertura;
-    const char* movimento;
+    CondicaoSql abertura;
+    CondicaoSql movimento;
 };
 
 const TiposDoBloco& tiposDoBloco(int quadro) {
-    static const TiposDoBloco bancos{"(P.IE <= 3)", "(P.IE > 3 AND P.IE < 33)"};
-    static const TiposDoBloco fontes{"(P.IE < 2)", "(P.IE >= 2 AND P.IE < 33)"};
+    static const TiposDoBloco bancos{TipoLancamento("<=", 3),
+                                     Todas({TipoLancamento(">", 3), TipoLancamento("<", 33)})};
+    static const TiposDoBloco fontes{TipoLancamento("<", 2),
+                                     Todas({TipoLancamento(">=", 2), TipoLancamento("<", 33)})};
     return quadro == 1 ? bancos : fontes;
 }
 
 // ---------------------------------------------------------------------------
 
-std::string clausula(const LinhaQ4& linha, const char* tipos, const std::string& dataFimSQL) {
-    return std::string("WHERE ") + linha.contas + "  AND " + tipos + "  AND (P.DATAE <= " + dataFimSQL + ") " +
-           " AND (COALESCE(P.VINGRUPO, C.VINGRUPO) LIKE '2%') " + linha.extra;
+CondicaoSql clausula(const LinhaQ4& linha, const CondicaoSql& tipos, const std::string& dataFimSQL) {
+    std::vector<CondicaoSql> condicoes{linha.contas, tipos, AteData(dataFimSQL), Como(grupoVinculo(), "2%")};
+    if (linha.extra) condicoes.push_back(*linha.extra);
+    return Todas(condicoes);
 }
 
 const std::vector<FieldDef>& camposQ4() {
@@ -80,14 +91,14 @@ const std::vector<FieldDef>& camposQ4() {
 
 }  // namespace
 
-void TEnsinoQ4::GeraQuadro(fb::Connection& conexao, DataSet& cds) {
+void TEnsinoQ4::GeraQuadro(const Calculo& calculo, DataSet& cds) {
     PreparaDataSet(cds, camposQ4());
-    for (const LinhaQ4& linha : kLinhas) {
+    for (const LinhaQ4& linha : linhas()) {
         const TiposDoBloco& tipos = tiposDoBloco(linha.quadro);
         GeraLinhaQ4(linha.quadro, linha.seq, linha.grupo, linha.titulo,
                     {clausula(linha, tipos.abertura, Parametros.DataFimSQL),
                      clausula(linha, tipos.movimento, Parametros.DataFimSQL)},
-                    cds, conexao, Parametros.DivisorUnidade);
+                    cds, calculo, Parametros.DivisorUnidade);
     }
     FechaSaldosQ4(cds);
     FinalizaDataSet(cds, "UG;ADM;SEQ;FONGRUPO;GRUPO;TITULO;VINGRUPO;VINCODIGO");

@@ -4,7 +4,7 @@
 // lines 1 to 5) the cash, bank and investment accounts; block B (QUADRO 2,
 // lines 6 and 7) the control accounts of the exercise and of previous
 // exercises by source group.
-#include "data/firebird/connection.h"
+#include "quadros/motor/calculo.h"
 #include "dataset/dataset.h"
 #include "quadros/run_parameters.h"
 
@@ -19,7 +19,7 @@ public:
     // AGENCIA, CONTA, CONTANOME, SALDO_ANT, ENTRADAS, SAIDAS, SALDO, TIPO,
     // TIPOANT in the order "UG;ADM;SEQ;FONGRUPO;GRUPO;TITULO;VINGRUPO;VINCODIGO".
     // SALDO = SALDO_ANT + ENTRADAS - SAIDAS on every row.
-    static void GeraQuadro(fb::Connection& conexao, DataSet& cds);
+    static void GeraQuadro(const Calculo& calculo, DataSet& cds);
 };
 
 }  // namespace vestrana

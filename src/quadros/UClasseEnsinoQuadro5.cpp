@@ -209,10 +209,10 @@ const std::vector<FieldDef>& camposVAAT() {
 
 // Datasets D and E: one row of the Quadro 3 expenses under the VAAT
 // complementation, with percentages of the VAAT collected.
-void geraQuadroVAAT(fb::Connection& conexao, DataSet& cds, const LinhaVAAT& linha) {
-    const double vaat = TEnsinoQ5::ARRECADADO_VAAT(conexao).toDouble();
+void geraQuadroVAAT(const Calculo& calculo, DataSet& cds, const LinhaVAAT& linha) {
+    const double vaat = TEnsinoQ5::ARRECADADO_VAAT(calculo).toDouble();
     PreparaDataSet(cds, camposVAAT());
-    const auto q3 = RodaQuadro3(conexao, TEnsinoQ5::Parametros);
+    const auto q3 = RodaQuadro3(calculo, TEnsinoQ5::Parametros);
     const std::vector<double> execucao = SomaSelecao(*q3, linha.criterio, {"EMPENHADO", "LIQUIDADO", "PAGO"});
     cds.append();
     cds.fieldByName("QUADRO").setValue(5);
@@ -227,19 +227,19 @@ void geraQuadroVAAT(fb::Connection& conexao, DataSet& cds, const LinhaVAAT& linh
 
 }  // namespace
 
-Currency TEnsinoQ5::ARRECADADO_VAAT(fb::Connection& conexao) {
-    const auto q2 = RodaQuadro2Complementacao(conexao, Parametros);
+Currency TEnsinoQ5::ARRECADADO_VAAT(const Calculo& calculo) {
+    const auto q2 = RodaQuadro2Complementacao(calculo, Parametros);
     if (!q2->locate("SEQ", {Variant(23)})) return {};
     const Currency principal = q2->value("ACUMULADO").asCurrency();
     const Currency rendimento = q2->value("ACUMULADOF").asCurrency();
     return Currency{principal.scaled + rendimento.scaled};
 }
 
-void TEnsinoQ5::GeraQuadroA(fb::Connection& conexao, DataSet& cds) {
+void TEnsinoQ5::GeraQuadroA(const Calculo& calculo, DataSet& cds) {
     PreparaDataSet(cds, CamposTabelaReceitas());
     ReceitaPrevista = ReceitaArrecadada = ReceitaPrevistaSemVAAR = ReceitaArrecadadaSemVAAR = 0;
-    const auto receitas = RodaQuadro2(conexao, Parametros);
-    const auto complementacao = RodaQuadro2Complementacao(conexao, Parametros);
+    const auto receitas = RodaQuadro2(calculo, Parametros);
+    const auto complementacao = RodaQuadro2Complementacao(calculo, Parametros);
 
     for (const LinhaReceita& linha : linhasReceita()) {
         // Rows I and II add their unrounded sums; the complementation rows
@@ -264,9 +264,9 @@ void TEnsinoQ5::GeraQuadroA(fb::Connection& conexao, DataSet& cds) {
     FinalizaDataSet(cds, "");
 }
 
-void TEnsinoQ5::GeraQuadroB(fb::Connection& conexao, DataSet& cds) {
+void TEnsinoQ5::GeraQuadroB(const Calculo& calculo, DataSet& cds) {
     PreparaDataSet(cds, CamposTabelaColunas());
-    const auto q1 = RodaQuadro1(conexao, Parametros);
+    const auto q1 = RodaQuadro1(calculo, Parametros);
     // Line 61 of Quadro 1: the deductions that form FUNDEB, with a
     // deduction's sign, so r + t below is received less retained.
     const std::vector<double> retencao = SomaSelecao(*q1, "SEQ = 0061", {"PREV_ATUAL", "ACUMULADO"});
@@ -275,7 +275,7 @@ void TEnsinoQ5::GeraQuadroB(fb::Connection& conexao, DataSet& cds) {
     GravaLinhaColunas(cds, 1, "RETENÇÕES AO FUNDEB", "Prev. Atualizada", std::fabs(Arredonda(2, p)),
                       "Retido até Período", std::fabs(Arredonda(2, t)));
 
-    const auto q2 = RodaQuadro2(conexao, Parametros);
+    const auto q2 = RodaQuadro2(calculo, Parametros);
     const double r = SomaSelecao(*q2, kFundebRecebido, {"ACUMULADO"})[0];
     GravaLinhaColunas(cds, 2, "APURAÇÃO DO RESULTADO DO FUNDEB ATÉ O PERÍODO", "Transferências Recebidas",
                       std::fabs(Arredonda(2, r)), "Retenções", std::fabs(Arredonda(2, t)));
@@ -285,15 +285,15 @@ void TEnsinoQ5::GeraQuadroB(fb::Connection& conexao, DataSet& cds) {
     FinalizaDataSet(cds, "");
 }
 
-void TEnsinoQ5::GeraQuadroC(fb::Connection& conexao, DataSet& cds) {
-    const auto q3 = RodaQuadro3(conexao, Parametros);
+void TEnsinoQ5::GeraQuadroC(const Calculo& calculo, DataSet& cds) {
+    const auto q3 = RodaQuadro3(calculo, Parametros);
     GeraTabelaDespesas(cds, *q3, tabelaDespesas(),
                        {ReceitaPrevista, ReceitaArrecadada, ReceitaPrevistaSemVAAR, ReceitaArrecadadaSemVAAR});
     FinalizaDataSet(cds, "");
 }
 
-void TEnsinoQ5::GeraQuadroD(fb::Connection& conexao, DataSet& cds) { geraQuadroVAAT(conexao, cds, linhaCapital()); }
+void TEnsinoQ5::GeraQuadroD(const Calculo& calculo, DataSet& cds) { geraQuadroVAAT(calculo, cds, linhaCapital()); }
 
-void TEnsinoQ5::GeraQuadroE(fb::Connection& conexao, DataSet& cds) { geraQuadroVAAT(conexao, cds, linhaInfantil()); }
+void TEnsinoQ5::GeraQuadroE(const Calculo& calculo, DataSet& cds) { geraQuadroVAAT(calculo, cds, linhaInfantil()); }
 
 }  // namespace vestrana

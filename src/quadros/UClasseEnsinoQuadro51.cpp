@@ -7,6 +7,7 @@
 #include "base/errors.h"
 #include "base/funcoes.h"
 #include "quadros/criterios_despesa.h"
+#include "quadros/formas_consulta.h"
 #include "quadros/quadro_dataset.h"
 #include "quadros/quadros_origem.h"
 #include "quadros/soma_selecao.h"
@@ -28,13 +29,12 @@ using namespace criterio;
 // The FUNDEF balance left by earlier years: debit balance of 89211 for
 // function 12 and binding groups 250 to 253, opening postings up to 31
 // January of the exercise year, whatever the period.
-const char* const kSaldoInicio =
-    "SELECT CAST(COALESCE(SUM(P.DEBIT)-SUM(P.CREDI),0) AS NUMERIC(14,2)) AS \"SALDO\" FROM CONDIA_TCE P WHERE "
-    "(P.BALCO LIKE '89211%')   AND (P.CDFUNCAO = 12)   AND (P.DATAE <= '31.01.";
-const char* const kSaldoFim =
-    "') "
-    "  AND (P.IE <= 3) "
-    "  AND (P.VINGRUPO LIKE '250%' OR P.VINGRUPO LIKE '251%' OR P.VINGRUPO LIKE '252%' OR P.VINGRUPO LIKE '253%') ";
+ConsultaDiario consultaSaldoInicio(const std::string& ano) {
+    return {&forma::Total(), &soma::SaldoDevedor(), "SALDO",
+            Todas({Como(Balco(), "89211%"), Igual(Campo(CampoDiario::Cdfuncao), Numero(12)),
+                   AteData("'31.01." + ano + "'"), TipoLancamento("<=", 3),
+                   AlgumPrefixo(Vingrupo(), {"250", "251", "252", "253"})})};
+}
 
 // The yield of the FUNDEF money: Quadro 2's financial income under group 253.
 const char* const kRendimentoFundef = "QUADRO = 1 AND SEQ = 0002 AND VINGRUPO = '253*'";
@@ -153,13 +153,13 @@ const std::string& anoDoExercicio() {
 
 }  // namespace
 
-void TEnsinoQ51::GeraQuadroA(fb::Connection& conexao, DataSet& cds) {
+void TEnsinoQ51::GeraQuadroA(const Calculo& calculo, DataSet& cds) {
     PreparaDataSet(cds, camposValor());
-    const fb::ResultSet saldo = conexao.query(kSaldoInicio + anoDoExercicio() + kSaldoFim);
+    const fb::ResultSet saldo = calculo.consulta(consultaSaldoInicio(anoDoExercicio()));
     const double s = ValorNaUnidade(saldo.rows.at(0).at(0), Parametros.DivisorUnidade);
     acrescentaValor(cds, 1, "SALDO REMANESCENTE DE EXERCÍCIOS ANTERIORES", s);
 
-    const auto q2 = RodaQuadro2(conexao, Parametros);
+    const auto q2 = RodaQuadro2(calculo, Parametros);
     const double r = SomaSelecao(*q2, kRendimentoFundef, {"ACUMULADO"})[0];
     acrescentaValor(cds, 2, "RECEITA DE APLICAÇÕES FINANCEIRAS NO EXERCÍCIO", r);
     acrescentaValor(cds, 3, "TOTAL DAS RECEITAS A APLICAR NO EXERCÍCIO", r + s);
@@ -167,8 +167,8 @@ void TEnsinoQ51::GeraQuadroA(fb::Connection& conexao, DataSet& cds) {
     FinalizaDataSet(cds, "ORDEM");
 }
 
-void TEnsinoQ51::GeraQuadroB(fb::Connection& conexao, DataSet& cds) {
-    const auto q3 = RodaQuadro3(conexao, Parametros);
+void TEnsinoQ51::GeraQuadroB(const Calculo& calculo, DataSet& cds) {
+    const auto q3 = RodaQuadro3(calculo, Parametros);
     BasesPercentuais bases;
     bases.arrecadada = TotalAAplicar;
     const auto liquidas = GeraTabelaDespesas(cds, *q3, tabelaDespesas(), bases);
@@ -176,7 +176,7 @@ void TEnsinoQ51::GeraQuadroB(fb::Connection& conexao, DataSet& cds) {
     FinalizaDataSet(cds, "");
 }
 
-void TEnsinoQ51::GeraQuadroC(fb::Connection&, DataSet& cds) {
+void TEnsinoQ51::GeraQuadroC(const Calculo&, DataSet& cds) {
     PreparaDataSet(cds, camposValor());
     acrescentaValor(cds, 1, "SALDO PENDENTE DE APLICAÇÃO", TotalAAplicar - EmpenhadoLiquido);
     FinalizaDataSet(cds, "");

@@ -3,7 +3,7 @@
 // FUNDEF left by earlier years (binding groups 250 to 253; 251 is the
 // teaching staff), its yield in the year, what the year's expenses applied
 // and what is still pending. Run A, B and C in that order for one period.
-#include "data/firebird/connection.h"
+#include "quadros/motor/calculo.h"
 #include "dataset/dataset.h"
 #include "quadros/run_parameters.h"
 
@@ -21,13 +21,13 @@ public:
 
     // Dataset A: ORDEM, TITULO, VALOR, index "ORDEM": the balance at 31
     // January of the exercise year, the yield of the period, their total.
-    static void GeraQuadroA(fb::Connection& conexao, DataSet& cds);
+    static void GeraQuadroA(const Calculo& calculo, DataSet& cds);
     // Dataset B: the layout of Quadro 5's dataset C (QUADRO 5): totals 1-3,
     // deductions 10, 11, 11, 20, 21, 21, net 30-32; percentages of
     // TotalAAplicar (null while it is 0).
-    static void GeraQuadroB(fb::Connection& conexao, DataSet& cds);
+    static void GeraQuadroB(const Calculo& calculo, DataSet& cds);
     // Dataset C: ORDEM, TITULO, VALOR: the pending balance.
-    static void GeraQuadroC(fb::Connection& conexao, DataSet& cds);
+    static void GeraQuadroC(const Calculo& calculo, DataSet& cds);
 };
 
 }  // namespace vestrana

@@ -160,12 +160,12 @@ const std::vector<LinhaLiquida>& linhasLiquidas() {
 // FUNDEB retained and not applied in its return: with a FUNDEB gain, the
 // part of the retention the FUNDEB-funded expenses did not reach; with a
 // loss, the part of the transfers received they did not reach.
-Execucao fundebRetidoNaoAplicado(fb::Connection& conexao) {
-    const auto resultado = RodaGerador(conexao, TEnsinoQ5::Parametros, TEnsinoQ6::Parametros, TEnsinoQ5::GeraQuadroB);
+Execucao fundebRetidoNaoAplicado(const Calculo& calculo) {
+    const auto resultado = RodaGerador(calculo, TEnsinoQ5::Parametros, TEnsinoQ6::Parametros, TEnsinoQ5::GeraQuadroB);
     const std::vector<double> recebidoRetido = PrimeiraDaSelecao(*resultado, "ORDEM = 2", {"VALOR1", "VALOR2"});
     const double diferenca = PrimeiraDaSelecao(*resultado, "ORDEM = 3", {"VALOR2"})[0];
 
-    const auto despesas = RodaGerador(conexao, TEnsinoQ5::Parametros, TEnsinoQ6::Parametros, TEnsinoQ5::GeraQuadroC);
+    const auto despesas = RodaGerador(calculo, TEnsinoQ5::Parametros, TEnsinoQ6::Parametros, TEnsinoQ5::GeraQuadroC);
     const std::vector<double> aplicado =
         PrimeiraDaSelecao(*despesas, "QUADRO = 5 AND ORDEM = 1", {"EMPENHADO", "LIQUIDADO", "PAGO"});
 
@@ -176,9 +176,9 @@ Execucao fundebRetidoNaoAplicado(fb::Connection& conexao) {
 
 }  // namespace
 
-void TEnsinoQ6::GeraQuadroA(fb::Connection& conexao, DataSet& cds) {
+void TEnsinoQ6::GeraQuadroA(const Calculo& calculo, DataSet& cds) {
     PreparaDataSet(cds, CamposTabelaReceitas());
-    const auto q1 = RodaQuadro1(conexao, Parametros);
+    const auto q1 = RodaQuadro1(calculo, Parametros);
     double prevista = 0;
     double arrecadada = 0;
     for (const LinhaReceitaImpostos& linha : linhasReceita()) {
@@ -193,7 +193,7 @@ void TEnsinoQ6::GeraQuadroA(fb::Connection& conexao, DataSet& cds) {
     FinalizaDataSet(cds, "");
 }
 
-void TEnsinoQ6::GeraQuadroB(fb::Connection& conexao, DataSet& cds) {
+void TEnsinoQ6::GeraQuadroB(const Calculo& calculo, DataSet& cds) {
     PreparaDataSet(cds, CamposTabelaColunas());
     GravaLinhaColunas(cds, 1, "APLICAÇÃO MÍNIMA CONSTITUCIONAL", "Prev. Atualizada (no Exer)",
                       Arredonda(2, ReceitaImpostosPrevista * kPercentualMinimo / 100), "Até Período (Arrec.)",
@@ -201,29 +201,29 @@ void TEnsinoQ6::GeraQuadroB(fb::Connection& conexao, DataSet& cds) {
     FinalizaDataSet(cds, "");
 }
 
-void TEnsinoQ6::GeraQuadroC(fb::Connection& conexao, DataSet& cds) {
+void TEnsinoQ6::GeraQuadroC(const Calculo& calculo, DataSet& cds) {
     PreparaDataSet(cds, CamposTabelaDespesas());
     BasesPercentuais bases;
     bases.prevista = ReceitaImpostosPrevista;
     bases.arrecadada = ReceitaImpostosArrecadada;
-    const auto q3 = RodaQuadro3(conexao, Parametros);
+    const auto q3 = RodaQuadro3(calculo, Parametros);
     for (const LinhaTotal& linha : linhasDespesa()) GravaLinhaTotal(cds, 6, *q3, linha, bases);
 
     // The retention to FUNDEB counts as an application.
-    const auto q1 = RodaQuadro1(conexao, Parametros);
+    const auto q1 = RodaQuadro1(calculo, Parametros);
     const std::vector<double> retencao = SomaSelecao(*q1, "SEQ = 0061", {"PREV_ATUAL", "ACUMULADO"});
     const double retido = std::fabs(retencao[1]);
     GravaLinhaDespesa(cds, 6, kRetencao, std::fabs(retencao[0]), bases.prevista, {retido, retido, retido},
                       bases.arrecadada);
 
-    const auto q2 = RodaQuadro2(conexao, Parametros);
+    const auto q2 = RodaQuadro2(calculo, Parametros);
     for (const LinhaDeducao& linha : linhasGanhos()) {
         const double ganhos = SomaSelecao(*q2, linha.criterio, {"ACUMULADO"})[0];
         GravaLinhaDespesa(cds, 6, linha.cabecalho, std::nullopt, std::nullopt, {ganhos, ganhos, ganhos},
                           ValorDaBase(linha.baseArrecadada, bases));
     }
 
-    GravaLinhaDespesa(cds, 6, kRetidoNaoAplicadoLinha, std::nullopt, std::nullopt, fundebRetidoNaoAplicado(conexao),
+    GravaLinhaDespesa(cds, 6, kRetidoNaoAplicadoLinha, std::nullopt, std::nullopt, fundebRetidoNaoAplicado(calculo),
                       bases.arrecadada);
     GravaLinhasLiquidas(cds, 6, linhasLiquidas(), bases);
     FinalizaDataSet(cds, "");

@@ -6,7 +6,7 @@
 // retention counted as an application, less the financial gains and the
 // retention not applied in what FUNDEB returned. Figures come from Quadros
 // 1, 2, 3 and 5, run into scratch datasets with this unit's run parameters.
-#include "data/firebird/connection.h"
+#include "quadros/motor/calculo.h"
 #include "dataset/dataset.h"
 #include "quadros/run_parameters.h"
 
@@ -24,15 +24,15 @@ public:
     // Dataset A: ORDEM, GRUPO, SUBGRUPO, TITULO, VALOR1 (updated forecast),
     // VALOR2 (collected): own taxes, Union and State transfers (ORDEM 1, 2,
     // 2) and the FUNDEB retention (ORDEM 2, outside the totals).
-    static void GeraQuadroA(fb::Connection& conexao, DataSet& cds);
+    static void GeraQuadroA(const Calculo& calculo, DataSet& cds);
     // Dataset B: ORDEM, GRUPO, COLUNA1, COLUNA2, VALOR1, VALOR2: 25 % of the
     // tax revenue of the last GeraQuadroA.
-    static void GeraQuadroB(fb::Connection& conexao, DataSet& cds);
+    static void GeraQuadroB(const Calculo& calculo, DataSet& cds);
     // Dataset C: QUADRO (6), ORDEM, GRUPO, SUBGRUPO, TITULO, DOTACAO,
     // DOTACAO_PER, EMPENHADO, EMPENHADO_PER, LIQUIDADO, LIQUIDADO_PER, PAGO,
     // PAGO_PER, appended as ORDEM 2, 1, 3 (totals), 20, 10, 25 (deductions),
     // 31, 30, 32 (net). Leaves the Quadro 5 run parameters equal to these.
-    static void GeraQuadroC(fb::Connection& conexao, DataSet& cds);
+    static void GeraQuadroC(const Calculo& calculo, DataSet& cds);
 };
 
 }  // namespace vestrana

@@ -85,12 +85,12 @@ void ConsolidaSaldosAnteriores(DataSet& quadro4, DataSet& cds) {
     }
 }
 
-void TEnsinoQ7::GeraQuadro(fb::Connection& conexao, DataSet& cds) {
+void TEnsinoQ7::GeraQuadro(const Calculo& calculo, DataSet& cds) {
     PreparaDataSet(cds, camposQ7());
 
-    ConsolidaRecebimentos(*RodaQuadro2(conexao, Parametros), cds);
+    ConsolidaRecebimentos(*RodaQuadro2(calculo, Parametros), cds);
 
-    ConsolidaSaldosAnteriores(*RodaGerador(conexao, TEnsinoQ4::Parametros, Parametros, TEnsinoQ4::GeraQuadro), cds);
+    ConsolidaSaldosAnteriores(*RodaGerador(calculo, TEnsinoQ4::Parametros, Parametros, TEnsinoQ4::GeraQuadro), cds);
 
     FinalizaDataSet(cds, "");
 }

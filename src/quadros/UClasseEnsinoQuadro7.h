@@ -3,7 +3,7 @@
 // FUNDEF, one row per key (source group, binding group, binding code): what
 // was received in the exercise (Quadro 2) and what earlier exercises left
 // (Quadro 4). It has no report of its own; the summary quadro totals it.
-#include "data/firebird/connection.h"
+#include "quadros/motor/calculo.h"
 #include "dataset/dataset.h"
 #include "quadros/run_parameters.h"
 
@@ -17,7 +17,7 @@ public:
     // FONGRUPODESC, VINGRUPO, VINCODIGO, VINCODIGONOME, ARRECADADO,
     // SALDO_ANT; insertion order) with the receipts pass, then the balance
     // pass.
-    static void GeraQuadro(fb::Connection& conexao, DataSet& cds);
+    static void GeraQuadro(const Calculo& calculo, DataSet& cds);
 };
 
 // The two passes over rows already generated, `cds` prepared; each leaves

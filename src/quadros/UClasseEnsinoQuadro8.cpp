@@ -2,6 +2,7 @@
 
 #include "base/display_mask.h"
 #include "base/funcoes.h"
+#include "quadros/formas_consulta.h"
 #include "quadros/quadro_dataset.h"
 #include "quadros/quadros_origem.h"
 #include "quadros/soma_selecao.h"
@@ -28,13 +29,11 @@ const char* const kFiltroTotalReceitas = " (SEQ = 0050) ";
 // Transfers to education: credits less debits of the transfer control
 // account, own source, education bindings (the bank account's, else the
 // posting's), movement kinds only.
-std::string consultaRepasses(const std::string& dataFimSQL) {
-    return std::string(
-               "SELECT     CAST(COALESCE(SUM(P.CREDI),0) - COALESCE(SUM(P.DEBIT),0) AS NUMERIC(14,2)) AS \"ENTRADAS\" "
-               "FROM CONDIA_TCE P LEFT JOIN DESCON C       ON C.CONTA     = P.CONTA "
-               "LEFT JOIN TABEMPRESA E   ON E.EMPRESA   = P.UG "
-               "WHERE (P.BALCO LIKE '8991102%') AND (P.IE > 3 AND P.IE < 33) AND (P.DATAE <= ") +
-           dataFimSQL + ") " + "AND (COALESCE(C.VINGRUPO, P.VINGRUPO) LIKE '2%') " + "AND (P.FONGRUPO IN ('01'))";
+ConsultaDiario consultaRepasses(const std::string& dataFimSQL) {
+    return {&forma::TotalComConta(), &soma::CreditosMenosDebitos(), "ENTRADAS",
+            Todas({Como(Balco(), "8991102%"), Todas({TipoLancamento(">", 3), TipoLancamento("<", 33)}),
+                   AteData(dataFimSQL), Como(Coalesce({Campo(CampoDiario::VinculoConta), Vingrupo()}), "2%"),
+                   Em(Fongrupo(), {"01"})})};
 }
 
 const std::vector<FieldDef>& camposQ8() {
@@ -59,26 +58,26 @@ void acrescentaLinha(DataSet& cds, int seq, const std::string& titulo, const Var
     cds.post();
 }
 
-double receitaArrecadada(fb::Connection& conexao) {
-    const auto q1 = RodaQuadro1(conexao, TEnsinoQ8::Parametros);
+double receitaArrecadada(const Calculo& calculo) {
+    const auto q1 = RodaQuadro1(calculo, TEnsinoQ8::Parametros);
     return PrimeiraDaSelecao(*q1, kFiltroTotalReceitas, {"ACUMULADO"})[0];
 }
 
 // The query sums in reais; like every other amount it is brought to the
 // chosen unit, so that the percentage compares like with like.
-double valorRepasses(fb::Connection& conexao) {
-    const fb::ResultSet rs = conexao.query(consultaRepasses(TEnsinoQ8::Parametros.DataFimSQL));
+double valorRepasses(const Calculo& calculo) {
+    const fb::ResultSet rs = calculo.consulta(consultaRepasses(TEnsinoQ8::Parametros.DataFimSQL));
     return rs.empty() ? 0.0 : ValorNaUnidade(rs.rows[0][0], TEnsinoQ8::Parametros.DivisorUnidade);
 }
 
 }  // namespace
 
-void TEnsinoQ8::GeraQuadro(fb::Connection& conexao, DataSet& cds) {
+void TEnsinoQ8::GeraQuadro(const Calculo& calculo, DataSet& cds) {
     PreparaDataSet(cds, camposQ8());
-    const double receita = receitaArrecadada(conexao);
+    const double receita = receitaArrecadada(calculo);
     acrescentaLinha(cds, 1, kTituloReceita, FormatFloat("#,##0.00", Arredonda(2, receita)));
 
-    const double repasses = valorRepasses(conexao);
+    const double repasses = valorRepasses(calculo);
     acrescentaLinha(cds, 2, kTituloRepasses, FormatFloat("#,##0.00", repasses));
 
     const bool semBase = repasses == 0 || receita == 0;

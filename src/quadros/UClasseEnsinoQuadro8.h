@@ -3,7 +3,7 @@
 // unit carries the number 8): the tax revenue collected so far beside the
 // amount transferred to education so far, the share transferred and whether
 // it reached the constitutional 25 %.
-#include "data/firebird/connection.h"
+#include "quadros/motor/calculo.h"
 #include "dataset/dataset.h"
 #include "quadros/run_parameters.h"
 
@@ -17,7 +17,7 @@ public:
     // rows: the revenue collected (Quadro 1 line 50), the transfers, the
     // percentage and the verdict, values formatted as text. Both amounts
     // stand in the chosen unit.
-    static void GeraQuadro(fb::Connection& conexao, DataSet& cds);
+    static void GeraQuadro(const Calculo& calculo, DataSet& cds);
 };
 
 }  // namespace vestrana

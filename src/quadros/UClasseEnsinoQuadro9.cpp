@@ -42,14 +42,14 @@ struct LinhaResumo {
 // The figures of a block and the rows that show them, appended as soon as
 // the block's figures are known.
 struct BlocoResumo {
-    void (*le)(fb::Connection&, Figuras&);
+    void (*le)(const Calculo&, Figuras&);
     std::vector<LinhaResumo> linhas;
 };
 
-void figurasImpostos(fb::Connection& conexao, Figuras& figuras);
-void figurasFundeb(fb::Connection& conexao, Figuras& figuras);
-void figurasFundef(fb::Connection& conexao, Figuras& figuras);
-void figurasVinculados(fb::Connection& conexao, Figuras& figuras);
+void figurasImpostos(const Calculo& calculo, Figuras& figuras);
+void figurasFundeb(const Calculo& calculo, Figuras& figuras);
+void figurasFundef(const Calculo& calculo, Figuras& figuras);
+void figurasVinculados(const Calculo& calculo, Figuras& figuras);
 
 const char* const kImpostos = "RECEITAS DE IMPOSTOS";
 const char* const kConstituicao = "CONSTITUIÇÃO FEDERAL";
@@ -119,13 +119,13 @@ struct LinhaAplicacao {
 };
 
 struct BlocoAplicacao {
-    std::unique_ptr<DataSet> (*gera)(fb::Connection&);
+    std::unique_ptr<DataSet> (*gera)(const Calculo&);
     std::vector<LinhaAplicacao> linhas;
 };
 
-std::unique_ptr<DataSet> despesasRecursosProprios(fb::Connection& conexao);
-std::unique_ptr<DataSet> despesasFundeb(fb::Connection& conexao);
-std::unique_ptr<DataSet> despesasFundef(fb::Connection& conexao);
+std::unique_ptr<DataSet> despesasRecursosProprios(const Calculo& calculo);
+std::unique_ptr<DataSet> despesasFundeb(const Calculo& calculo);
+std::unique_ptr<DataSet> despesasFundef(const Calculo& calculo);
 
 const std::vector<BlocoAplicacao>& blocosAplicacao() {
     static const std::vector<BlocoAplicacao> tabela{
@@ -174,17 +174,17 @@ const std::vector<FieldDef>& camposB() {
 // ---------------------------------------------------------------------------
 
 // Another unit's entry point, run with the summary's run parameters.
-std::unique_ptr<DataSet> roda(fb::Connection& conexao, RunParameters& unidade,
-                              void (*gera)(fb::Connection&, DataSet&)) {
-    return RodaGerador(conexao, unidade, TEnsinoQ9::Parametros, gera);
+std::unique_ptr<DataSet> roda(const Calculo& calculo, RunParameters& unidade,
+                              void (*gera)(const Calculo&, DataSet&)) {
+    return RodaGerador(calculo, unidade, TEnsinoQ9::Parametros, gera);
 }
 
 double primeiro(DataSet& cds, const char* filtro, const char* campo) {
     return PrimeiraDaSelecao(cds, filtro, {campo})[0];
 }
 
-void figurasImpostos(fb::Connection& conexao, Figuras& figuras) {
-    const auto q1 = RodaQuadro1(conexao, TEnsinoQ9::Parametros);
+void figurasImpostos(const Calculo& calculo, Figuras& figuras) {
+    const auto q1 = RodaQuadro1(calculo, TEnsinoQ9::Parametros);
     figuras["impostosProprios"] = primeiro(*q1, " (SEQ = 0002) ", "ACUMULADO");
     figuras["transferencias"] = primeiro(*q1, " (SEQ = 0030) ", "ACUMULADO");
     figuras["receitaImpostos"] = primeiro(*q1, " (SEQ = 0050) ", "ACUMULADO");
@@ -192,11 +192,11 @@ void figurasImpostos(fb::Connection& conexao, Figuras& figuras) {
 
 // Revenues I to X of Quadro 5 (where two rows share ORDEM 9 or 10 the first,
 // the ETI line, is read).
-void figurasFundeb(fb::Connection& conexao, Figuras& figuras) {
+void figurasFundeb(const Calculo& calculo, Figuras& figuras) {
     static const char* const filtros[] = {" (ORDEM = 1) ", " (ORDEM = 2) ", " (ORDEM = 3) ", " (ORDEM = 4)",
                                           " (ORDEM = 5)",  " (ORDEM = 6)",  " (ORDEM = 7)",  " (ORDEM = 8)",
                                           " (ORDEM = 9)",  " (ORDEM = 10)"};
-    const auto q5 = roda(conexao, TEnsinoQ5::Parametros, TEnsinoQ5::GeraQuadroA);
+    const auto q5 = roda(calculo, TEnsinoQ5::Parametros, TEnsinoQ5::GeraQuadroA);
     double semVAAR = 0;
     for (int ordem = 1; ordem <= 10; ++ordem) {
         const double valor = primeiro(*q5, filtros[ordem - 1], "VALOR2");
@@ -207,16 +207,16 @@ void figurasFundeb(fb::Connection& conexao, Figuras& figuras) {
     figuras["fundebTotal"] = semVAAR + figuras["fundeb7"] + figuras["fundeb8"];
 }
 
-void figurasFundef(fb::Connection& conexao, Figuras& figuras) {
-    const auto q51 = roda(conexao, TEnsinoQ51::Parametros, TEnsinoQ51::GeraQuadroA);
+void figurasFundef(const Calculo& calculo, Figuras& figuras) {
+    const auto q51 = roda(calculo, TEnsinoQ51::Parametros, TEnsinoQ51::GeraQuadroA);
     figuras["fundefSaldo"] = primeiro(*q51, " (ORDEM = 1)", "VALOR");
     figuras["fundefAplicacoes"] = primeiro(*q51, " (ORDEM = 2)", "VALOR");
     figuras["fundefTotal"] = primeiro(*q51, " (ORDEM = 3)", "VALOR");
 }
 
 // Linked resources of the consolidation, shown without sign.
-void figurasVinculados(fb::Connection& conexao, Figuras& figuras) {
-    const auto q7 = roda(conexao, TEnsinoQ7::Parametros, TEnsinoQ7::GeraQuadro);
+void figurasVinculados(const Calculo& calculo, Figuras& figuras) {
+    const auto q7 = roda(calculo, TEnsinoQ7::Parametros, TEnsinoQ7::GeraQuadro);
     const std::vector<double> totais = SomaSelecao(*q7, " SEQ = 1 ", {"ARRECADADO", "SALDO_ANT"});
     const double recebidos = std::fabs(totais[0]);
     const double saldo = std::fabs(totais[1]);
@@ -226,21 +226,21 @@ void figurasVinculados(fb::Connection& conexao, Figuras& figuras) {
 }
 
 // Quadro 6 C, after its A (the percentage bases).
-std::unique_ptr<DataSet> despesasRecursosProprios(fb::Connection& conexao) {
-    roda(conexao, TEnsinoQ6::Parametros, TEnsinoQ6::GeraQuadroA);
-    return roda(conexao, TEnsinoQ6::Parametros, TEnsinoQ6::GeraQuadroC);
+std::unique_ptr<DataSet> despesasRecursosProprios(const Calculo& calculo) {
+    roda(calculo, TEnsinoQ6::Parametros, TEnsinoQ6::GeraQuadroA);
+    return roda(calculo, TEnsinoQ6::Parametros, TEnsinoQ6::GeraQuadroC);
 }
 
 // Quadro 5 C, after its A (the percentage bases).
-std::unique_ptr<DataSet> despesasFundeb(fb::Connection& conexao) {
-    roda(conexao, TEnsinoQ5::Parametros, TEnsinoQ5::GeraQuadroA);
-    return roda(conexao, TEnsinoQ5::Parametros, TEnsinoQ5::GeraQuadroC);
+std::unique_ptr<DataSet> despesasFundeb(const Calculo& calculo) {
+    roda(calculo, TEnsinoQ5::Parametros, TEnsinoQ5::GeraQuadroA);
+    return roda(calculo, TEnsinoQ5::Parametros, TEnsinoQ5::GeraQuadroC);
 }
 
 // Quadro 5.1 B, after its A (the resources to apply, base of its percentages).
-std::unique_ptr<DataSet> despesasFundef(fb::Connection& conexao) {
-    roda(conexao, TEnsinoQ51::Parametros, TEnsinoQ51::GeraQuadroA);
-    return roda(conexao, TEnsinoQ51::Parametros, TEnsinoQ51::GeraQuadroB);
+std::unique_ptr<DataSet> despesasFundef(const Calculo& calculo) {
+    roda(calculo, TEnsinoQ51::Parametros, TEnsinoQ51::GeraQuadroA);
+    return roda(calculo, TEnsinoQ51::Parametros, TEnsinoQ51::GeraQuadroB);
 }
 
 void acrescentaResumo(DataSet& cds, const LinhaResumo& linha, const Figuras& figuras) {
@@ -276,20 +276,20 @@ void acrescentaAplicacao(DataSet& cds, const LinhaAplicacao& linha, DataSet& ori
 
 }  // namespace
 
-void TEnsinoQ9::GeraQuadroA(fb::Connection& conexao, DataSet& cds) {
+void TEnsinoQ9::GeraQuadroA(const Calculo& calculo, DataSet& cds) {
     PreparaDataSet(cds, camposA());
     Figuras figuras;
     for (const BlocoResumo& bloco : blocosResumo()) {
-        bloco.le(conexao, figuras);
+        bloco.le(calculo, figuras);
         for (const LinhaResumo& linha : bloco.linhas) acrescentaResumo(cds, linha, figuras);
     }
     FinalizaDataSet(cds, "SEQ");
 }
 
-void TEnsinoQ9::GeraQuadroB(fb::Connection& conexao, DataSet& cds) {
+void TEnsinoQ9::GeraQuadroB(const Calculo& calculo, DataSet& cds) {
     PreparaDataSet(cds, camposB());
     for (const BlocoAplicacao& bloco : blocosAplicacao()) {
-        const auto origem = bloco.gera(conexao);
+        const auto origem = bloco.gera(calculo);
         for (const LinhaAplicacao& linha : bloco.linhas) acrescentaAplicacao(cds, linha, *origem);
     }
     FinalizaDataSet(cds, "");

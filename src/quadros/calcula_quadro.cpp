@@ -10,9 +10,8 @@ namespace {
 const char* const kTextoAguarde = "Aguarde...";
 }
 
-void VerificaDiarioLancado(fb::Connection& conexao, const Date& dataFim) {
-    const fb::ResultSet rs = conexao.query("SELECT MAX(DATAE) AS \"DATA\" FROM CONDIA_TCE");
-    const Variant data = rs.rows.empty() ? Variant() : rs.rows[0][0];
+void VerificaDiarioLancado(const Calculo& calculo, const Date& dataFim) {
+    const Variant data = calculo.ultimaDataDoDiario();
     const std::optional<Date> ultima = data.isNull() ? std::nullopt : std::optional<Date>(data.asDate());
     if (ultima && ultima->valid() && ultima->month >= dataFim.month) return;
     const std::string d = ultima ? ultima->toString() : std::string();
@@ -31,17 +30,19 @@ RunParameters ParametrosDoPeriodo(const PeriodoQuadro& periodo) {
             periodo.grUnidIndex != 0 ? 1000 : 1};
 }
 
-void CalculaQuadro(const QuadroDefinicao& quadro, fb::Connection& conexao, Ui& ui, const PeriodoQuadro& periodo,
+void CalculaQuadro(const QuadroDefinicao& quadro, const Calculo& calculo, Ui& ui, const PeriodoQuadro& periodo,
                    DataSetsDoQuadro& dataSets) {
     std::optional<WaitWindow> aguarde;
     if (quadro.reescreveCodigosReceita) aguarde.emplace(ui, kTextoAguarde);
-    VerificaDiarioLancado(conexao, periodo.fim);
-    if (quadro.reescreveCodigosReceita) ReescreveCodigosReceita(conexao);
-    quadro.defineParametros(ParametrosDoPeriodo(periodo));
+    VerificaDiarioLancado(calculo, periodo.fim);
+    if (quadro.reescreveCodigosReceita) ReescreveCodigosReceita(calculo.conexao());
+    const RunParameters parametros = ParametrosDoPeriodo(periodo);
+    quadro.defineParametros(parametros);
+    calculo.preveParametros(parametros);
     if (!aguarde) aguarde.emplace(ui, kTextoAguarde);
     for (const auto& nome : dataSets.nomes())
         if (dataSets[nome].active()) dataSets[nome].emptyDataSet();
-    quadro.gera(conexao, dataSets);
+    quadro.gera(calculo, dataSets);
 }
 
 }  // namespace vestrana

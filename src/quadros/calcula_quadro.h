@@ -6,6 +6,7 @@
 #include "base/dates.h"
 #include "base/ui.h"
 #include "data/firebird/connection.h"
+#include "quadros/motor/calculo.h"
 #include "quadros/catalogo_quadros.h"
 
 namespace vestrana {
@@ -20,7 +21,7 @@ struct PeriodoQuadro {
 // Fails with "O diário só foi lançado até a data de D. Modifique a data final
 // até D" when the journal is empty or its last posting's month is before the
 // end date's month (months only, years are not compared).
-void VerificaDiarioLancado(fb::Connection& conexao, const Date& dataFim);
+void VerificaDiarioLancado(const Calculo& calculo, const Date& dataFim);
 
 // Rewrites RECTAB.CODRENUMERO, the digit form of every masked revenue code,
 // so that the journal joins find the revenue names.
@@ -30,8 +31,9 @@ void ReescreveCodigosReceita(fb::Connection& conexao);
 RunParameters ParametrosDoPeriodo(const PeriodoQuadro& periodo);
 
 // Steps 1 to 6 of a print: check, parameters, wait window, empty the
-// datasets, run the generators, close the wait window (also on failure).
-void CalculaQuadro(const QuadroDefinicao& quadro, fb::Connection& conexao, Ui& ui, const PeriodoQuadro& periodo,
+// datasets, run the generators in `calculo`, close the wait window (also on
+// failure).
+void CalculaQuadro(const QuadroDefinicao& quadro, const Calculo& calculo, Ui& ui, const PeriodoQuadro& periodo,
                    DataSetsDoQuadro& dataSets);
 
 }  // namespace vestrana

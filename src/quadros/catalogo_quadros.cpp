@@ -27,23 +27,23 @@ const std::vector<QuadroDefinicao>& CatalogoQuadros() {
     static const std::vector<QuadroDefinicao> catalogo{
         {"1", "TdmQuadroEnsino1", "QUADRO 1_ENSINO", "QUADRO 1 - RECEITAS DE IMPOSTOS", {"cdsQ1"}, true,
          &TEnsinoQ1::Parametros,
-         [](fb::Connection& c, DataSetsDoQuadro& d) { TEnsinoQ1::GeraQuadro(c, d["cdsQ1"]); }},
+         [](const Calculo& c, DataSetsDoQuadro& d) { TEnsinoQ1::GeraQuadro(c, d["cdsQ1"]); }},
         {"2", "TdmQuadroEnsino2", "QUADRO 2_ENSINO", "QUADRO 2 - RECEITAS VINCULADAS", {"cdsQ2", "cdsFundeb"}, false,
          &TEnsinoQ2::Parametros,
-         [](fb::Connection& c, DataSetsDoQuadro& d) {
+         [](const Calculo& c, DataSetsDoQuadro& d) {
              TEnsinoQ2::GeraQuadro(c, d["cdsQ2"], "");
              TEnsinoQ2::GeraQuadro2(c, d["cdsFundeb"]);
          }},
         {"3", "TdmQuadroEnsino3", "QUADRO 3_ENSINO", "QUADRO 3 - DESPESAS ORÇAMENTÁRIAS", {"cdsQ3"}, false,
          &TEnsinoQ3::Parametros,
-         [](fb::Connection& c, DataSetsDoQuadro& d) { TEnsinoQ3::GeraQuadro(c, d["cdsQ3"], "3"); }},
+         [](const Calculo& c, DataSetsDoQuadro& d) { TEnsinoQ3::GeraQuadro(c, d["cdsQ3"], "3"); }},
         {"4", "TdmQuadroEnsino4", "QUADRO 4_ENSINO", "QUADRO 4 - MOVIMENTAÇÃO FINANCEIRA DA EDUCAÇÃO", {"cdsQ4"}, false,
          &TEnsinoQ4::Parametros,
-         [](fb::Connection& c, DataSetsDoQuadro& d) { TEnsinoQ4::GeraQuadro(c, d["cdsQ4"]); }},
+         [](const Calculo& c, DataSetsDoQuadro& d) { TEnsinoQ4::GeraQuadro(c, d["cdsQ4"]); }},
         {"5", "TdmQuadroEnsino5", "QUADRO 5_ENSINO", "QUADRO 5 - APLICAÇÕES COM RECURSOS DO FUNDEB",
          {"cdsQ5A", "cdsQ5B", "cdsQ5C", "cdsQ5D", "cdsQ5E"}, false,
          &TEnsinoQ5::Parametros,
-         [](fb::Connection& c, DataSetsDoQuadro& d) {
+         [](const Calculo& c, DataSetsDoQuadro& d) {
              TEnsinoQ5::GeraQuadroA(c, d["cdsQ5A"]);
              TEnsinoQ5::GeraQuadroB(c, d["cdsQ5B"]);
              TEnsinoQ5::GeraQuadroC(c, d["cdsQ5C"]);
@@ -54,7 +54,7 @@ const std::vector<QuadroDefinicao>& CatalogoQuadros() {
         {"5.1", "TdmQuadroEnsino51", "QUADRO 5.1_ENSINO", "QUADRO 5.1 - DESPESAS COM RECURSOS DO FUNDEF",
          {"cdsQ51A", "cdsQ51B", "cdsQ51C"}, false,
          &TEnsinoQ51::Parametros,
-         [](fb::Connection& c, DataSetsDoQuadro& d) {
+         [](const Calculo& c, DataSetsDoQuadro& d) {
              TEnsinoQ51::GeraQuadroA(c, d["cdsQ51A"]);
              TEnsinoQ51::GeraQuadroB(c, d["cdsQ51B"]);
              TEnsinoQ51::GeraQuadroC(c, d["cdsQ51C"]);
@@ -62,18 +62,18 @@ const std::vector<QuadroDefinicao>& CatalogoQuadros() {
         {"6", "TdmQuadroEnsino6", "QUADRO 6_ENSINO", "QUADRO 6 - APLICAÇÕES COM RECURSOS PRÓPRIOS",
          {"cdsQ6A", "cdsQ6B", "cdsQ6C"}, false,
          &TEnsinoQ6::Parametros,
-         [](fb::Connection& c, DataSetsDoQuadro& d) {
+         [](const Calculo& c, DataSetsDoQuadro& d) {
              TEnsinoQ6::GeraQuadroA(c, d["cdsQ6A"]);
              TEnsinoQ6::GeraQuadroB(c, d["cdsQ6B"]);
              TEnsinoQ6::GeraQuadroC(c, d["cdsQ6C"]);
          }},
         {"7", "TdmQuadroEnsino8", "QUADRO 7_ENSINO", "QUADRO 7 - CÁLCULO ESTIMADO DO REPASSE DECENDIAL", {"cdsQ8"},
          false, &TEnsinoQ8::Parametros,
-         [](fb::Connection& c, DataSetsDoQuadro& d) { TEnsinoQ8::GeraQuadro(c, d["cdsQ8"]); }},
+         [](const Calculo& c, DataSetsDoQuadro& d) { TEnsinoQ8::GeraQuadro(c, d["cdsQ8"]); }},
         {"8", "TdmQuadroEnsino9", "QUADRO 8_ENSINO", "QUADRO 8 - RESUMO DA APLICAÇÃO EM EDUCAÇÃO",
          {"cdsQ9A1", "cdsQ9A2", "cdsQ9B"}, false,
          &TEnsinoQ9::Parametros,
-         [](fb::Connection& c, DataSetsDoQuadro& d) {
+         [](const Calculo& c, DataSetsDoQuadro& d) {
              TEnsinoQ9::GeraQuadroA(c, d["cdsQ9A1"]);
              TEnsinoQ9::GeraQuadroB(c, d["cdsQ9B"]);
          }},

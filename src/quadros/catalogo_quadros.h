@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "data/firebird/connection.h"
+#include "quadros/motor/calculo.h"
 #include "dataset/dataset.h"
 #include "quadros/run_parameters.h"
 
@@ -59,7 +59,7 @@ struct QuadroDefinicao {
     RunParameters* parametros;
     void defineParametros(const RunParameters& valores) const { *parametros = valores; }
     // Runs the generators, in order, into the module's datasets.
-    std::function<void(fb::Connection&, DataSetsDoQuadro&)> gera;
+    std::function<void(const Calculo&, DataSetsDoQuadro&)> gera;
 };
 
 const std::vector<QuadroDefinicao>& CatalogoQuadros();

@@ -1,16 +1,15 @@
 #include "quadros/criterios_despesa.h"
 
-#include "quadros/condicoes_sql.h"
-
 namespace vestrana {
 
 namespace {
 
-// Each criterion in parentheses of its own, so it combines as it stands.
-std::vector<std::string> entreParenteses(const std::vector<Criterio>& criterios) {
-    std::vector<std::string> partes;
-    for (const auto& criterio : criterios) partes.push_back("(" + criterio + ")");
-    return partes;
+// The criteria joined by `operador`, each in parentheses of its own, the
+// whole in parentheses, so it combines as it stands.
+Criterio junta(const std::vector<Criterio>& criterios, const char* operador) {
+    std::string texto;
+    for (const auto& criterio : criterios) texto += (texto.empty() ? "" : operador) + ("(" + criterio + ")");
+    return "(" + texto + ")";
 }
 
 // A text literal of the filter language: apostrophes doubled.
@@ -32,9 +31,9 @@ Criterio comparacoes(const std::string& campo, const char* operador, const std::
 
 }  // namespace
 
-Criterio Todos(const std::vector<Criterio>& criterios) { return Todas(entreParenteses(criterios)); }
+Criterio Todos(const std::vector<Criterio>& criterios) { return junta(criterios, " AND "); }
 
-Criterio Algum(const std::vector<Criterio>& criterios) { return Alguma(entreParenteses(criterios)); }
+Criterio Algum(const std::vector<Criterio>& criterios) { return junta(criterios, " OR "); }
 
 Criterio Nao(const Criterio& criterio) { return "(NOT (" + criterio + "))"; }
 

@@ -3,24 +3,13 @@
 #include <vector>
 
 #include "quadros/gravador_linhas.h"
-#include "quadros/sql_diario.h"
+#include "quadros/formas_consulta.h"
 
 namespace vestrana {
 
 namespace {
 
 const char* const kChave = "QUADRO;RECEITA";
-
-std::string consultaPrevisao(const std::string& alias, const std::string& where) {
-    return "SELECT P.CODRE, R.NOMRE, CAST(SUM(P.DEBIT)-SUM(P.CREDI) AS NUMERIC(14,2)) AS \"" + alias +
-           "\" FROM CONDIA_TCE P " + sql::kJuncaoReceita + where + " GROUP BY P.CODRE, R.NOMRE ";
-}
-
-std::string consultaArrecadacao(const std::string& where) {
-    return "SELECT P.CODRE, R.NOMRE, CAST(SUM(P.CREDI)-SUM(P.DEBIT) AS NUMERIC(14,2)) AS \"ACUMULADO\" "
-           "FROM CONDIA_TCE P " +
-           sql::kJuncaoReceita + where + " GROUP BY P.CODRE, R.NOMRE ";
-}
 
 void acrescentaTitulo(int quadro, int seq, const std::string& tituloLinha, DataSet& cds) {
     cds.append();
@@ -33,10 +22,10 @@ void acrescentaTitulo(int quadro, int seq, const std::string& tituloLinha, DataS
 }  // namespace
 
 void GeraLinha(int quadro, int seq, const std::string& tituloLinha, const ClausulasLinha& clausulas, DataSet& cds,
-               fb::Connection& conexao, int divisorUnidade) {
+               const Calculo& calculo, int divisorUnidade) {
     if (quadro != 1 && quadro != 2) return;
     if (!cds.active()) cds.open();
-    if (clausulas.where1.empty()) {
+    if (!clausulas.where1) {
         acrescentaTitulo(quadro, seq, tituloLinha, cds);
         return;
     }
@@ -54,16 +43,24 @@ void GeraLinha(int quadro, int seq, const std::string& tituloLinha, const Clausu
                             divisorUnidade);
     // Deductions always lower the collection by their absolute value,
     // whichever side they were posted on.
-    const std::vector<ColunaDaLinha> colunas{
-        {consultaPrevisao("PREVISAO", clausulas.where1), "PREVISAO", "PREV_INICIAL", ""},
-        {clausulas.where2.empty() ? "" : consultaPrevisao("ATUALIZAD0", clausulas.where2), "ATUALIZAD0",
-         "PREV_ATUAL", kChave},
-        {clausulas.where3.empty() ? "" : consultaArrecadacao(clausulas.where3), "ACUMULADO", "ACUMULADO", kChave},
-        {clausulas.where4.empty() ? "" : consultaArrecadacao(clausulas.where4), "ACUMULADO", "ACUMULADO", kChave,
-         Efeito::Abate},
+    struct Coluna {
+        const std::optional<CondicaoSql>& where;
+        const SomaDiario& soma;
+        const char* alias;
+        const char* campo;
+        const char* chave;
+        Efeito efeito;
     };
-    for (const ColunaDaLinha& coluna : colunas)
-        if (!coluna.consulta.empty()) gravador.executa(conexao, coluna);
+    const Coluna colunas[] = {
+        {clausulas.where1, soma::PrevisaoReceita(), "PREVISAO", "PREV_INICIAL", "", Efeito::Substitui},
+        {clausulas.where2, soma::PrevisaoReceita(), "ATUALIZAD0", "PREV_ATUAL", kChave, Efeito::Substitui},
+        {clausulas.where3, soma::ArrecadacaoReceita(), "ACUMULADO", "ACUMULADO", kChave, Efeito::Substitui},
+        {clausulas.where4, soma::ArrecadacaoReceita(), "ACUMULADO", "ACUMULADO", kChave, Efeito::Abate},
+    };
+    for (const Coluna& c : colunas)
+        if (c.where)
+            gravador.executa(calculo,
+                             {{&forma::Receita(), &c.soma, c.alias, *c.where}, c.alias, c.campo, c.chave, c.efeito});
 }
 
 }  // namespace vestrana

@@ -4,20 +4,21 @@
 // category. QUADRO 3 (single-value mode): the line is one row of plain sums,
 // a FUNDEB complementation split into what is and is not tied to its own
 // binding.
+#include <optional>
 #include <string>
 
-#include "data/firebird/connection.h"
+#include "quadros/motor/calculo.h"
 #include "dataset/dataset.h"
 
 namespace vestrana {
 
-// Complete clauses, each beginning with "WHERE " and ending with a blank.
+// The selection of each column.
 struct ClausulasQ2 {
-    std::string where1;  // PREV_INICIAL
-    std::string where2;  // PREV_ATUAL
-    std::string where3;  // grouped: ACUMULADO; single: PREV_ATUALF
-    std::string where4;  // grouped: deductions, lowering ACUMULADO; single: ACUMULADO
-    std::string where5;  // single: ACUMULADOF (unused in grouped mode)
+    CondicaoSql where1;  // PREV_INICIAL
+    CondicaoSql where2;  // PREV_ATUAL
+    CondicaoSql where3;  // grouped: ACUMULADO; single: PREV_ATUALF
+    CondicaoSql where4;  // grouped: deductions, lowering ACUMULADO; single: ACUMULADO
+    std::optional<CondicaoSql> where5;  // single: ACUMULADOF (none in grouped mode)
 };
 
 // Grouped mode: the updated forecast and the deductions land on the row of
@@ -28,6 +29,6 @@ struct ClausulasQ2 {
 // every collection credits minus debits. QUADRO other than 1 to 3 adds
 // nothing.
 void GeraLinhaQ2(int quadro, int seq, const std::string& tituloLinha, const ClausulasQ2& clausulas, DataSet& cds,
-                 fb::Connection& conexao, int divisorUnidade);
+                 const Calculo& calculo, int divisorUnidade);
 
 }  // namespace vestrana

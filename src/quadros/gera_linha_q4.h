@@ -4,7 +4,7 @@
 // with its opening balance, entries and exits.
 #include <string>
 
-#include "data/firebird/connection.h"
+#include "quadros/motor/calculo.h"
 #include "dataset/dataset.h"
 
 namespace vestrana {
@@ -13,8 +13,8 @@ namespace vestrana {
 // Entries and exits are the two sides of the same postings, so one clause
 // selects both.
 struct ClausulasQ4 {
-    std::string abertura;   // opening balance
-    std::string movimento;  // entries and exits
+    CondicaoSql abertura;   // opening balance
+    CondicaoSql movimento;  // entries and exits
 };
 
 // Block 1 (QUADRO 1, bank accounts): opening balance debits minus credits,
@@ -26,7 +26,7 @@ struct ClausulasQ4 {
 // their own, with opening 0.00 "C". A posting without a binding takes its
 // bank account's. QUADRO other than 1 or 2 adds nothing.
 void GeraLinhaQ4(int quadro, int seq, const std::string& grupo, const std::string& tituloLinha,
-                 const ClausulasQ4& clausulas, DataSet& cds, fb::Connection& conexao, int divisorUnidade);
+                 const ClausulasQ4& clausulas, DataSet& cds, const Calculo& calculo, int divisorUnidade);
 
 // Writes SALDO = SALDO_ANT + ENTRADAS - SAIDAS into every row, with TIPO
 // "D" when it is positive, else "C".

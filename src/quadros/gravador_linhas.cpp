@@ -43,9 +43,9 @@ void GravadorLinhas::acrescenta(const fb::ResultSet& rs, std::size_t linha, cons
     cds_.post();
 }
 
-void GravadorLinhas::executa(fb::Connection& conexao, const ColunaDaLinha& coluna) {
-    fb::ResultSet rs = conexao.query(coluna.consulta);
-    CompletaNomesReceita(conexao, rs);
+void GravadorLinhas::executa(const Calculo& calculo, const ColunaDaLinha& coluna) {
+    fb::ResultSet rs = calculo.consulta(coluna.consulta);
+    CompletaNomesReceita(calculo, rs);
     if (coluna.chave.empty())
         acrescentaTodas(rs, coluna.coluna, coluna.campo);
     else

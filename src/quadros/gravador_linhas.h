@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "base/variant.h"
-#include "data/firebird/connection.h"
+#include "quadros/consulta_diario.h"
+#include "quadros/motor/calculo.h"
 #include "dataset/dataset.h"
 
 namespace vestrana {
@@ -48,10 +49,10 @@ enum class Efeito {
     Abate,      // a deduction: lowers the field by the amount's absolute value
 };
 
-// One amount column of a builder call: its query and where its rows land.
+// One amount column of a builder call: its statement and where its rows land.
 struct ColunaDaLinha {
-    std::string consulta;
-    std::string coluna;  // alias of the amount in the query
+    ConsultaDiario consulta;
+    std::string coluna;  // alias of the amount in the statement
     std::string campo;   // amount field it feeds
     std::string chave;   // fields that find a row ("QUADRO;FONGRUPO;..."); empty: every query row is a new row
     Efeito efeito = Efeito::Substitui;
@@ -68,10 +69,10 @@ public:
     // amount 0, then `valores`.
     void acrescenta(const fb::ResultSet& rs, std::size_t linha, const ValoresCampos& valores);
 
-    // Runs the column's query, completes the revenue names it lacks
+    // Runs the column's statement, completes the revenue names it lacks
     // (CompletaNomesReceita) and lands its rows (acrescentaTodas without a
     // key, aplica with one).
-    void executa(fb::Connection& conexao, const ColunaDaLinha& coluna);
+    void executa(const Calculo& calculo, const ColunaDaLinha& coluna);
 
     // Appends one row per query row with `campo` = the amount of `coluna`.
     void acrescentaTodas(const fb::ResultSet& rs, const std::string& coluna, const std::string& campo);

@@ -10,7 +10,7 @@ constexpr std::size_t kDigitosCodigo = 10;  // the rewritten digit form of a mas
 
 }  // namespace
 
-void CompletaNomesReceita(fb::Connection& conexao, fb::ResultSet& rs) {
+void CompletaNomesReceita(const Calculo& calculo, fb::ResultSet& rs) {
     const int codigo = rs.indexOf("CODRE");
     const int nome = rs.indexOf("NOMRE");
     if (codigo < 0 || nome < 0) return;
@@ -22,8 +22,7 @@ void CompletaNomesReceita(fb::Connection& conexao, fb::ResultSet& rs) {
         auto achado = achados.find(codre);
         if (achado == achados.end()) {
             const std::string completo = codre + std::string(kDigitosCodigo - codre.size(), '0');
-            const fb::ResultSet busca = conexao.query("SELECT NOMRE FROM RECTAB WHERE CODRENUMERO = ?", {completo});
-            achado = achados.emplace(codre, busca.empty() ? Variant() : busca.rows[0][0]).first;
+            achado = achados.emplace(codre, calculo.nomeReceita(completo)).first;
         }
         linha[nome] = achado->second;
     }

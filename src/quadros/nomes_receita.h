@@ -6,11 +6,11 @@
 // null takes the name of its CODRE padded on the right with zeros to ten
 // characters; a code longer than ten characters stays without a name.
 // Figures, grouping and row order are left as the query gave them.
-#include "data/firebird/connection.h"
+#include "quadros/motor/calculo.h"
 
 namespace vestrana {
 
 // Does nothing to a result without both a CODRE and a NOMRE column.
-void CompletaNomesReceita(fb::Connection& conexao, fb::ResultSet& rs);
+void CompletaNomesReceita(const Calculo& calculo, fb::ResultSet& rs);
 
 }  // namespace vestrana

@@ -12,38 +12,44 @@ namespace {
 // computes the same figures for every option.
 const char* const kOpcaoPrevisaoQ2 = "O";
 
-// Copies the caller's run parameters into the unit, then runs its generator
-// into a new dataset.
+// Copies the caller's run parameters into the unit, then takes the base
+// quadro `qual` from the computation, which runs the generator the first
+// time.
 template <typename Gerador>
-std::unique_ptr<DataSet> roda(RunParameters& unidade, const RunParameters& parametros, Gerador gera) {
-    auto cds = std::make_unique<DataSet>();
+std::unique_ptr<DataSet> roda(const Calculo& calculo, const char* qual, RunParameters& unidade,
+                              const RunParameters& parametros, Gerador gera) {
     unidade = parametros;
-    gera(*cds);
-    return cds;
+    return calculo.quadroBase(qual, parametros, gera);
 }
 
 }  // namespace
 
-std::unique_ptr<DataSet> RodaQuadro1(fb::Connection& conexao, const RunParameters& parametros) {
-    return roda(TEnsinoQ1::Parametros, parametros, [&](DataSet& cds) { TEnsinoQ1::GeraQuadro(conexao, cds); });
+std::unique_ptr<DataSet> RodaQuadro1(const Calculo& calculo, const RunParameters& parametros) {
+    return roda(calculo, "1", TEnsinoQ1::Parametros, parametros,
+                [&](DataSet& cds) { TEnsinoQ1::GeraQuadro(calculo, cds); });
 }
 
-std::unique_ptr<DataSet> RodaQuadro2(fb::Connection& conexao, const RunParameters& parametros) {
-    return roda(TEnsinoQ2::Parametros, parametros,
-                [&](DataSet& cds) { TEnsinoQ2::GeraQuadro(conexao, cds, kOpcaoPrevisaoQ2); });
+std::unique_ptr<DataSet> RodaQuadro2(const Calculo& calculo, const RunParameters& parametros) {
+    return roda(calculo, "2", TEnsinoQ2::Parametros, parametros,
+                [&](DataSet& cds) { TEnsinoQ2::GeraQuadro(calculo, cds, kOpcaoPrevisaoQ2); });
 }
 
-std::unique_ptr<DataSet> RodaQuadro2Complementacao(fb::Connection& conexao, const RunParameters& parametros) {
-    return roda(TEnsinoQ2::Parametros, parametros, [&](DataSet& cds) { TEnsinoQ2::GeraQuadro2(conexao, cds); });
+std::unique_ptr<DataSet> RodaQuadro2Complementacao(const Calculo& calculo, const RunParameters& parametros) {
+    return roda(calculo, "2 complementação", TEnsinoQ2::Parametros, parametros,
+                [&](DataSet& cds) { TEnsinoQ2::GeraQuadro2(calculo, cds); });
 }
 
-std::unique_ptr<DataSet> RodaQuadro3(fb::Connection& conexao, const RunParameters& parametros) {
-    return roda(TEnsinoQ3::Parametros, parametros, [&](DataSet& cds) { TEnsinoQ3::GeraQuadro(conexao, cds, ""); });
+std::unique_ptr<DataSet> RodaQuadro3(const Calculo& calculo, const RunParameters& parametros) {
+    return roda(calculo, "3", TEnsinoQ3::Parametros, parametros,
+                [&](DataSet& cds) { TEnsinoQ3::GeraQuadro(calculo, cds, ""); });
 }
 
-std::unique_ptr<DataSet> RodaGerador(fb::Connection& conexao, RunParameters& unidade, const RunParameters& parametros,
-                                     void (*gera)(fb::Connection&, DataSet&)) {
-    return roda(unidade, parametros, [&](DataSet& cds) { gera(conexao, cds); });
+std::unique_ptr<DataSet> RodaGerador(const Calculo& calculo, RunParameters& unidade, const RunParameters& parametros,
+                                     void (*gera)(const Calculo&, DataSet&)) {
+    unidade = parametros;
+    auto cds = std::make_unique<DataSet>();
+    gera(calculo, *cds);
+    return cds;
 }
 
 }  // namespace vestrana

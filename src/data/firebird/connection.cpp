@@ -71,6 +71,12 @@ void Connection::startTransactionReserving(const std::vector<std::string>& table
     impl_->explicitTransaction = startReadCommittedReserving(attachment, tables);
 }
 
+void Connection::startReadOnlySnapshot() {
+    IAttachment* attachment = impl_->attachment();
+    if (impl_->explicitTransaction) throw clientError("Já existe uma transação aberta nesta conexão");
+    impl_->explicitTransaction = startReadOnlySnapshotTransaction(attachment);
+}
+
 void Connection::commit() {
     if (!impl_->explicitTransaction) return;
     commitTransaction(std::exchange(impl_->explicitTransaction, nullptr));
@@ -90,6 +96,15 @@ std::unique_ptr<PreparedStatement> Connection::prepare(const std::string& sql) {
         return 0;
     });
     return std::unique_ptr<PreparedStatement>(new PreparedStatement(std::move(statement)));
+}
+
+void Connection::scan(const std::string& sql, const std::vector<Variant>& params,
+                      const std::function<void(const RowView&)>& visit) {
+    auto statement = prepare(sql);
+    impl_->inTransaction([&](ITransaction* transaction) {
+        statement->impl_->scan(transaction, params, visit);
+        return 0;
+    });
 }
 
 ResultSet Connection::query(const std::string& sql, const std::vector<Variant>& params) {

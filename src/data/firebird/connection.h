@@ -12,6 +12,7 @@
 //
 // A connection must outlive the statements it prepares: a PreparedStatement
 // keeps a plain pointer into its connection.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "data/firebird/connection_params.h"
 #include "data/firebird/error.h"
 #include "data/firebird/result_set.h"
+#include "data/firebird/row_view.h"
 
 namespace vestrana::fb {
 
@@ -47,6 +49,10 @@ public:
     // way to serialise writers that no row lock can (two inserts of the same
     // logical row). Throws when a transaction is already open.
     void startTransactionReserving(const std::vector<std::string>& tables);
+    // Starts an explicit read-only snapshot transaction: every statement in
+    // it sees the database as it stood when it started, whatever others
+    // commit meanwhile. Throws when a transaction is already open.
+    void startReadOnlySnapshot();
     void commit();
     void rollback();
     bool inTransaction() const;
@@ -55,6 +61,10 @@ public:
     // Runs a statement that returns no rows; the number of rows it touched.
     long long execute(const std::string& sql, const std::vector<Variant>& params = {});
     std::unique_ptr<PreparedStatement> prepare(const std::string& sql);
+    // Runs a select and hands each fetched row to `visit` without keeping
+    // it: for reading many rows that the caller reduces as they come.
+    void scan(const std::string& sql, const std::vector<Variant>& params,
+              const std::function<void(const RowView&)>& visit);
 
     // The server's version text, through the services interface.
     std::string serverVersion();

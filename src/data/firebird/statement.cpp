@@ -108,6 +108,30 @@ ResultSet PreparedStatement::Impl::run(ITransaction* transaction, const std::vec
     return result;
 }
 
+void PreparedStatement::Impl::scan(ITransaction* transaction, const std::vector<Variant>& params,
+                                   const std::function<void(const RowView&)>& visit) {
+    connection->countStatement();
+    InputMessage input = bindParameters(connection->attachment(), transaction, inputMeta_, params);
+    call([&](ThrowStatusWrapper* st) {
+        std::vector<FieldLayout> fields;
+        for (unsigned i = 0; i < columns_.size(); ++i)
+            fields.push_back({outputMeta_->getOffset(st, i), outputMeta_->getNullOffset(st, i),
+                              outputMeta_->getType(st, i) & ~1u, outputMeta_->getScale(st, i),
+                              outputMeta_->getLength(st, i), outputMeta_->getCharSet(st, i)});
+        std::vector<unsigned char> row(outputMeta_->getMessageLength(st));
+        IResultSet* cursor = statement_->openCursor(st, transaction, input.metadata(), input.data(), outputMeta_, 0);
+        try {
+            const RowView view(fields, row.data());
+            while (cursor->fetchNext(st, row.data()) == IStatus::RESULT_OK) visit(view);
+            cursor->close(st);
+        } catch (...) {
+            cursor->release();
+            throw;
+        }
+        return 0;
+    });
+}
+
 PreparedStatement::PreparedStatement(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 PreparedStatement::~PreparedStatement() = default;
 

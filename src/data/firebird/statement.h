@@ -1,11 +1,13 @@
 #pragma once
 // A statement prepared on a connection, with the metadata of its messages.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <firebird/Interface.h>
 
 #include "data/firebird/connection_impl.h"
+#include "data/firebird/row_view.h"
 
 namespace vestrana::fb {
 
@@ -20,6 +22,9 @@ struct PreparedStatement::Impl {
     // Runs the statement with `params`; the rows it returns, and through
     // `affected` (when given) the number of rows it touched.
     ResultSet run(Firebird::ITransaction* transaction, const std::vector<Variant>& params, long long* affected);
+    // Runs a select with `params` and hands each row to `visit` in place.
+    void scan(Firebird::ITransaction* transaction, const std::vector<Variant>& params,
+              const std::function<void(const RowView&)>& visit);
 
     Connection::Impl* connection;  // outlives the statement (connection.h)
 

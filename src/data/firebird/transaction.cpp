@@ -28,6 +28,11 @@ ITransaction* startReadCommittedReserving(IAttachment* attachment, const std::ve
     });
 }
 
+ITransaction* startReadOnlySnapshotTransaction(IAttachment* attachment) {
+    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_wait};
+    return call([&](ThrowStatusWrapper* st) { return attachment->startTransaction(st, sizeof tpb, tpb); });
+}
+
 void commitTransaction(ITransaction* transaction) {
     call([&](ThrowStatusWrapper* st) { transaction->commit(st); });
 }

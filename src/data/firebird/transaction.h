@@ -14,6 +14,8 @@ Firebird::ITransaction* startReadCommitted(Firebird::IAttachment* attachment);
 // The same transaction holding a protected-write reservation on each table.
 Firebird::ITransaction* startReadCommittedReserving(Firebird::IAttachment* attachment,
                                                     const std::vector<std::string>& tables);
+// Read-only, concurrency (snapshot) isolation, waiting on locks.
+Firebird::ITransaction* startReadOnlySnapshotTransaction(Firebird::IAttachment* attachment);
 void commitTransaction(Firebird::ITransaction* transaction);
 void rollbackTransaction(Firebird::ITransaction* transaction);
 

@@ -42,7 +42,7 @@ bool TdmQuadroEnsino::imprime(const std::string& dataIniText, const std::string&
                               const Date& dataIniDate, const Date& dataFimDate, bool imprimir,
                               const std::string& MesRef) {
     const PeriodoQuadro periodo{dataIniDate, dataFimDate, grUnidIndex, dm_.CADCLI->Exercicio()};
-    CalculaQuadro(quadro_, conexaoRelatorio_, dm_.ui(), periodo, dataSets_);
+    CalculaQuadro(quadro_, calculo ? *calculo : Calculo(conexaoRelatorio_, motor), dm_.ui(), periodo, dataSets_);
     if (leiaute_.aposGerar) leiaute_.aposGerar(dataSets_);
     rotulos_.periodo->caption = "Período: " + dataIniText + "  até  " + dataFimText;
     if (!imprimir) return true;

@@ -4,11 +4,13 @@
 // generators behind the wait window, prints and offers publication. Each
 // quadro's module is this frame plus its row of the layout table.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/dates.h"
 #include "data/firebird/connection.h"
 #include "quadros/catalogo_quadros.h"
+#include "quadros/motor/calculo.h"
 #include "reports/engine/page.h"
 #include "reports/engine/report_layout.h"
 #include "reports/frame/assinaturas_relatorio.h"
@@ -29,6 +31,11 @@ public:
 
     // 0 = R$ 1, any other value = R$ 1.000.
     int grUnidIndex = 0;
+    // The engine of each print's computation (the settings' choice unless
+    // the caller sets one); a computation set here is used instead, shared
+    // with other prints of the same period.
+    Motor motor = MotorConfigurado();
+    std::optional<Calculo> calculo;
     const std::string& TAVO_EMPRESA() const { return tavoEmpresa_; }
 
     // Computes the quadro for the period and, when `imprimir`, prints it to

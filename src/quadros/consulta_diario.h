@@ -1,0 +1,54 @@
+#pragma once
+// A journal statement of the generators as a value: the shape of its column
+// list, how it sums the postings, the alias of the sum and its selection.
+// The SQL engine runs its text; the memory engine evaluates it on the
+// journal snapshot with the same grouping and order.
+#include <string>
+#include <vector>
+
+#include "quadros/condicao_sql.h"
+
+namespace vestrana {
+
+// How a statement sums the selected postings.
+struct SomaDiario {
+    enum class Lado { DebitosMenosCreditos, CreditosMenosDebitos, Debitos, Creditos };
+    std::string sql;
+    Lado lado;
+    // COALESCE(..., 0): a selection without postings reads 0; otherwise null.
+    bool zeroSemLancamentos;
+};
+
+// A listed (and grouped) column: its name in the result and its value.
+struct ColunaForma {
+    std::string nome;
+    Expressao valor;
+    // R.NOMRE: the name of every RECTAB row the code joins, one result
+    // group each, as the join repeats the posting.
+    bool nomeReceita = false;
+
+    std::string sql() const;
+};
+
+// The shape of a statement: the columns it lists, where the sum sits among
+// them, its joins, whether it groups, and the columns it orders by.
+struct FormaConsulta {
+    std::vector<ColunaForma> colunas;
+    std::size_t posicaoSoma = 0;
+    std::string juncoes;
+    bool agrupada = false;
+    // Positions (0-based, among `colunas`) of ORDER BY; empty: the order of
+    // the grouping.
+    std::vector<std::size_t> ordem;
+};
+
+struct ConsultaDiario {
+    const FormaConsulta* forma;
+    const SomaDiario* soma;
+    std::string alias;
+    CondicaoSql where;
+
+    std::string sql() const;
+};
+
+}  // namespace vestrana

@@ -1,0 +1,54 @@
+#pragma once
+// The journal of a computation, read once: every posting up to the last end
+// date the computation cuts at, joined with the tables the generators join,
+// and reduced to the distinct combinations of every value a clause tests or
+// a statement lists, with their debit and credit sums. The generators'
+// statements are then evaluated on these rows instead of on the journal.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/dates.h"
+#include "base/variant.h"
+#include "data/firebird/connection.h"
+#include "quadros/campos_diario.h"
+
+namespace vestrana {
+
+struct LinhaRetrato {
+    std::array<Variant, kTotalCamposDiario> campos;
+    // R.NOMRE of each RECTAB row the revenue code joins (empty: none).
+    std::vector<Variant> nomesReceita;
+    // Index of the first cut (RetratoDiario::cortes, ascending) the postings'
+    // date is within.
+    int corte = 0;
+    // Sums in cents.
+    std::int64_t debitos = 0;
+    std::int64_t creditos = 0;
+
+    const Variant& operator[](CampoDiario campo) const { return campos[static_cast<std::size_t>(campo)]; }
+};
+
+class RetratoDiario {
+public:
+    // Reads the journal up to the last of `cortes` in one read-only snapshot
+    // transaction (or in the connection's open transaction).
+    static RetratoDiario Le(fb::Connection& conexao, std::vector<Date> cortes);
+
+    const std::vector<LinhaRetrato>& linhas() const { return linhas_; }
+    const std::vector<Date>& cortes() const { return cortes_; }
+    bool temCorte(const Date& data) const;
+    // P.DATAE <= `data` for every posting of the row; `data` must be a cut.
+    bool dentroDoCorte(const LinhaRetrato& linha, const Date& data) const;
+    // NOMRE of the first RECTAB row whose CODRENUMERO is `codigo`; null when none.
+    Variant nomeReceita(const std::string& codigo) const;
+
+private:
+    std::vector<LinhaRetrato> linhas_;
+    std::vector<Date> cortes_;
+    std::map<std::string, std::vector<Variant>> nomesReceita_;
+};
+
+}  // namespace vestrana

@@ -1,0 +1,26 @@
+#pragma once
+// How the database compares, matches and orders the values of the journal
+// statements, for the engine that evaluates them in memory.
+#include <string>
+
+#include "base/variant.h"
+
+namespace vestrana {
+
+// Compares two non-null values as the engine does: texts byte by byte with
+// trailing blanks ignored; a text and a number as numbers (a text that is
+// not a number fails with the engine's conversion error); numbers by value.
+// Negative, zero or positive.
+int ComparaValoresSql(const Variant& a, const Variant& b);
+
+// `valor` LIKE `padrao`: "%" any run of characters, "_" one character, the
+// rest literally (trailing blanks included).
+bool CasaComoSql(const std::string& valor, const std::string& padrao);
+
+// The order of ORDER BY and GROUP BY: nulls first, then ComparaValoresSql.
+int OrdemSql(const Variant& a, const Variant& b);
+
+// SUBSTRING(valor FROM inicio FOR tamanho), in characters; null stays null.
+Variant SubstringSql(const Variant& valor, int inicio, int tamanho);
+
+}  // namespace vestrana
