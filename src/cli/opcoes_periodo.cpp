@@ -76,7 +76,7 @@ std::string OpcoesPeriodo::mesRef() const { return trimestre > 0 ? std::to_strin
 void AdicionaOpcaoMotor(CLI::App& comando, std::string& motor) {
     comando
         .add_option("--motor", motor,
-                    "Motor de cálculo: memoria (uma leitura do diário) ou sql (os comandos do projeto, um a um)")
+                    "memoria ou sql")
         ->check(CLI::IsMember({"memoria", "sql"}));
 }
 

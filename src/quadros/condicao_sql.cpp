@@ -183,6 +183,31 @@ void CondicaoSql::acrescentaCortes(std::vector<Date>& cortes) const {
     for (const auto& parte : partes) parte.acrescentaCortes(cortes);
 }
 
+std::optional<std::vector<std::string>> CondicaoSql::padroesDeConta() const {
+    switch (tipo) {
+        case Tipo::Como:
+            if (esquerda.tipo == Expressao::Tipo::Campo && esquerda.campo == CampoDiario::Balco)
+                return std::vector<std::string>{operador};
+            return std::nullopt;
+        case Tipo::Todas:
+            // One conjunct that requires accounts is enough.
+            for (const auto& parte : partes)
+                if (auto padroes = parte.padroesDeConta()) return padroes;
+            return std::nullopt;
+        case Tipo::Alguma: {
+            // Every alternative must require accounts.
+            std::vector<std::string> todos;
+            for (const auto& parte : partes) {
+                const auto padroes = parte.padroesDeConta();
+                if (!padroes) return std::nullopt;
+                todos.insert(todos.end(), padroes->begin(), padroes->end());
+            }
+            return todos;
+        }
+        default: return std::nullopt;
+    }
+}
+
 CondicaoSql Como(Expressao expressao, std::string padrao) {
     CondicaoSql c = folha(CondicaoSql::Tipo::Como, std::move(expressao));
     c.operador = std::move(padrao);

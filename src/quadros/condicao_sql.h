@@ -13,6 +13,7 @@
 // SQL statements; the filters over a quadro's rows are Criterio texts
 // (criterios_despesa.h), a different type.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ public:
     Logico avalia(const RetratoDiario& retrato, const LinhaRetrato& linha) const;
     // The end dates the condition cuts the journal at.
     void acrescentaCortes(std::vector<Date>& cortes) const;
+    // LIKE patterns of P.BALCO one of which every selected posting matches,
+    // when the condition requires one; nullopt when it does not.
+    std::optional<std::vector<std::string>> padroesDeConta() const;
 
     Tipo tipo = Tipo::Todas;
     Expressao esquerda;

@@ -1,5 +1,7 @@
 #include "quadros/consulta_diario.h"
 
+#include <algorithm>
+
 namespace vestrana {
 
 namespace {
@@ -12,6 +14,14 @@ std::string posicoes(const std::vector<std::size_t>& colunas, std::size_t posica
 }
 
 }  // namespace
+
+std::vector<std::size_t> FormaConsulta::ordemCompleta() const {
+    std::vector<std::size_t> completa = ordem;
+    if (completa.empty()) return completa;
+    for (std::size_t c = 0; c < colunas.size(); ++c)
+        if (std::find(completa.begin(), completa.end(), c) == completa.end()) completa.push_back(c);
+    return completa;
+}
 
 std::string ColunaForma::sql() const { return (nomeReceita ? "R.NOMRE" : valor.sql()) + " AS \"" + nome + "\""; }
 
@@ -27,7 +37,7 @@ std::string ConsultaDiario::sql() const {
         for (std::size_t i = 0; i < forma->colunas.size(); ++i) todas.push_back(i);
         texto += " GROUP BY " + posicoes(todas, forma->posicaoSoma);
     }
-    if (!forma->ordem.empty()) texto += " ORDER BY " + posicoes(forma->ordem, forma->posicaoSoma);
+    if (!forma->ordem.empty()) texto += " ORDER BY " + posicoes(forma->ordemCompleta(), forma->posicaoSoma);
     return texto;
 }
 

@@ -37,9 +37,14 @@ struct FormaConsulta {
     std::size_t posicaoSoma = 0;
     std::string juncoes;
     bool agrupada = false;
-    // Positions (0-based, among `colunas`) of ORDER BY; empty: the order of
-    // the grouping.
+    // Positions (0-based, among `colunas`) of the designed ORDER BY; empty:
+    // the order of the grouping.
     std::vector<std::size_t> ordem;
+
+    // The designed ORDER BY, then the other grouped columns in their order:
+    // rows the designed order leaves tied come in one order the database
+    // and the snapshot both give, not in whatever order a sort leaves them.
+    std::vector<std::size_t> ordemCompleta() const;
 };
 
 struct ConsultaDiario {

@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(CliTest, QuadroWritesTheDatasetsAsJsonInPrintOrder) {
-    const Resultado r = cli("quadro 1 " + banco + " --trimestre 1 --contar-sql", pasta);
+    const Resultado r = cli("quadro 1 " + banco + " --trimestre 1 --motor sql --contar-sql", pasta);
     ASSERT_EQ(r.codigo, 0) << r.erros;
     const auto json = nlohmann::json::parse(r.saida);
     EXPECT_EQ(json["quadro"], "1");
@@ -67,6 +67,18 @@ TEST_F(CliTest, QuadroWritesTheDatasetsAsJsonInPrintOrder) {
     // each line, and a name look-up for the unnamed code in each of the three
     // queries that return it.
     EXPECT_THAT(r.erros, HasSubstr("Comandos SQL executados: 31"));
+}
+
+TEST_F(CliTest, BothEnginesWriteTheSameJsonAndTheMemoryEngineReadsTheJournalOnce) {
+    const Resultado sql = cli("quadro 8 " + banco + " --trimestre 1 --motor sql --contar-sql", pasta);
+    const Resultado memoria = cli("quadro 8 " + banco + " --trimestre 1 --contar-sql", pasta);
+    ASSERT_EQ(sql.codigo, 0) << sql.erros;
+    ASSERT_EQ(memoria.codigo, 0) << memoria.erros;
+    EXPECT_EQ(memoria.saida, sql.saida);
+    // The journal check, then one snapshot: eight joined tables, the revenue
+    // names and the journal itself.
+    EXPECT_THAT(memoria.erros, HasSubstr("Comandos SQL executados: 11"));
+    EXPECT_THAT(sql.erros, ::testing::Not(HasSubstr("Comandos SQL executados: 11")));
 }
 
 TEST_F(CliTest, QuadroInThousandsAsCsvAndText) {
@@ -299,6 +311,7 @@ TEST_F(CliTest, BadInputGetsAPortugueseFirstLine) {
         {q1 + " --trimestre 5", "Erro: Valor inválido para a opção --trimestre. Esperado: Trimestre do exercício (1 a 4)."},
         {q1 + " --trimestre 1 --unidade 7", "Erro: Valor inválido para a opção --unidade. Esperado: Unidade dos valores"},
         {q1 + " --trimestre 1 --formato xml", "Erro: Valor inválido para a opção --formato. Esperado: json, csv ou texto."},
+        {q1 + " --trimestre 1 --motor rapido", "Erro: Valor inválido para a opção --motor. Esperado: memoria ou sql."},
         {q1 + " --inicio 01/01/2026", "Erro: A opção --inicio exige também a opção --fim."},
         {q1 + " --trimestre 1 --inicio 01/01/2026 --fim 31/03/2026", "Erro: As opções --inicio e --trimestre não podem ser usadas juntas"},
         {"", "Erro: Informe um dos comandos: quadro, demo-db, imprimir, assinaturas, publicar, acertar-contas."},

@@ -49,7 +49,7 @@ protected:
                       {"VINCODIGO", "001"}});
     }
 
-    std::vector<Row> gera(void (*procedimento)(fb::Connection&, DataSet&), int divisor = 1,
+    std::vector<Row> gera(void (*procedimento)(const Calculo&, DataSet&), int divisor = 1,
                           const Date& fim = test::kDataFimPadrao) {
         TEnsinoQ51::Parametros = {"2026", "'01.01.2026'", fim.toSqlLiteral(), divisor};
         DataSet cds;

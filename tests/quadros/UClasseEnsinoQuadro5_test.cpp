@@ -55,7 +55,7 @@ protected:
         TEnsinoQ5::Parametros = {"2026", "'01.01.2026'", test::kDataFimPadrao.toSqlLiteral(), divisor};
     }
 
-    std::vector<Row> gera(void (*procedimento)(fb::Connection&, DataSet&), int divisor = 1) {
+    std::vector<Row> gera(void (*procedimento)(const Calculo&, DataSet&), int divisor = 1) {
         parametros(divisor);
         DataSet cds;
         procedimento(db.connection(), cds);

@@ -61,7 +61,7 @@ protected:
         despesa("3.1.90.11.00", "361", "261", "001", valor, {{"FONGRUPO", "02"}, {"BALCO", balco}});
     }
 
-    std::vector<Row> gera(void (*procedimento)(fb::Connection&, DataSet&), int divisor = 1) {
+    std::vector<Row> gera(void (*procedimento)(const Calculo&, DataSet&), int divisor = 1) {
         TEnsinoQ6::Parametros = {"2026", "'01.01.2026'", test::kDataFimPadrao.toSqlLiteral(), divisor};
         DataSet cds;
         procedimento(db.connection(), cds);

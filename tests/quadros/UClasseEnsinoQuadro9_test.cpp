@@ -52,7 +52,7 @@ protected:
         diario.lanca({{"BALCO", kSaldoFundef}, {"CDFUNCAO", "12"}, {"IE", 1}, {"VINGRUPO", "251"}, {"DEBIT", valor}});
     }
 
-    std::vector<Row> gera(void (*procedimento)(fb::Connection&, DataSet&)) {
+    std::vector<Row> gera(void (*procedimento)(const Calculo&, DataSet&)) {
         TEnsinoQ9::Parametros = {"2026", "'01.01.2026'", test::kDataFimPadrao.toSqlLiteral(), 1};
         DataSet cds;
         procedimento(db.connection(), cds);

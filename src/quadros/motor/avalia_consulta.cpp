@@ -39,7 +39,7 @@ std::vector<Variant> chaveDaLinha(const FormaConsulta& forma, const LinhaRetrato
     std::vector<Variant> chave;
     chave.reserve(forma.colunas.size());
     for (const auto& coluna : forma.colunas)
-        chave.push_back(!coluna.nomeReceita ? coluna.valor.avalia(linha)
+        chave.push_back(!coluna.nomeReceita                ? coluna.valor.avalia(linha)
                         : nome < linha.nomesReceita.size() ? linha.nomesReceita[nome]
                                                            : Variant());
     return chave;
@@ -84,8 +84,9 @@ fb::ResultSet AvaliaConsulta(const ConsultaDiario& consulta, const RetratoDiario
     }
     if (!forma.ordem.empty()) {
         const auto posicao = [&](std::size_t c) { return c + (c >= forma.posicaoSoma ? 1 : 0); };
-        std::stable_sort(rs.rows.begin(), rs.rows.end(), [&](const auto& a, const auto& b) {
-            for (std::size_t c : forma.ordem)
+        const std::vector<std::size_t> ordem = forma.ordemCompleta();
+        std::sort(rs.rows.begin(), rs.rows.end(), [&](const auto& a, const auto& b) {
+            for (std::size_t c : ordem)
                 if (const int r = OrdemSql(a[posicao(c)], b[posicao(c)]); r != 0) return r < 0;
             return false;
         });

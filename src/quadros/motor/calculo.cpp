@@ -22,6 +22,15 @@ std::unique_ptr<DataSet> copia(const DataSet& origem) {
     return cds;
 }
 
+// The account prefixes the generators' statements select from: the
+// snapshot holds only these postings. A statement selecting elsewhere is
+// still answered right, from a second, whole reading (RetratoDiario::cobre).
+const std::vector<std::string>& ContasLidas() {
+    static const std::vector<std::string> contas{"1111", "521", "522", "6212", "6213", "62213",
+                                                 "821",  "853", "89211", "8991102"};
+    return contas;
+}
+
 std::string chaveDosParametros(const std::string& qual, const RunParameters& p) {
     return qual + '\x1f' + p.AnoExercicio + '\x1f' + p.DataIniSQL + '\x1f' + p.DataFimSQL + '\x1f' +
            std::to_string(p.DivisorUnidade);
@@ -37,17 +46,18 @@ struct Calculo::Estado {
     std::map<std::string, std::unique_ptr<DataSet>> quadros;
     std::optional<Variant> ultimaData;
 
-    // The snapshot holding every cut `consulta` needs; read again, with the
-    // cuts of both, when one is missing.
+    // The snapshot holding every posting `where` can select. The first
+    // holds the accounts the generators read; a statement outside them, or
+    // cutting at another date, has the journal read again, whole.
     const RetratoDiario& retratoPara(const CondicaoSql& where) {
+        if (retrato && retrato->cobre(where)) return *retrato;
+        const bool primeiro = !retrato;
         std::vector<Date> pedidos;
         where.acrescentaCortes(pedidos);
-        bool falta = !retrato;
-        for (const Date& data : pedidos) {
-            if (retrato && !retrato->temCorte(data)) falta = true;
+        for (const Date& data : pedidos)
             if (std::find(cortes.begin(), cortes.end(), data) == cortes.end()) cortes.push_back(data);
-        }
-        if (falta) retrato = RetratoDiario::Le(conexao, cortes);
+        retrato = RetratoDiario::Le(conexao, cortes, primeiro ? ContasLidas() : std::vector<std::string>{});
+        if (!retrato->cobre(where)) retrato = RetratoDiario::Le(conexao, cortes);
         return *retrato;
     }
 };

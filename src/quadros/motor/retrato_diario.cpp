@@ -60,14 +60,15 @@ Variant primeiroNaoNulo(std::initializer_list<Variant> valores) {
 enum ColunaLida { kBalco, kIe, kCodre, kFongrupo, kVingrupo, kVincodigo, kUg, kConta, kCdfuncao, kCdsubfuncao,
                   kCdcatec, kFicha, kEmpenho, kCorte, kDebito, kCredito };
 
-std::string consultaDiario(const std::vector<Date>& cortes) {
+std::string consultaDiario(const std::vector<Date>& cortes, const std::vector<std::string>& contas) {
     std::string corte = "CASE";
     for (std::size_t i = 0; i < cortes.size(); ++i)
         corte += " WHEN P.DATAE <= " + cortes[i].toSqlLiteral() + " THEN " + std::to_string(i);
     corte += " END";
     return "SELECT P.BALCO, P.IE, P.CODRE, P.FONGRUPO, P.VINGRUPO, P.VINCODIGO, P.UG, P.CONTA, P.CDFUNCAO, "
            "P.CDSUBFUNCAO, P.CDCATEC, P.FICHA_DES, P.PKEMP, " +
-           corte + ", P.DEBIT, P.CREDI FROM CONDIA_TCE P WHERE P.DATAE <= " + cortes.back().toSqlLiteral();
+           corte + ", P.DEBIT, P.CREDI FROM CONDIA_TCE P WHERE P.DATAE <= " + cortes.back().toSqlLiteral() +
+           (contas.empty() ? "" : " AND " + AlgumPrefixo(Balco(), contas).sql());
 }
 
 struct Combinacao {
@@ -77,11 +78,12 @@ struct Combinacao {
 };
 
 // The postings reduced to their distinct combinations as they are fetched.
-std::vector<Combinacao> leCombinacoes(fb::Connection& conexao, const std::vector<Date>& cortes) {
+std::vector<Combinacao> leCombinacoes(fb::Connection& conexao, const std::vector<Date>& cortes,
+                                      const std::vector<std::string>& contas) {
     std::unordered_map<std::string, std::size_t> posicoes;
     std::vector<Combinacao> combinacoes;
     std::string chave;
-    conexao.scan(consultaDiario(cortes), {}, [&](const fb::RowView& linha) {
+    conexao.scan(consultaDiario(cortes, contas), {}, [&](const fb::RowView& linha) {
         chave.clear();
         for (std::size_t c = kBalco; c <= kCorte; ++c) linha.appendKey(c, chave);
         auto [it, nova] = posicoes.try_emplace(chave, combinacoes.size());
@@ -99,7 +101,8 @@ std::vector<Combinacao> leCombinacoes(fb::Connection& conexao, const std::vector
 
 }  // namespace
 
-RetratoDiario RetratoDiario::Le(fb::Connection& conexao, std::vector<Date> cortes) {
+RetratoDiario RetratoDiario::Le(fb::Connection& conexao, std::vector<Date> cortes,
+                                const std::vector<std::string>& contas) {
     if (cortes.empty()) throw AppError("Leitura do diário sem data final");
     std::sort(cortes.begin(), cortes.end());
     cortes.erase(std::unique(cortes.begin(), cortes.end()), cortes.end());
@@ -109,9 +112,10 @@ RetratoDiario RetratoDiario::Le(fb::Connection& conexao, std::vector<Date> corte
     try {
         RetratoDiario retrato;
         retrato.cortes_ = cortes;
+        retrato.contas_ = contas;
         const Tabela fichas(conexao, "SELECT FICHA, FUNCAO, SUBFUNCAO, CATEC, MODALIDADE FROM DESDIS", 1);
         const Tabela empenhos(conexao, "SELECT PKEMP, CATEC, CATEC_ANT, CFPRO_ANT FROM DESPES", 1);
-        const Tabela contas(conexao, "SELECT CONTA, VINGRUPO, VINCODIGO, BANCO, AGENCIA, RECUR FROM DESCON", 1);
+        const Tabela contasBancarias(conexao, "SELECT CONTA, VINGRUPO, VINCODIGO, BANCO, AGENCIA, RECUR FROM DESCON", 1);
         const Tabela unidades(conexao, "SELECT EMPRESA, NOME, ADM FROM TABEMPRESA", 1);
         const Tabela fontes(conexao, "SELECT FONGRUPO, FONGRUPODESC FROM FONGRUPO", 1);
         const Tabela vinculos(conexao, "SELECT VINGRUPO, VINCODIGO, VINCODIGONOME FROM VINCODIGO", 2);
@@ -119,7 +123,7 @@ RetratoDiario RetratoDiario::Le(fb::Connection& conexao, std::vector<Date> corte
         const Tabela subfuncoes(conexao, "SELECT SUBFUNCAO, NOME FROM TABSUBFUNCAO", 1);
         for (const auto& r : conexao.query("SELECT CODRENUMERO, NOMRE FROM RECTAB").rows)
             if (!r[0].isNull()) retrato.nomesReceita_[chaveTexto(r[0])].push_back(r[1]);
-        const std::vector<Combinacao> combinacoes = leCombinacoes(conexao, cortes);
+        const std::vector<Combinacao> combinacoes = leCombinacoes(conexao, cortes, contas);
         if (transacaoPropria) conexao.commit();
 
         for (const Combinacao& c : combinacoes) {
@@ -154,7 +158,7 @@ RetratoDiario RetratoDiario::Le(fb::Connection& conexao, std::vector<Date> corte
             define(CampoDiario::NomeCategoria, coluna(t, 1));
             define(CampoDiario::NomeSubfuncao, coluna(subfuncoes.unica({linha[CampoDiario::Subfuncao]}), 1));
 
-            const auto* conta = contas.unica({p[kConta]});
+            const auto* conta = contasBancarias.unica({p[kConta]});
             define(CampoDiario::VinculoConta, coluna(conta, 1));
             define(CampoDiario::CodigoVinculoConta, coluna(conta, 2));
             define(CampoDiario::Banco, coluna(conta, 3));
@@ -185,6 +189,21 @@ RetratoDiario RetratoDiario::Le(fb::Connection& conexao, std::vector<Date> corte
 
 bool RetratoDiario::temCorte(const Date& data) const {
     return std::binary_search(cortes_.begin(), cortes_.end(), data);
+}
+
+bool RetratoDiario::cobre(const CondicaoSql& where) const {
+    std::vector<Date> pedidos;
+    where.acrescentaCortes(pedidos);
+    if (!std::all_of(pedidos.begin(), pedidos.end(), [this](const Date& d) { return temCorte(d); })) return false;
+    if (contas_.empty()) return true;
+    const auto padroes = where.padroesDeConta();
+    if (!padroes) return false;
+    // A pattern's literal start must begin with a prefix the snapshot holds.
+    return std::all_of(padroes->begin(), padroes->end(), [this](const std::string& padrao) {
+        const std::string inicio = padrao.substr(0, padrao.find_first_of("%_"));
+        return std::any_of(contas_.begin(), contas_.end(),
+                           [&](const std::string& conta) { return inicio.starts_with(conta); });
+    });
 }
 
 bool RetratoDiario::dentroDoCorte(const LinhaRetrato& linha, const Date& data) const {

@@ -14,6 +14,7 @@
 #include "base/variant.h"
 #include "data/firebird/connection.h"
 #include "quadros/campos_diario.h"
+#include "quadros/condicao_sql.h"
 
 namespace vestrana {
 
@@ -34,12 +35,18 @@ struct LinhaRetrato {
 class RetratoDiario {
 public:
     // Reads the journal up to the last of `cortes` in one read-only snapshot
-    // transaction (or in the connection's open transaction).
-    static RetratoDiario Le(fb::Connection& conexao, std::vector<Date> cortes);
+    // transaction (or in the connection's open transaction): the postings
+    // of the accounts beginning with one of `contas`, or all when empty.
+    static RetratoDiario Le(fb::Connection& conexao, std::vector<Date> cortes,
+                            const std::vector<std::string>& contas = {});
 
     const std::vector<LinhaRetrato>& linhas() const { return linhas_; }
     const std::vector<Date>& cortes() const { return cortes_; }
     bool temCorte(const Date& data) const;
+    // Whether every posting `where` can select is in the snapshot: it cuts
+    // at dates the snapshot has and, when the snapshot holds only some
+    // accounts, it requires accounts among them.
+    bool cobre(const CondicaoSql& where) const;
     // P.DATAE <= `data` for every posting of the row; `data` must be a cut.
     bool dentroDoCorte(const LinhaRetrato& linha, const Date& data) const;
     // NOMRE of the first RECTAB row whose CODRENUMERO is `codigo`; null when none.
@@ -48,6 +55,7 @@ public:
 private:
     std::vector<LinhaRetrato> linhas_;
     std::vector<Date> cortes_;
+    std::vector<std::string> contas_;
     std::map<std::string, std::vector<Variant>> nomesReceita_;
 };
 

@@ -1,10 +1,12 @@
 #include "quadros/motor/semantica_sql.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
 
 #include "base/errors.h"
+#include "base/win1252.h"
 
 namespace vestrana {
 
@@ -70,8 +72,13 @@ bool casa(std::string_view valor, std::string_view padrao) {
 
 int ComparaValoresSql(const Variant& a, const Variant& b) {
     if (ehTexto(a) && ehTexto(b)) {
-        const int c = semBrancosFinais(std::get<std::string>(a.storage()))
-                          .compare(semBrancosFinais(std::get<std::string>(b.storage())));
+        const std::string_view x = semBrancosFinais(std::get<std::string>(a.storage()));
+        const std::string_view y = semBrancosFinais(std::get<std::string>(b.storage()));
+        if (x == y) return 0;
+        // Texts are ordered by their bytes in the database's character set.
+        const bool ascii = std::all_of(x.begin(), x.end(), [](unsigned char c) { return c < 0x80; }) &&
+                           std::all_of(y.begin(), y.end(), [](unsigned char c) { return c < 0x80; });
+        const int c = ascii ? x.compare(y) : Utf8ToWin1252(std::string(x)).compare(Utf8ToWin1252(std::string(y)));
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
     if (std::holds_alternative<Date>(a.storage()) && std::holds_alternative<Date>(b.storage())) {

@@ -7,8 +7,8 @@
 
 namespace vestrana {
 
-// Compares two non-null values as the engine does: texts byte by byte with
-// trailing blanks ignored; a text and a number as numbers (a text that is
+// Compares two non-null values as the engine does: texts byte by byte in
+// the database's character set (WIN1252) with trailing blanks ignored; a text and a number as numbers (a text that is
 // not a number fails with the engine's conversion error); numbers by value.
 // Negative, zero or positive.
 int ComparaValoresSql(const Variant& a, const Variant& b);

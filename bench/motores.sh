@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The two computation engines side by side at year end (01/01 to 31/12) on a
+# demo database of N postings (default 1,000,000): for each quadro and for
+# printing all nine, the wall time of each engine, that time in "scans" (the
+# time of one aggregate scan of the journal measured in the same run), peak
+# memory and the number of SQL statements; and whether both engines write
+# byte-identical JSON for every quadro.
+#   bash bench/motores.sh [POSTINGS] [RUNS]
+# RUNS (default 3) runs of each memoria figure and of the scan, the median
+# quoted; the sql engine runs once (minutes per quadro at this size).
+# BUILD_DIR: the build folder, default build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+postings=${1:-1000000}
+runs=${2:-3}
+build=${BUILD_DIR:-build}
+cli=$build/src/vestrana-cli
+db=bench/out/DEMO_${postings}.FDB
+out=bench/out/motores
+periodo=(--inicio 01/01/2026 --fim 31/12/2026)
+mkdir -p "$out"
+
+cmake --build "$build" --target vestrana-cli >/dev/null
+if [[ ! -f "$db" ]]; then
+  "$cli" demo-db --saida "$db" --lancamentos "$postings" >/dev/null
+fi
+
+mediana() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+# Wall seconds and peak KB of one run of the command, into $wall and $pico.
+mede() {
+  /usr/bin/time -f '%e %M' -o "$out/time.txt" "$@" >"$out/stdout.txt" 2>"$out/stderr.txt" ||
+    { echo "falhou: $*" >&2; cat "$out/stderr.txt" >&2; exit 1; }
+  read -r wall pico <"$out/time.txt"
+}
+
+# One aggregate scan of the journal, as a whole process like the others.
+echo "SELECT COUNT(*), SUM(DEBIT), SUM(CREDI) FROM CONDIA_TCE;" >"$out/varredura.sql"
+tempos=()
+for ((i = 0; i < runs; i++)); do
+  mede isql-fb -u SYSDBA -i "$out/varredura.sql" "$db"
+  tempos+=("$wall")
+done
+varredura=$(printf '%s\n' "${tempos[@]}" | mediana)
+printf 'uma varredura agregada do diário: %s s (mediana de %d)\n\n' "$varredura" "$runs"
+
+escalas() { awk -v t="$1" -v v="$varredura" 'BEGIN {printf "%.1f", t / v}'; }
+
+# Median wall, peak MB and statements of `quadro N` with one engine, into
+# $t $mb $cmds; its JSON kept as $out/quadroN_MOTOR.json.
+quadro() {
+  local q=$1 motor=$2 n=$3 tempos=()
+  for ((i = 0; i < n; i++)); do
+    mede "$cli" quadro "$q" --db "$db" "${periodo[@]}" --motor "$motor" --contar-sql
+    tempos+=("$wall")
+  done
+  cp "$out/stdout.txt" "$out/quadro${q}_${motor}.json"
+  t=$(printf '%s\n' "${tempos[@]}" | mediana)
+  mb=$((pico / 1024))
+  cmds=$(sed -n 's/^Comandos SQL executados: //p' "$out/stderr.txt")
+}
+
+printf '%-8s | %9s %7s %8s %8s | %9s %7s %8s %8s | %s\n' quadro "memoria s" scans "pico MB" comandos \
+  "sql s" scans "pico MB" comandos "JSON idêntico"
+diferentes=0
+for q in 1 2 3 4 5 5.1 6 7 8; do
+  quadro "$q" memoria "$runs"
+  linha=$(printf '%-8s | %9s %7s %8d %8s' "$q" "$t" "$(escalas "$t")" "$mb" "$cmds")
+  quadro "$q" sql 1
+  identico=sim
+  cmp -s "$out/quadro${q}_memoria.json" "$out/quadro${q}_sql.json" || { identico=NÃO; diferentes=$((diferentes + 1)); }
+  printf '%s | %9s %7s %8d %8s | %s\n' "$linha" "$t" "$(escalas "$t")" "$mb" "$cmds" "$identico"
+done
+
+# Printing all nine to PDF in one run.
+imprime() {
+  local motor=$1 n=$2 tempos=()
+  for ((i = 0; i < n; i++)); do
+    rm -rf "$out/pdf_$motor"
+    mede "$cli" imprimir todos --db "$db" "${periodo[@]}" --motor "$motor" --saida "$out/pdf_$motor"
+    tempos+=("$wall")
+  done
+  t=$(printf '%s\n' "${tempos[@]}" | mediana)
+  mb=$((pico / 1024))
+}
+imprime memoria "$runs"
+linha=$(printf '%-8s | %9s %7s %8d %8s' "todos" "$t" "$(escalas "$t")" "$mb" "-")
+imprime sql 1
+printf '%s | %9s %7s %8d %8s |\n' "$linha" "$t" "$(escalas "$t")" "$mb" "-"
+
+if ((diferentes > 0)); then
+  echo "$diferentes quadros com JSON diferente entre os motores"
+  exit 1
+fi

@@ -1,0 +1,107 @@
+// A computation reads the journal once, keeps the base quadros it computed,
+// and sees one state of the journal from its first statement to its last.
+#include <gtest/gtest.h>
+
+#include "base/errors.h"
+#include "quadros/UClasseEnsinoQuadro1.h"
+#include "quadros/formas_consulta.h"
+#include "quadros/motor/calculo.h"
+#include "quadros/quadros_origem.h"
+#include "support/dataset_rows.h"
+#include "support/journal_fixture.h"
+#include "support/test_database.h"
+
+namespace vestrana {
+namespace {
+
+using test::JournalFixture;
+
+const RunParameters kAno{"2026", "'01.01.2026'", "'31.12.2026'", 1};
+
+class CalculoTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::EntidadeComQuadro1NoPrimeiroTrimestre(db); }
+
+    // The collection of Quadro 1's total row.
+    static double Arrecadado(DataSet& q1) {
+        return test::OnlyRowWith(test::RowsOf(q1), {{"SEQ", 50}}).at("ACUMULADO").asDouble();
+    }
+
+    test::TestDatabase db;
+};
+
+TEST_F(CalculoTest, ABaseQuadroIsComputedOnceAndEachCallerGetsItsOwnCopy) {
+    const Calculo calculo(db.connection(), Motor::Memoria);
+    auto primeiro = RodaQuadro1(calculo, kAno);
+    const long long comandos = db.connection().statementCount();
+    primeiro->first();
+    primeiro->edit();
+    primeiro->fieldByName("ACUMULADO").setValue(-1.0);
+    primeiro->post();
+
+    auto segundo = RodaQuadro1(calculo, kAno);
+    EXPECT_EQ(db.connection().statementCount(), comandos);
+    EXPECT_DOUBLE_EQ(Arrecadado(*segundo), 1250.75);
+    EXPECT_EQ(TEnsinoQ1::Parametros.DataFimSQL, kAno.DataFimSQL);
+
+    // Other run parameters are another quadro.
+    RunParameters milhar = kAno;
+    milhar.DivisorUnidade = 1000;
+    EXPECT_DOUBLE_EQ(Arrecadado(*RodaQuadro1(calculo, milhar)), 1.25);
+    EXPECT_EQ(TEnsinoQ1::Parametros.DivisorUnidade, 1000);
+}
+
+TEST_F(CalculoTest, TheSqlEngineRunsTheStatementsEveryTime) {
+    const Calculo calculo(db.connection(), Motor::Sql);
+    RodaQuadro1(calculo, kAno);
+    const long long comandos = db.connection().statementCount();
+    EXPECT_DOUBLE_EQ(Arrecadado(*RodaQuadro1(calculo, kAno)), 1250.75);
+    EXPECT_GT(db.connection().statementCount(), comandos);
+}
+
+TEST_F(CalculoTest, OneComputationSeesTheJournalAsItWasWhenItFirstReadIt) {
+    const Calculo calculo(db.connection(), Motor::Memoria);
+    const ConsultaDiario arrecadacao{&forma::Total(), &soma::CreditosMenosDebitos(), "VALOR",
+                                     Todas({AteData("'31.12.2026'"), Como(Balco(), "6212%")})};
+    EXPECT_EQ(calculo.consulta(arrecadacao).rows.at(0).at(0).asDouble(), 1250.75);
+
+    // Another workstation posts meanwhile.
+    fb::Connection outra;
+    outra.open(db.params());
+    outra.execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, IE, DEBIT, CREDI) VALUES ('01.04.2026', '621200000', 10, 0, 100)");
+
+    EXPECT_EQ(calculo.consulta(arrecadacao).rows.at(0).at(0).asDouble(), 1250.75);
+    EXPECT_EQ(Calculo(db.connection()).consulta(arrecadacao).rows.at(0).at(0).asDouble(), 1350.75);
+}
+
+TEST_F(CalculoTest, AStatementOutsideTheSnapshotIsAnsweredFromAWholeReading) {
+    JournalFixture diario(db);
+    diario.lanca({{"BALCO", "311110100"}, {"DEBIT", 7.0}});
+    diario.lanca({{"BALCO", "311110100"}, {"DEBIT", 5.0}, {"DATAE", Date{2026, 6, 30}}});
+    const Calculo calculo(db.connection(), Motor::Memoria);
+    calculo.preveParametros(kAno);
+    const auto valor = [&](const CondicaoSql& where) {
+        return calculo.consulta({&forma::Total(), &soma::DebitosMenosCreditos(), "VALOR", where}).rows.at(0).at(0);
+    };
+    EXPECT_EQ(valor(Todas({AteData("'31.12.2026'"), Como(Balco(), "5211%")})).asDouble(), 1000.0);
+    // An account the generators do not read, and a cut no parameter names.
+    EXPECT_EQ(valor(Todas({AteData("'31.12.2026'"), Como(Balco(), "3111%")})).asDouble(), 12.0);
+    EXPECT_EQ(valor(Todas({AteData("'31.05.2026'"), Como(Balco(), "3111%")})).asDouble(), 7.0);
+    // Without any account condition, every posting counts.
+    EXPECT_EQ(valor(AteData("'31.12.2026'")).asDouble(), 1000.0 - 1250.75 + 12.0);
+}
+
+TEST(Motor, ReadsItsNameAndRefusesAnyOther) {
+    EXPECT_EQ(MotorDoTexto("memoria"), Motor::Memoria);
+    EXPECT_EQ(MotorDoTexto("sql"), Motor::Sql);
+    EXPECT_EQ(TextoDoMotor(Motor::Sql), "sql");
+    try {
+        MotorDoTexto("rapido");
+        FAIL() << "aceitou um motor desconhecido";
+    } catch (const AppError& e) {
+        EXPECT_STREQ(e.what(), "Motor de cálculo desconhecido: \"rapido\" (use memoria ou sql)");
+    }
+}
+
+}  // namespace
+}  // namespace vestrana
