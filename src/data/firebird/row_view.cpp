@@ -36,6 +36,15 @@ std::int64_t RowView::integer(std::size_t column) const {
     }
 }
 
+int RowView::dateSerial(std::size_t column) const {
+    if (isNull(column)) return 0;
+    const FieldLayout& f = fields_[column];
+    if (f.type != SQL_TYPE_DATE) throw clientError("Coluna sem data na leitura do diário");
+    // The engine counts days from 17 November 1858, 40587 days before 1970.
+    constexpr int kDiasAte1970 = 40587;
+    return rawValue<ISC_DATE>(row_ + f.offset) - kDiasAte1970;
+}
+
 void RowView::appendKey(std::size_t column, std::string& key) const {
     const FieldLayout& f = fields_.at(column);
     if (isNull(column)) {

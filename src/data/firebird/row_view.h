@@ -30,6 +30,9 @@ public:
     // A SMALLINT, INTEGER, BIGINT or NUMERIC field as its unscaled integer
     // (NUMERIC(15,2) 12.34 reads 1234); 0 when null.
     std::int64_t integer(std::size_t column) const;
+    // A DATE field as Date::serial() (days since 1 January 1970), read
+    // without decoding it; 0 when null.
+    int dateSerial(std::size_t column) const;
     // Appends the field as a grouping key: its null flag, then its bytes as
     // the engine sent them (a text's length and characters). Equal keys mean
     // equal values.

@@ -58,21 +58,19 @@ Variant primeiroNaoNulo(std::initializer_list<Variant> valores) {
 
 // The posting columns the journal is reduced by, in the scan's order.
 enum ColunaLida { kBalco, kIe, kCodre, kFongrupo, kVingrupo, kVincodigo, kUg, kConta, kCdfuncao, kCdsubfuncao,
-                  kCdcatec, kFicha, kEmpenho, kCorte, kDebito, kCredito };
+                  kCdcatec, kFicha, kEmpenho, kData, kDebito, kCredito };
 
 std::string consultaDiario(const std::vector<Date>& cortes, const std::vector<std::string>& contas) {
-    std::string corte = "CASE";
-    for (std::size_t i = 0; i < cortes.size(); ++i)
-        corte += " WHEN P.DATAE <= " + cortes[i].toSqlLiteral() + " THEN " + std::to_string(i);
-    corte += " END";
     return "SELECT P.BALCO, P.IE, P.CODRE, P.FONGRUPO, P.VINGRUPO, P.VINCODIGO, P.UG, P.CONTA, P.CDFUNCAO, "
-           "P.CDSUBFUNCAO, P.CDCATEC, P.FICHA_DES, P.PKEMP, " +
-           corte + ", P.DEBIT, P.CREDI FROM CONDIA_TCE P WHERE P.DATAE <= " + cortes.back().toSqlLiteral() +
+           "P.CDSUBFUNCAO, P.CDCATEC, P.FICHA_DES, P.PKEMP, P.DATAE, P.DEBIT, P.CREDI FROM CONDIA_TCE P "
+           "WHERE P.DATAE <= " +
+           cortes.back().toSqlLiteral() +
            (contas.empty() ? "" : " AND " + AlgumPrefixo(Balco(), contas).sql());
 }
 
 struct Combinacao {
-    std::vector<Variant> valores;  // ColunaLida kBalco..kCorte
+    std::vector<Variant> valores;  // ColunaLida kBalco..kEmpenho
+    int corte = 0;
     std::int64_t debitos = 0;
     std::int64_t creditos = 0;
 };
@@ -80,16 +78,22 @@ struct Combinacao {
 // The postings reduced to their distinct combinations as they are fetched.
 std::vector<Combinacao> leCombinacoes(fb::Connection& conexao, const std::vector<Date>& cortes,
                                       const std::vector<std::string>& contas) {
+    std::vector<int> seriais;
+    for (const Date& corte : cortes) seriais.push_back(corte.serial());
     std::unordered_map<std::string, std::size_t> posicoes;
     std::vector<Combinacao> combinacoes;
     std::string chave;
     conexao.scan(consultaDiario(cortes, contas), {}, [&](const fb::RowView& linha) {
-        chave.clear();
-        for (std::size_t c = kBalco; c <= kCorte; ++c) linha.appendKey(c, chave);
+        // The first cut the posting's date is within.
+        const int data = linha.dateSerial(kData);
+        const auto corte = static_cast<int>(std::lower_bound(seriais.begin(), seriais.end(), data) - seriais.begin());
+        chave.assign(1, static_cast<char>(corte));
+        for (std::size_t c = kBalco; c <= kEmpenho; ++c) linha.appendKey(c, chave);
         auto [it, nova] = posicoes.try_emplace(chave, combinacoes.size());
         if (nova) {
             Combinacao combinacao;
-            for (std::size_t c = kBalco; c <= kCorte; ++c) combinacao.valores.push_back(linha.value(c));
+            for (std::size_t c = kBalco; c <= kEmpenho; ++c) combinacao.valores.push_back(linha.value(c));
+            combinacao.corte = corte;
             combinacoes.push_back(std::move(combinacao));
         }
         Combinacao& combinacao = combinacoes[it->second];
@@ -175,7 +179,7 @@ RetratoDiario RetratoDiario::Le(fb::Connection& conexao, std::vector<Date> corte
                 if (auto r = retrato.nomesReceita_.find(chaveTexto(p[kCodre].asString() + "0000"));
                     r != retrato.nomesReceita_.end())
                     linha.nomesReceita = r->second;
-            linha.corte = p[kCorte].asInt();
+            linha.corte = c.corte;
             linha.debitos = c.debitos;
             linha.creditos = c.creditos;
             retrato.linhas_.push_back(std::move(linha));
