@@ -76,6 +76,24 @@ TEST_P(DiarioAleatorioTest, JournalReachesEveryDetailLineOfQuadros1To4) {
     }
 }
 
+// Postings between the end dates move the figures, so each end date is a case of its own.
+TEST_P(DiarioAleatorioTest, EachEndDateGivesOtherFigures) {
+    std::vector<std::vector<test::Row>> porData;
+    for (const Date& fim : kDatasFimDiarioAleatorio) {
+        std::vector<test::Row> linhas;
+        for (const char* numero : {"1", "2", "3", "4"}) {
+            auto dataSets = calcula(numero, fim);
+            for (const std::string& nome : dataSets->nomes()) {
+                const auto rows = test::RowsOf((*dataSets)[nome]);
+                linhas.insert(linhas.end(), rows.begin(), rows.end());
+            }
+        }
+        porData.push_back(linhas);
+    }
+    EXPECT_FALSE(porData[0] == porData[1]);
+    EXPECT_FALSE(porData[1] == porData[2]);
+}
+
 // Each case counts the rows that show it; every one must be there.
 TEST_P(DiarioAleatorioTest, JournalHoldsTheCasesTheComparisonNeeds) {
     const std::string expenses =
@@ -207,6 +225,18 @@ TEST(DiarioAleatorio, SameSeedGivesTheSameRowsAndAnotherSeedOtherPostings) {
     }
     const char* diario = "SELECT * FROM CONDIA_TCE ORDER BY 1";
     EXPECT_FALSE(primeiro.connection().query(diario).rows == outraSemente.connection().query(diario).rows);
+}
+
+// Catalogue Quadro 1 rewrites the digit form of the revenue codes before it
+// runs; the journal's RECTAB already holds what the rewrite writes.
+TEST(DiarioAleatorio, RevenueCodesHoldTheDigitFormTheModuleWrites) {
+    test::TestDatabase db;
+    test::PreencheDiarioAleatorio(db.connection(), 4);
+    const char* sql = "SELECT PK_RECTAB, CODRE, CODRENUMERO, NOMRE FROM RECTAB ORDER BY 1";
+    const auto antes = db.connection().query(sql).rows;
+    ReescreveCodigosReceita(db.connection());
+    EXPECT_FALSE(antes.empty());
+    EXPECT_TRUE(antes == db.connection().query(sql).rows);
 }
 
 TEST(DiarioAleatorio, WritesTheNumberOfPostingsAskedFor) {

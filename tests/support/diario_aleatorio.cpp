@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -163,6 +163,7 @@ const int kFichas = 24;
 // Rows with fixed shapes among the drawn ones.
 const int kFichaAplicada = 1;          // modality 90
 const int kFichaSemClassificacao = 2;  // function, subfunction, category and modality null
+const int kPrimeiraFichaExcluida = 3;  // then one of each modality in kModalidadesExcluidas
 const int kEmpenhoSemClassificacao = 3;
 const int kEmpenhoSoAnterior = 4;  // former category and programme only
 const int kEmpenhos = 24;
@@ -437,8 +438,9 @@ private:
         // each modality the printed Quadro 3 leaves out.
         if (numero == kFichaAplicada) f.modalidade = 90;
         if (numero == kFichaSemClassificacao) f.funcao = f.subfuncao = f.categoria = f.modalidade = Variant();
-        if (numero >= 3 && numero < 3 + static_cast<int>(std::size(kModalidadesExcluidas)))
-            f.modalidade = kModalidadesExcluidas[numero - 3];
+        const int excluida = numero - kPrimeiraFichaExcluida;
+        if (excluida >= 0 && excluida < static_cast<int>(std::size(kModalidadesExcluidas)))
+            f.modalidade = kModalidadesExcluidas[excluida];
         return f;
     }
 
