@@ -603,8 +603,8 @@ private:
         if (sorteio_.chance(45)) l.categoria = sorteio_.coluna(kCategoriasCriterios, kCategorias, 13);
         // A short former programme gives an empty subfunction, which fails
         // the comparison with a number: the posting names its own. The budget
-        // line's would not do, as the engine may compare before it joins the
-        // budget line (it does with a condition on D.MODALIDADE).
+        // line's would not do: where a clause's condition on D.MODALIDADE
+        // rejects the line, the engine also compares as if it were missing.
         if (l.subfuncao.isNull() && programaSemSubfuncao(l)) l.subfuncao = sorteio_.de(kSubfuncoesEnsino);
     }
 

@@ -64,8 +64,9 @@
 // statements compare them with numbers ("= 12", ">= 361"), and a non-digit
 // text makes the statement itself fail. A short former programme gives an
 // empty subfunction, which fails the same way, so a posting whose commitment
-// has one names its own subfunction: the engine may compare before it joins
-// the budget line (it does when a clause also tests D.MODALIDADE).
+// has one names its own subfunction. The budget line's would not do: where a
+// clause's condition on D.MODALIDADE rejects the line (null, 71, 73, 74), the
+// engine also compares as if the line were missing.
 #include <array>
 
 #include "base/dates.h"
