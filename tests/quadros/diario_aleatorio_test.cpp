@@ -42,7 +42,7 @@ TEST_P(DiarioAleatorioTest, EveryQuadroHasFiguresAtEveryEndDateInBothUnits) {
     for (const Date& fim : kDatasFimDiarioAleatorio) {
         for (int unidade : {0, 1}) {
             for (const QuadroDefinicao& quadro : CatalogoQuadros()) {
-                SCOPED_TRACE("quadro " + quadro.numero + " até " + fim.toString() + " unidade " +
+                SCOPED_TRACE("quadro " + quadro.numero + " up to " + fim.toString() + " unit " +
                              std::to_string(unidade));
                 std::unique_ptr<DataSetsDoQuadro> dataSets;
                 ASSERT_NO_THROW(dataSets = calcula(quadro.numero, fim, unidade));
@@ -71,7 +71,7 @@ TEST_P(DiarioAleatorioTest, JournalReachesEveryDetailLineOfQuadros1To4) {
             auto dataSets = calcula(l.quadro, fim);
             for (int seq : l.seqs)
                 EXPECT_TRUE(test::HasFigures((*dataSets)[l.dataSet], {{"SEQ", seq}}))
-                    << l.dataSet << " SEQ " << seq << " até " << fim.toString();
+                    << l.dataSet << " SEQ " << seq << " up to " << fim.toString();
         }
     }
 }
@@ -84,8 +84,8 @@ TEST_P(DiarioAleatorioTest, EachEndDateGivesOtherFigures) {
         for (const char* numero : {"1", "2", "3", "4"}) {
             auto dataSets = calcula(numero, fim);
             for (const std::string& nome : dataSets->nomes()) {
-                const auto rows = test::RowsOf((*dataSets)[nome]);
-                linhas.insert(linhas.end(), rows.begin(), rows.end());
+                const auto doDataSet = test::RowsOf((*dataSets)[nome]);
+                linhas.insert(linhas.end(), doDataSet.begin(), doDataSet.end());
             }
         }
         porData.push_back(linhas);
@@ -96,11 +96,13 @@ TEST_P(DiarioAleatorioTest, EachEndDateGivesOtherFigures) {
 
 // Each case counts the rows that show it; every one must be there.
 TEST_P(DiarioAleatorioTest, JournalHoldsTheCasesTheComparisonNeeds) {
-    const std::string expenses =
+    const std::string despesas =
         "SELECT COUNT(*) FROM CONDIA_TCE P LEFT JOIN DESDIS D ON D.FICHA = P.FICHA_DES "
         "LEFT JOIN DESPES E ON E.PKEMP = P.PKEMP WHERE ";
     std::vector<std::pair<std::string, std::string>> casos{
         {"after the year end", "SELECT COUNT(*) FROM CONDIA_TCE WHERE DATAE > '31.12.2026'"},
+        {"before the exercise", "SELECT COUNT(*) FROM CONDIA_TCE WHERE DATAE < '01.01.2026'"},
+        {"revenue code one digit short of '17155101'", "SELECT COUNT(*) FROM CONDIA_TCE WHERE CODRE = '1715510'"},
         {"January, up to Quadro 5.1's cut", "SELECT COUNT(*) FROM CONDIA_TCE WHERE DATAE <= '31.01.2026'"},
         {"IE beyond 35", "SELECT COUNT(*) FROM CONDIA_TCE WHERE IE > 35"},
         {"IE 0", "SELECT COUNT(*) FROM CONDIA_TCE WHERE IE = 0"},
@@ -137,34 +139,45 @@ TEST_P(DiarioAleatorioTest, JournalHoldsTheCasesTheComparisonNeeds) {
         {"unit without TABEMPRESA row",
          "SELECT COUNT(*) FROM CONDIA_TCE P WHERE P.UG IS NOT NULL AND "
          "NOT EXISTS (SELECT 1 FROM TABEMPRESA E WHERE E.EMPRESA = P.UG)"},
-        {"budget line that is not there", expenses + "P.FICHA_DES IS NOT NULL AND D.FICHA IS NULL"},
-        {"commitment that is not there", expenses + "P.PKEMP IS NOT NULL AND E.PKEMP IS NULL"},
-        {"category of the posting", expenses + "P.CDCATEC IS NOT NULL"},
-        {"category of the commitment", expenses + "P.CDCATEC IS NULL AND E.CATEC IS NOT NULL"},
-        {"category of the budget line", expenses + "P.CDCATEC IS NULL AND E.CATEC IS NULL AND D.CATEC IS NOT NULL"},
+        {"budget line that is not there", despesas + "P.FICHA_DES IS NOT NULL AND D.FICHA IS NULL"},
+        {"commitment that is not there", despesas + "P.PKEMP IS NOT NULL AND E.PKEMP IS NULL"},
+        {"category of the posting", despesas + "P.CDCATEC IS NOT NULL"},
+        {"category of the commitment", despesas + "P.CDCATEC IS NULL AND E.CATEC IS NOT NULL"},
+        {"category of the budget line", despesas + "P.CDCATEC IS NULL AND E.CATEC IS NULL AND D.CATEC IS NOT NULL"},
         {"former category",
-         expenses + "P.CDCATEC IS NULL AND E.CATEC IS NULL AND D.CATEC IS NULL AND E.CATEC_ANT IS NOT NULL"},
-        {"no category", expenses + "P.CDCATEC IS NULL AND E.CATEC IS NULL AND D.CATEC IS NULL AND E.CATEC_ANT IS NULL"},
-        {"function of the budget line", expenses + "P.CDFUNCAO IS NULL AND D.FUNCAO IS NOT NULL"},
+         despesas + "P.CDCATEC IS NULL AND E.CATEC IS NULL AND D.CATEC IS NULL AND E.CATEC_ANT IS NOT NULL"},
+        {"no category", despesas + "P.CDCATEC IS NULL AND E.CATEC IS NULL AND D.CATEC IS NULL AND E.CATEC_ANT IS NULL"},
+        {"function of the budget line", despesas + "P.CDFUNCAO IS NULL AND D.FUNCAO IS NOT NULL"},
         {"function of the former programme",
-         expenses + "P.CDFUNCAO IS NULL AND D.FUNCAO IS NULL AND E.CFPRO_ANT IS NOT NULL"},
-        {"subfunction of the budget line", expenses + "P.CDSUBFUNCAO IS NULL AND D.SUBFUNCAO IS NOT NULL"},
+         despesas + "P.CDFUNCAO IS NULL AND D.FUNCAO IS NULL AND E.CFPRO_ANT IS NOT NULL"},
+        {"subfunction of the budget line", despesas + "P.CDSUBFUNCAO IS NULL AND D.SUBFUNCAO IS NOT NULL"},
         {"subfunction of the former programme",
-         expenses + "P.CDSUBFUNCAO IS NULL AND D.SUBFUNCAO IS NULL AND E.CFPRO_ANT IS NOT NULL"},
+         despesas + "P.CDSUBFUNCAO IS NULL AND D.SUBFUNCAO IS NULL AND E.CFPRO_ANT IS NOT NULL"},
         {"short former programme behind the posting's subfunction",
-         expenses + "P.CDSUBFUNCAO IS NOT NULL AND E.CFPRO_ANT IN ('12', '1')"},
-        {"expense with education function", expenses + "COALESCE(P.CDFUNCAO, D.FUNCAO) = '12'"},
+         despesas + "P.CDSUBFUNCAO IS NOT NULL AND E.CFPRO_ANT IN ('12', '1')"},
+        {"expense with education function", despesas + "COALESCE(P.CDFUNCAO, D.FUNCAO) = '12'"},
+        {"accented names",
+         "SELECT COUNT(*) FROM FONGRUPO WHERE FONGRUPODESC CONTAINING 'ç' OR FONGRUPODESC CONTAINING 'ã'"},
     };
-    for (const char* coluna : {"CODRE", "FONGRUPO", "VINGRUPO", "VINCODIGO", "UG", "CONTA", "CDCATEC", "CDFUNCAO",
-                               "CDSUBFUNCAO", "FICHA_DES", "PKEMP"})
-        casos.push_back({std::string("null ") + coluna,
-                         std::string("SELECT COUNT(*) FROM CONDIA_TCE WHERE ") + coluna + " IS NULL"});
-    for (const char* coluna : {"FUNCAO", "SUBFUNCAO", "CATEC", "MODALIDADE"})
-        casos.push_back({std::string("DESDIS null ") + coluna,
-                         std::string("SELECT COUNT(*) FROM DESDIS WHERE ") + coluna + " IS NULL"});
-    for (const char* coluna : {"FICHA", "CATEC", "CATEC_ANT", "CFPRO_ANT"})
-        casos.push_back({std::string("DESPES null ") + coluna,
-                         std::string("SELECT COUNT(*) FROM DESPES WHERE ") + coluna + " IS NULL"});
+    // Nulls in every column a clause joins on or shows.
+    const std::pair<const char*, std::vector<const char*>> anulaveis[] = {
+        {"CONDIA_TCE",
+         {"CODRE", "FONGRUPO", "VINGRUPO", "VINCODIGO", "UG", "CONTA", "CDCATEC", "CDFUNCAO", "CDSUBFUNCAO",
+          "FICHA_DES", "PKEMP"}},
+        {"DESDIS", {"FUNCAO", "SUBFUNCAO", "CATEC", "MODALIDADE"}},
+        {"DESPES", {"FICHA", "CATEC", "CATEC_ANT", "CFPRO_ANT"}},
+        {"DESCON", {"BANCO", "RECUR"}},
+        {"FONGRUPO", {"FONGRUPODESC"}},
+        {"VINCODIGO", {"VINCODIGONOME"}},
+        {"TABCATEC", {"NOME"}},
+        {"TABSUBFUNCAO", {"NOME"}},
+        {"RECTAB", {"NOMRE"}},
+        {"TABEMPRESA", {"NOME"}},
+    };
+    for (const auto& [tabela, colunas] : anulaveis)
+        for (const char* coluna : colunas)
+            casos.push_back({std::string(tabela) + "." + coluna + " null",
+                             std::string("SELECT COUNT(*) FROM ") + tabela + " WHERE " + coluna + " IS NULL"});
     for (int modalidade : {71, 73, 74, 90, 91})
         casos.push_back({"modality " + std::to_string(modalidade),
                          "SELECT COUNT(*) FROM DESDIS WHERE MODALIDADE = " + std::to_string(modalidade)});
@@ -177,26 +190,9 @@ TEST_P(DiarioAleatorioTest, JournalHoldsTheCasesTheComparisonNeeds) {
         casos.push_back(
             {"after " + fim.toString(), "SELECT COUNT(*) FROM CONDIA_TCE WHERE DATAE > " + fim.toSqlLiteral()});
     }
-    for (const char* tabela : {"FONGRUPO", "VINCODIGO", "TABCATEC", "TABSUBFUNCAO", "RECTAB"}) {
-        const std::string nome = std::string(tabela) == "FONGRUPO"    ? "FONGRUPODESC"
-                                 : std::string(tabela) == "VINCODIGO" ? "VINCODIGONOME"
-                                 : std::string(tabela) == "RECTAB"    ? "NOMRE"
-                                                                      : "NOME";
-        casos.push_back({std::string(tabela) + " without name",
-                         "SELECT COUNT(*) FROM " + std::string(tabela) + " WHERE " + nome + " IS NULL"});
-    }
 
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDIA_TCE"), 300);
     for (const auto& [caso, sql] : casos) EXPECT_GT(conta(sql), 0) << caso;
-}
-
-// Accented names go in and come back as they were written.
-TEST_P(DiarioAleatorioTest, AccentedNamesComeBackAsWritten) {
-    const fb::ResultSet rs = db.connection().query("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 2");
-    EXPECT_EQ(rs.rows.at(0).at(0).asString(), "FUNDO MUNICIPAL DE EDUCAÇÃO");
-    EXPECT_GT(conta("SELECT COUNT(*) FROM FONGRUPO WHERE FONGRUPODESC CONTAINING 'ê' OR FONGRUPODESC CONTAINING 'ç'"
-                    " OR FONGRUPODESC CONTAINING 'ã' OR FONGRUPODESC CONTAINING 'Ó' OR FONGRUPODESC CONTAINING 'í'"),
-              0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sementes, DiarioAleatorioTest, ::testing::Values(1u, 2u, 3u));

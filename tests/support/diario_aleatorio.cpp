@@ -70,10 +70,14 @@ const Lista kComplementacaoVAAF{"17155101"};
 const Lista kComplementacaoVAAT{"17155001"};
 const Lista kComplementacaoVAAR{"17155201"};
 const Lista kComplementacaoETI{"17155301"};
+// Next to them: '1715510' is one digit short of the VAAF complementation
+// yet inside FUNDEB's '1715', '17155102' just past it, '132' short of '1321'.
+const char* const kReceitaVizinhaVAAF = "1715510";
+const Lista kReceitasVizinhas{kReceitaVizinhaVAAF, "17155102", "132", "1322", "17515002", "11125002", "1711"};
 const Lista kReceitas = junta({&kImpostos, &kDividaAtiva, &kJurosMultas, &kTransferenciasFederais,
                                &kTransferenciasEstaduais, &kTransferenciasVinculadas, &kSalarioEducacao,
                                &kTransporteEstadual, &kRendimentosFundeb, &kTransferenciasFundeb, &kComplementacaoVAAF,
-                               &kComplementacaoVAAT, &kComplementacaoVAAR, &kComplementacaoETI});
+                               &kComplementacaoVAAT, &kComplementacaoVAAR, &kComplementacaoETI, &kReceitasVizinhas});
 
 // Source groups (FONGRUPO).
 const Lista kFontesExercicio{"01", "02", "03", "04", "05", "06", "07", "08"};
@@ -130,9 +134,10 @@ const int kModalidadesExcluidas[] = {71, 73, 74, 91};
 // <= 32), and the extremes.
 const int kTiposNaFronteira[] = {0, 1, 2, 3, 4, 32, 33, 34, 35, 40};
 
-// Days on and just after the end dates and Quadro 5.1's cut.
-const Date kDatasNaFronteira[] = {{2026, 1, 31}, {2026, 2, 1}, {2026, 3, 31},  {2026, 4, 1},
-                                  {2026, 6, 30}, {2026, 7, 1}, {2026, 12, 31}, {2027, 1, 1}};
+// Days on and just after the end dates and Quadro 5.1's cut, and the day
+// before the exercise (no clause has a start date).
+const Date kDatasNaFronteira[] = {{2026, 1, 31}, {2026, 2, 1},   {2026, 3, 31}, {2026, 4, 1},  {2026, 6, 30},
+                                  {2026, 7, 1},  {2026, 12, 31}, {2027, 1, 1},  {2025, 12, 31}};
 
 // Names with the letters the WIN1252 database stores for UTF-8 text.
 const Lista kNomes{"Transferências do FUNDEB",
@@ -464,7 +469,8 @@ private:
     }
 
     // The first five accounts have a binding with group and code, group
-    // only, code only, none, and 200/003; the rest any of these.
+    // only, code only, none (and no bank, agency or resource either), and
+    // 200/003; the rest any of these.
     ContaBancaria novaContaBancaria(int indice) {
         static const Lista grupos{"261", "220", "210", "251", "262", "240", "253"};
         static const Lista codigos{"001", "002", "003"};
@@ -481,6 +487,7 @@ private:
         }
         if (forma == 0 || forma == 1) c.grupo = sorteio_.de(grupos);
         if (forma == 0 || forma == 2) c.codigo = sorteio_.de(codigos);
+        if (indice == 3) c.banco = c.agencia = c.recurso = Variant();
         return c;
     }
 
@@ -560,7 +567,7 @@ private:
     // The first drawn postings take the shapes a draw could miss: the days
     // at the cuts, the kinds at the limits, the budget classification only
     // through the commitment's former fields and through nothing, a binding
-    // group one character short.
+    // group one character short, a revenue code one digit short.
     static void formaInicial(Lancamento& l, std::size_t ordem) {
         if (ordem < std::size(kDatasNaFronteira)) l.data = kDatasNaFronteira[ordem];
         if (ordem < std::size(kTiposNaFronteira)) l.tipo = kTiposNaFronteira[ordem];
@@ -570,6 +577,7 @@ private:
             l.categoria = l.funcao = l.subfuncao = Variant();
         }
         if (ordem == 2) l.grupo = "26";  // '263' one character short
+        if (ordem == 3) l.receita = kReceitaVizinhaVAAF;
     }
 
     int tipoSorteado(const Perfil& perfil) {

@@ -44,7 +44,8 @@
 //   staff, capital, modality 91 admitted and not, '3.3.90.47.12');
 // - IE from 0 to 40 (1, 2, 3, 4, 32, 33, 34 and 35 always among them);
 // - dates through 2026 and January 2027, the end dates and the days after
-//   them, January 2026 (Quadro 5.1's cut);
+//   them, January 2026 (Quadro 5.1's cut), 31/12/2025 (no clause has a start
+//   date);
 // - debits and credits with cents, on one side, both or neither, small enough
 //   that every sum stays far inside NUMERIC(14,2);
 // - names with accented letters (FONGRUPODESC, VINCODIGONOME, NOMRE,
@@ -57,8 +58,9 @@
 // every end date; the next ones take the shapes a draw could miss (the days
 // at the cuts, the kinds at the limits, the classification reached only
 // through the commitment's former fields or through nothing, a binding group
-// one character short); the rest are drawn, mostly from a profile's values,
-// now and then null, next to them or any value the generators test.
+// and a revenue code one character short); the rest are drawn, mostly from a
+// profile's values, now and then null, next to them or any value the
+// generators test.
 //
 // Function and subfunction codes are digit strings on every row: the
 // statements compare them with numbers ("= 12", ">= 361"), and a non-digit
