@@ -42,7 +42,7 @@
 //   no row, modalities 71, 73, 74, 90, 91 and null; categories of every
 //   dataset criterion (staff elements, retirements, pensions, other inactive
 //   staff, capital, modality 91 admitted and not, '3.3.90.47.12');
-// - IE from 0 to 40 (1, 2, 3, 4, 32, 33, 34 and 35 always among them);
+// - IE from 0 to 40 (0, 1, 2, 3, 4, 32, 33, 34, 35 and 40 always among them);
 // - dates through 2026 and January 2027, the end dates and the days after
 //   them, January 2026 (Quadro 5.1's cut), 31/12/2025 (no clause has a start
 //   date);
@@ -83,8 +83,10 @@ inline constexpr std::array<Date, 3> kDatasFimDiarioAleatorio{Date{2026, 3, 31},
 
 // Fills an empty database made from the schema (a TestDatabase) with the
 // entity (CADCLI, TABEMPRESA), the classifier tables and `lancamentos`
-// postings, in one transaction. Fails, and leaves the database as it was,
-// when the database already holds any of those keys.
+// postings, in one transaction. The walk of the profiles takes the first 130
+// postings and the fixed shapes the next 10: ask for 150 or more for all of
+// the above. Fails, and leaves the database as it was, when the database
+// already holds any of those keys.
 void PreencheDiarioAleatorio(fb::Connection& conexao, unsigned semente, int lancamentos = 300);
 
 }  // namespace vestrana::test
