@@ -7,6 +7,7 @@
 #include "base/display_mask.h"
 #include "demo/demo_database.h"
 #include "quadros/calcula_quadro.h"
+#include "support/dataset_rows.h"
 #include "support/scripted_ui.h"
 #include "support/test_database.h"
 
@@ -46,19 +47,6 @@ protected:
 
 test::TemporaryFolder* DemoQuadrosTest::pasta = nullptr;
 
-bool temValorNaoNulo(DataSet& ds) {
-    bool achou = false;
-    ds.forEach([&](DataSet& linha) {
-        for (const auto& campo : linha.fieldDefs()) {
-            const Variant v = linha.value(campo.name);
-            if (campo.type == FieldType::Double && !v.isNull() && v.asDouble() != 0) achou = true;
-            // Quadros 7 and 8 show their amounts as formatted texts.
-            if (campo.name == "VALOR" && !v.isNull() && v.asString() != "0,00" && !v.asString().empty()) achou = true;
-        }
-    });
-    return achou;
-}
-
 TEST_F(DemoQuadrosTest, EveryDatasetOfEveryQuadroHasFigures) {
     for (const auto& quadro : CatalogoQuadros()) {
         auto dataSets = calcula(quadro.numero);
@@ -66,7 +54,7 @@ TEST_F(DemoQuadrosTest, EveryDatasetOfEveryQuadroHasFigures) {
             if (nome == "cdsQ9A2") continue;  // the report module fills it from cdsQ9A1
             DataSet& ds = (*dataSets)[nome];
             EXPECT_GT(ds.recordCount(), 0) << "quadro " << quadro.numero << " " << nome;
-            EXPECT_TRUE(temValorNaoNulo(ds)) << "quadro " << quadro.numero << " " << nome;
+            EXPECT_TRUE(test::HasFigures(ds)) << "quadro " << quadro.numero << " " << nome;
         }
     }
 }

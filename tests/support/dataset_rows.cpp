@@ -56,4 +56,19 @@ Row OnlyRowWith(const std::vector<Row>& rows, const Row& values) {
     return selected.empty() ? Row{} : selected.front();
 }
 
+bool HasFigures(DataSet& cds, const Row& values) {
+    std::vector<std::string> amounts;
+    for (const FieldDef& def : cds.fieldDefs())
+        if (def.type == FieldType::Double) amounts.push_back(def.name);
+    for (const Row& row : RowsWith(RowsOf(cds), values)) {
+        for (const std::string& amount : amounts)
+            if (row.at(amount).asDouble() != 0) return true;
+        const auto text = row.find("VALOR");
+        if (text != row.end() && !text->second.isNull() && !text->second.asString().empty() &&
+            text->second.asString() != "0,00")
+            return true;
+    }
+    return false;
+}
+
 }  // namespace vestrana::test

@@ -34,4 +34,9 @@ Row RowWith(const std::vector<Row>& rows, const Row& values, std::size_t which =
 // give the first, none an empty row).
 Row OnlyRowWith(const std::vector<Row>& rows, const Row& values);
 
+// Whether a row with those values (any row, given none) shows a figure: a
+// non-zero amount field, or a VALOR text other than "0,00" (Quadros 7 and 8
+// print their amounts as text).
+bool HasFigures(DataSet& cds, const Row& values = {});
+
 }  // namespace vestrana::test
