@@ -9,6 +9,8 @@
 # LANCAMENTOS: postings of the demo database (default 20000: every quadro
 # has figures and a run takes minutes, not quarter hours). The database is
 # kept in bench/out and reused while it exists.
+# MOTOR: the engine of the build under test (memoria, the default, or sql);
+# the reference binary runs with its own default.
 # BUILD_DIR: the build folder, default build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,6 +25,7 @@ build=${BUILD_DIR:-build}
 cli=$build/src/vestrana-cli
 saida=bench/out/json_identico
 lancamentos=${LANCAMENTOS:-20000}
+motor=${MOTOR:-memoria}
 db=bench/out/JSON_IDENTICO_${lancamentos}.FDB
 
 cmake --build "$build" --target vestrana-cli >/dev/null
@@ -34,16 +37,18 @@ fi
 
 periodos=("trimestre1:--trimestre 1" "ano:--inicio 01/01/2026 --fim 31/12/2026")
 
-# Writes one file per quadro, unit and period into folder $2, with binary $1.
+# Writes one file per quadro, unit and period into folder $2, with binary $1
+# and any further options.
 gera() {
   local binario=$1 pasta=$2
+  shift 2
   mkdir -p "$pasta"
   for q in 1 2 3 4 5 5.1 6 7 8; do
     for unidade in 1 1000; do
       for periodo in "${periodos[@]}"; do
         local nome=${periodo%%:*} opcoes=${periodo#*:}
         # shellcheck disable=SC2086
-        "$binario" quadro "$q" --db "$db" $opcoes --unidade "$unidade" --formato json \
+        "$binario" quadro "$q" --db "$db" $opcoes --unidade "$unidade" --formato json "$@" \
           >"$pasta/quadro${q}_u${unidade}_${nome}.json" 2>"$saida/stderr.txt" ||
           { echo "falhou: quadro $q $opcoes --unidade $unidade" >&2; cat "$saida/stderr.txt" >&2; exit 1; }
       done
@@ -55,12 +60,12 @@ if [[ -n $cli_referencia ]]; then
   rm -rf "$referencia"
   gera "$cli_referencia" "$referencia"
 elif [[ ! -d $referencia ]] || [[ -z $(ls -A "$referencia") ]]; then
-  gera "$cli" "$referencia"
+  gera "$cli" "$referencia" --motor "$motor"
   echo "referência gravada em $referencia ($(ls "$referencia" | wc -l) arquivos)"
   exit 0
 fi
 
-gera "$cli" "$saida"
+gera "$cli" "$saida" --motor "$motor"
 diferentes=0
 for arquivo in "$referencia"/*.json; do
   nome=$(basename "$arquivo")
