@@ -61,18 +61,6 @@ quadro() {
   cmds=$(sed -n 's/^Comandos SQL executados: //p' "$out/stderr.txt")
 }
 
-printf '%-8s | %9s %7s %8s %8s | %9s %7s %8s %8s | %s\n' quadro "memoria s" scans "pico MB" comandos \
-  "sql s" scans "pico MB" comandos "JSON idêntico"
-diferentes=0
-for q in 1 2 3 4 5 5.1 6 7 8; do
-  quadro "$q" memoria "$runs"
-  linha=$(printf '%-8s | %9s %7s %8d %8s' "$q" "$t" "$(escalas "$t")" "$mb" "$cmds")
-  quadro "$q" sql 1
-  identico=sim
-  cmp -s "$out/quadro${q}_memoria.json" "$out/quadro${q}_sql.json" || { identico=NÃO; diferentes=$((diferentes + 1)); }
-  printf '%s | %9s %7s %8d %8s | %s\n' "$linha" "$t" "$(escalas "$t")" "$mb" "$cmds" "$identico"
-done
-
 # Printing all nine to PDF in one run.
 imprime() {
   local motor=$1 n=$2 tempos=()
@@ -84,10 +72,29 @@ imprime() {
   t=$(printf '%s\n' "${tempos[@]}" | mediana)
   mb=$((pico / 1024))
 }
+
+# The quick engine first, all of it, so that the minutes of the other do
+# not stand between its runs and the scan's.
+quadros=(1 2 3 4 5 5.1 6 7 8)
+declare -A figura
+for q in "${quadros[@]}"; do
+  quadro "$q" memoria "$runs"
+  figura[$q]=$(printf '%9s %7s %8d %8s' "$t" "$(escalas "$t")" "$mb" "$cmds")
+done
 imprime memoria "$runs"
-linha=$(printf '%-8s | %9s %7s %8d %8s' "todos" "$t" "$(escalas "$t")" "$mb" "-")
+figura[todos]=$(printf '%9s %7s %8d %8s' "$t" "$(escalas "$t")" "$mb" "-")
+
+printf '%-8s | %9s %7s %8s %8s | %9s %7s %8s %8s | %s\n' quadro "memoria s" scans "pico MB" comandos \
+  "sql s" scans "pico MB" comandos "JSON idêntico"
+diferentes=0
+for q in "${quadros[@]}"; do
+  quadro "$q" sql 1
+  identico=sim
+  cmp -s "$out/quadro${q}_memoria.json" "$out/quadro${q}_sql.json" || { identico=NÃO; diferentes=$((diferentes + 1)); }
+  printf '%-8s | %s | %9s %7s %8d %8s | %s\n' "$q" "${figura[$q]}" "$t" "$(escalas "$t")" "$mb" "$cmds" "$identico"
+done
 imprime sql 1
-printf '%s | %9s %7s %8d %8s |\n' "$linha" "$t" "$(escalas "$t")" "$mb" "-"
+printf '%-8s | %s | %9s %7s %8d %8s |\n' todos "${figura[todos]}" "$t" "$(escalas "$t")" "$mb" "-"
 
 if ((diferentes > 0)); then
   echo "$diferentes quadros com JSON diferente entre os motores"

@@ -56,8 +56,10 @@ struct Calculo::Estado {
         where.acrescentaCortes(pedidos);
         for (const Date& data : pedidos)
             if (std::find(cortes.begin(), cortes.end(), data) == cortes.end()) cortes.push_back(data);
-        retrato = RetratoDiario::Le(conexao, cortes, primeiro ? ContasLidas() : std::vector<std::string>{});
-        if (!retrato->cobre(where)) retrato = RetratoDiario::Le(conexao, cortes);
+        std::optional<Date> ultimo;
+        if (ultimaData && !ultimaData->isNull()) ultimo = ultimaData->asDate();
+        retrato = RetratoDiario::Le(conexao, cortes, primeiro ? ContasLidas() : std::vector<std::string>{}, ultimo);
+        if (!retrato->cobre(where)) retrato = RetratoDiario::Le(conexao, cortes, {}, ultimo);
         return *retrato;
     }
 };

@@ -60,12 +60,16 @@ Variant primeiroNaoNulo(std::initializer_list<Variant> valores) {
 enum ColunaLida { kBalco, kIe, kCodre, kFongrupo, kVingrupo, kVincodigo, kUg, kConta, kCdfuncao, kCdsubfuncao,
                   kCdcatec, kFicha, kEmpenho, kData, kDebito, kCredito };
 
-std::string consultaDiario(const std::vector<Date>& cortes, const std::vector<std::string>& contas) {
+std::string consultaDiario(const std::vector<Date>& cortes, const std::vector<std::string>& contas,
+                           bool comparaDatas) {
+    std::vector<std::string> condicoes;
+    if (comparaDatas) condicoes.push_back("P.DATAE <= " + cortes.back().toSqlLiteral());
+    if (!contas.empty()) condicoes.push_back(AlgumPrefixo(Balco(), contas).sql());
+    std::string where;
+    for (const auto& condicao : condicoes) where += (where.empty() ? " WHERE " : " AND ") + condicao;
     return "SELECT P.BALCO, P.IE, P.CODRE, P.FONGRUPO, P.VINGRUPO, P.VINCODIGO, P.UG, P.CONTA, P.CDFUNCAO, "
-           "P.CDSUBFUNCAO, P.CDCATEC, P.FICHA_DES, P.PKEMP, P.DATAE, P.DEBIT, P.CREDI FROM CONDIA_TCE P "
-           "WHERE P.DATAE <= " +
-           cortes.back().toSqlLiteral() +
-           (contas.empty() ? "" : " AND " + AlgumPrefixo(Balco(), contas).sql());
+           "P.CDSUBFUNCAO, P.CDCATEC, P.FICHA_DES, P.PKEMP, P.DATAE, P.DEBIT, P.CREDI FROM CONDIA_TCE P" +
+           where;
 }
 
 struct Combinacao {
@@ -77,16 +81,17 @@ struct Combinacao {
 
 // The postings reduced to their distinct combinations as they are fetched.
 std::vector<Combinacao> leCombinacoes(fb::Connection& conexao, const std::vector<Date>& cortes,
-                                      const std::vector<std::string>& contas) {
+                                      const std::vector<std::string>& contas, bool comparaDatas) {
     std::vector<int> seriais;
     for (const Date& corte : cortes) seriais.push_back(corte.serial());
     std::unordered_map<std::string, std::size_t> posicoes;
     std::vector<Combinacao> combinacoes;
     std::string chave;
-    conexao.scan(consultaDiario(cortes, contas), {}, [&](const fb::RowView& linha) {
-        // The first cut the posting's date is within.
+    conexao.scan(consultaDiario(cortes, contas, comparaDatas), {}, [&](const fb::RowView& linha) {
+        // The first cut the posting's date is within; none: after them all.
         const int data = linha.dateSerial(kData);
         const auto corte = static_cast<int>(std::lower_bound(seriais.begin(), seriais.end(), data) - seriais.begin());
+        if (corte == static_cast<int>(seriais.size())) return;
         chave.assign(1, static_cast<char>(corte));
         for (std::size_t c = kBalco; c <= kEmpenho; ++c) linha.appendKey(c, chave);
         auto [it, nova] = posicoes.try_emplace(chave, combinacoes.size());
@@ -106,7 +111,7 @@ std::vector<Combinacao> leCombinacoes(fb::Connection& conexao, const std::vector
 }  // namespace
 
 RetratoDiario RetratoDiario::Le(fb::Connection& conexao, std::vector<Date> cortes,
-                                const std::vector<std::string>& contas) {
+                                const std::vector<std::string>& contas, std::optional<Date> ultimoLancamento) {
     if (cortes.empty()) throw AppError("Leitura do diário sem data final");
     std::sort(cortes.begin(), cortes.end());
     cortes.erase(std::unique(cortes.begin(), cortes.end()), cortes.end());
@@ -127,7 +132,8 @@ RetratoDiario RetratoDiario::Le(fb::Connection& conexao, std::vector<Date> corte
         const Tabela subfuncoes(conexao, "SELECT SUBFUNCAO, NOME FROM TABSUBFUNCAO", 1);
         for (const auto& r : conexao.query("SELECT CODRENUMERO, NOMRE FROM RECTAB").rows)
             if (!r[0].isNull()) retrato.nomesReceita_[chaveTexto(r[0])].push_back(r[1]);
-        const std::vector<Combinacao> combinacoes = leCombinacoes(conexao, cortes, contas);
+        const bool comparaDatas = !ultimoLancamento || cortes.back() < *ultimoLancamento;
+        const std::vector<Combinacao> combinacoes = leCombinacoes(conexao, cortes, contas, comparaDatas);
         if (transacaoPropria) conexao.commit();
 
         for (const Combinacao& c : combinacoes) {

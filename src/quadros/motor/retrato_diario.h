@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,12 @@ public:
     // Reads the journal up to the last of `cortes` in one read-only snapshot
     // transaction (or in the connection's open transaction): the postings
     // of the accounts beginning with one of `contas`, or all when empty.
+    // `ultimoLancamento`, the journal's last date when the caller knows it,
+    // spares the statement its date comparison when no posting is after the
+    // last cut.
     static RetratoDiario Le(fb::Connection& conexao, std::vector<Date> cortes,
-                            const std::vector<std::string>& contas = {});
+                            const std::vector<std::string>& contas = {},
+                            std::optional<Date> ultimoLancamento = std::nullopt);
 
     const std::vector<LinhaRetrato>& linhas() const { return linhas_; }
     const std::vector<Date>& cortes() const { return cortes_; }
