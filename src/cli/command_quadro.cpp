@@ -26,13 +26,16 @@ void executa(const OpcoesQuadro& opcoes, Ui& ui) {
     const PeriodoQuadro periodo = opcoes.periodo.periodo(*conexao);
     DataSetsDoQuadro dataSets(quadro.dataSets);
     const long long comandosAntes = conexao->statementCount();
-    CalculaQuadro(quadro, Calculo(*conexao, MotorDoTexto(opcoes.motor)), ui, periodo, dataSets);
+    const Calculo calculo(*conexao, MotorDoTexto(opcoes.motor));
+    CalculaQuadro(quadro, calculo, ui, periodo, dataSets);
     // The datasets as the report module holds them (Quadro 8's two columns).
     PreparaParaImpressao(quadro.numero, dataSets);
     if (opcoes.formato == "csv") EscreveCsv(std::cout, dataSets);
     else if (opcoes.formato == "texto") EscreveTexto(std::cout, dataSets);
     else EscreveJson(std::cout, quadro.numero, dataSets);
-    if (opcoes.contaSql) std::cerr << "Comandos SQL executados: " << conexao->statementCount() - comandosAntes << "\n";
+    if (opcoes.contaSql)
+        std::cerr << "Comandos SQL executados: "
+                  << conexao->statementCount() - comandosAntes + calculo.comandosDoRetrato() << "\n";
 }
 
 }  // namespace

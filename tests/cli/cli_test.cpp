@@ -75,10 +75,16 @@ TEST_F(CliTest, BothEnginesWriteTheSameJsonAndTheMemoryEngineReadsTheJournalOnce
     ASSERT_EQ(sql.codigo, 0) << sql.erros;
     ASSERT_EQ(memoria.codigo, 0) << memoria.erros;
     EXPECT_EQ(memoria.saida, sql.saida);
-    // The journal check, then one snapshot: eight joined tables, the revenue
-    // names and the journal itself.
-    EXPECT_THAT(memoria.erros, HasSubstr("Comandos SQL executados: 11"));
-    EXPECT_THAT(sql.erros, ::testing::Not(HasSubstr("Comandos SQL executados: 11")));
+    // The journal check, then the snapshot: eight joined tables, the revenue
+    // names, and one reading of each slice of accounts the quadro reads.
+    const auto comandos = [](const std::string& erros) {
+        const std::string rotulo = "Comandos SQL executados: ";
+        const auto posicao = erros.find(rotulo);
+        return posicao == std::string::npos ? -1 : std::stoi(erros.substr(posicao + rotulo.size()));
+    };
+    EXPECT_EQ(comandos(memoria.erros), 18);
+    // The designed statements, column by column, base quadros run again and again.
+    EXPECT_GT(comandos(sql.erros), 300);
 }
 
 TEST_F(CliTest, QuadroInThousandsAsCsvAndText) {

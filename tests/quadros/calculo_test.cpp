@@ -65,13 +65,18 @@ TEST_F(CalculoTest, OneComputationSeesTheJournalAsItWasWhenItFirstReadIt) {
                                      Todas({AteData("'31.12.2026'"), Como(Balco(), "6212%")})};
     EXPECT_EQ(calculo.consulta(arrecadacao).rows.at(0).at(0).asDouble(), 1250.75);
 
-    // Another workstation posts meanwhile.
+    // Another workstation posts meanwhile, also to accounts not read yet.
     fb::Connection outra;
     outra.open(db.params());
     outra.execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, IE, DEBIT, CREDI) VALUES ('01.04.2026', '621200000', 10, 0, 100)");
+    outra.execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, IE, DEBIT, CREDI) VALUES ('01.04.2026', '521110100', 10, 5, 0)");
+    const ConsultaDiario previsao{&forma::Total(), &soma::DebitosMenosCreditos(), "VALOR",
+                                  Todas({AteData("'31.12.2026'"), Como(Balco(), "5211%")})};
 
     EXPECT_EQ(calculo.consulta(arrecadacao).rows.at(0).at(0).asDouble(), 1250.75);
+    EXPECT_EQ(calculo.consulta(previsao).rows.at(0).at(0).asDouble(), 1000.0);
     EXPECT_EQ(Calculo(db.connection()).consulta(arrecadacao).rows.at(0).at(0).asDouble(), 1350.75);
+    EXPECT_EQ(Calculo(db.connection()).consulta(previsao).rows.at(0).at(0).asDouble(), 1005.0);
 }
 
 TEST_F(CalculoTest, AStatementOutsideTheSnapshotIsAnsweredFromAWholeReading) {
@@ -89,6 +94,28 @@ TEST_F(CalculoTest, AStatementOutsideTheSnapshotIsAnsweredFromAWholeReading) {
     EXPECT_EQ(valor(Todas({AteData("'31.05.2026'"), Como(Balco(), "3111%")})).asDouble(), 7.0);
     // Without any account condition, every posting counts.
     EXPECT_EQ(valor(AteData("'31.12.2026'")).asDouble(), 1000.0 - 1250.75 + 12.0);
+}
+
+TEST_F(CalculoTest, EachSliceOfAccountsIsReadOnceWhenAStatementFirstNeedsIt) {
+    JournalFixture diario(db);
+    diario.lanca({{"BALCO", "311110100"}, {"DEBIT", 7.0}});
+    const Calculo calculo(db.connection(), Motor::Memoria);
+    calculo.preveParametros(kAno);
+    const auto valor = [&](const char* padrao) {
+        const CondicaoSql where = Todas({AteData("'31.12.2026'"), Como(Balco(), padrao)});
+        return calculo.consulta({&forma::Total(), &soma::DebitosMenosCreditos(), "VALOR", where}).rows.at(0).at(0);
+    };
+    EXPECT_EQ(valor("5211%").asDouble(), 1000.0);
+    const long long primeiraFatia = calculo.comandosDoRetrato();
+    EXPECT_EQ(valor("521%").asDouble(), 1000.0);
+    EXPECT_EQ(calculo.comandosDoRetrato(), primeiraFatia);
+    EXPECT_EQ(valor("6212%").asDouble(), -1250.75);
+    EXPECT_EQ(calculo.comandosDoRetrato(), primeiraFatia + 1);
+    // Outside every slice: the rest of the journal, once, and nothing is read after it.
+    EXPECT_EQ(valor("3111%").asDouble(), 7.0);
+    EXPECT_EQ(valor("%").asDouble(), 1000.0 - 1250.75 + 7.0);
+    EXPECT_EQ(valor("6213%").asDouble(), 0.0);
+    EXPECT_EQ(calculo.comandosDoRetrato(), primeiraFatia + 2);
 }
 
 TEST(Motor, ReadsItsNameAndRefusesAnyOther) {

@@ -22,15 +22,6 @@ std::unique_ptr<DataSet> copia(const DataSet& origem) {
     return cds;
 }
 
-// The account prefixes the generators' statements select from: the
-// snapshot holds only these postings. A statement selecting elsewhere is
-// still answered right, from a second, whole reading (RetratoDiario::cobre).
-const std::vector<std::string>& ContasLidas() {
-    static const std::vector<std::string> contas{"1111", "521", "522", "6212", "6213", "62213",
-                                                 "821",  "853", "89211", "8991102"};
-    return contas;
-}
-
 std::string chaveDosParametros(const std::string& qual, const RunParameters& p) {
     return qual + '\x1f' + p.AnoExercicio + '\x1f' + p.DataIniSQL + '\x1f' + p.DataFimSQL + '\x1f' +
            std::to_string(p.DivisorUnidade);
@@ -42,24 +33,24 @@ struct Calculo::Estado {
     fb::Connection& conexao;
     Motor motor;
     std::vector<Date> cortes;
-    std::optional<RetratoDiario> retrato;
+    std::unique_ptr<RetratoDiario> retrato;
+    long long comandosRetratosAnteriores = 0;
     std::map<std::string, std::unique_ptr<DataSet>> quadros;
     std::optional<Variant> ultimaData;
 
-    // The snapshot holding every posting `where` can select. The first
-    // holds the accounts the generators read; a statement outside them, or
-    // cutting at another date, has the journal read again, whole.
-    const RetratoDiario& retratoPara(const CondicaoSql& where) {
-        if (retrato && retrato->cobre(where)) return *retrato;
-        const bool primeiro = !retrato;
-        std::vector<Date> pedidos;
-        where.acrescentaCortes(pedidos);
-        for (const Date& data : pedidos)
-            if (std::find(cortes.begin(), cortes.end(), data) == cortes.end()) cortes.push_back(data);
-        std::optional<Date> ultimo;
-        if (ultimaData && !ultimaData->isNull()) ultimo = ultimaData->asDate();
-        retrato = RetratoDiario::Le(conexao, cortes, primeiro ? ContasLidas() : std::vector<std::string>{}, ultimo);
-        if (!retrato->cobre(where)) retrato = RetratoDiario::Le(conexao, cortes, {}, ultimo);
+    // The snapshot holding every posting `where` can select; a statement
+    // cutting at a date the snapshot lacks has a new one begun with the cuts
+    // of both.
+    RetratoDiario& retratoPara(const CondicaoSql& where) {
+        if (!retrato || !retrato->temCortes(where)) {
+            where.acrescentaCortes(cortes);
+            std::optional<Date> ultimo;
+            if (ultimaData && !ultimaData->isNull()) ultimo = ultimaData->asDate();
+            if (retrato) comandosRetratosAnteriores += retrato->comandos();
+            retrato.reset();
+            retrato = std::make_unique<RetratoDiario>(conexao, cortes, ultimo);
+        }
+        retrato->garante(where);
         return *retrato;
     }
 };
@@ -78,7 +69,7 @@ Motor MotorConfigurado() {
 }
 
 Calculo::Calculo(fb::Connection& conexao, Motor motor)
-    : estado_(std::make_shared<Estado>(Estado{conexao, motor, {}, {}, {}, {}})) {}
+    : estado_(std::make_shared<Estado>(Estado{conexao, motor, {}, {}, 0, {}, {}})) {}
 
 fb::Connection& Calculo::conexao() const { return estado_->conexao; }
 
@@ -86,15 +77,10 @@ Motor Calculo::motor() const { return estado_->motor; }
 
 void Calculo::preveParametros(const RunParameters& parametros) const {
     std::vector<Date>& cortes = estado_->cortes;
-    auto acrescenta = [&cortes](const std::string& literal) {
-        std::vector<Date> datas;
-        AteData(literal).acrescentaCortes(datas);
-        if (std::find(cortes.begin(), cortes.end(), datas.front()) == cortes.end()) cortes.push_back(datas.front());
-    };
-    acrescenta(parametros.DataFimSQL);
+    AteData(parametros.DataFimSQL).acrescentaCortes(cortes);
     const std::string& ano = parametros.AnoExercicio;
     if (ano.size() == 4 && std::all_of(ano.begin(), ano.end(), [](unsigned char c) { return std::isdigit(c); }))
-        acrescenta("'31.01." + ano + "'");
+        AteData("'31.01." + ano + "'").acrescentaCortes(cortes);
 }
 
 fb::ResultSet Calculo::consulta(const ConsultaDiario& consulta) const {
@@ -122,6 +108,11 @@ std::unique_ptr<DataSet> Calculo::quadroBase(const std::string& qual, const RunP
         guardado = std::move(novo);
     }
     return copia(*guardado);
+}
+
+long long Calculo::comandosDoRetrato() const {
+    const Estado& e = *estado_;
+    return e.comandosRetratosAnteriores + (e.retrato ? e.retrato->comandos() : 0);
 }
 
 Variant Calculo::ultimaDataDoDiario() const {

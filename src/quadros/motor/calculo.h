@@ -62,6 +62,10 @@ public:
     // The date of the last posting of the journal, read once.
     Variant ultimaDataDoDiario() const;
 
+    // Statements the snapshot ran on its own connection (for measurements:
+    // the caller's connection counts the rest).
+    long long comandosDoRetrato() const;
+
 private:
     struct Estado;
     std::shared_ptr<Estado> estado_;

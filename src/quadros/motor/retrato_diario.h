@@ -1,13 +1,23 @@
 #pragma once
-// The journal of a computation, read once: every posting up to the last end
-// date the computation cuts at, joined with the tables the generators join,
-// and reduced to the distinct combinations of every value a clause tests or
-// a statement lists, with their debit and credit sums. The generators'
-// statements are then evaluated on these rows instead of on the journal.
+// The journal of a computation as the generators' statements see it: the
+// postings up to the last end date the computation cuts at, joined with the
+// tables the generators join, and reduced to the distinct combinations of
+// every value a clause tests or a statement lists, with their debit and
+// credit sums. The statements are then evaluated on these rows instead of
+// on the journal.
+//
+// The snapshot keeps a connection of its own with one read-only snapshot
+// transaction, so every part of a computation sees the journal as it stood
+// when the snapshot began, whatever other workstations post meanwhile. It is
+// read in slices, by the account prefixes the generators select from
+// (FatiasDoDiario), each slice at most once, when a statement first needs
+// it: a quadro that reads few accounts reads few postings. A statement that
+// does not require accounts of the slices has the rest of the journal read.
 #include <array>
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +28,8 @@
 #include "quadros/condicao_sql.h"
 
 namespace vestrana {
+
+class CadastrosDiario;
 
 struct LinhaRetrato {
     std::array<Variant, kTotalCamposDiario> campos;
@@ -33,35 +45,47 @@ struct LinhaRetrato {
     const Variant& operator[](CampoDiario campo) const { return campos[static_cast<std::size_t>(campo)]; }
 };
 
+// The account prefixes the journal is read in, none the start of another.
+const std::vector<std::string>& FatiasDoDiario();
+
 class RetratoDiario {
 public:
-    // Reads the journal up to the last of `cortes` in one read-only snapshot
-    // transaction (or in the connection's open transaction): the postings
-    // of the accounts beginning with one of `contas`, or all when empty.
-    // `ultimoLancamento`, the journal's last date when the caller knows it,
-    // spares the statement its date comparison when no posting is after the
-    // last cut.
-    static RetratoDiario Le(fb::Connection& conexao, std::vector<Date> cortes,
-                            const std::vector<std::string>& contas = {},
-                            std::optional<Date> ultimoLancamento = std::nullopt);
+    // Opens a connection to the database of `modelo`, starts the snapshot
+    // transaction and reads the joined tables. `ultimoLancamento`, the
+    // journal's last date when the caller knows it, spares the readings their
+    // date comparison when no posting is after the last cut.
+    RetratoDiario(const fb::Connection& modelo, std::vector<Date> cortes,
+                  std::optional<Date> ultimoLancamento = std::nullopt);
+    ~RetratoDiario();
+    RetratoDiario(const RetratoDiario&) = delete;
+    RetratoDiario& operator=(const RetratoDiario&) = delete;
+
+    // Whether every date `where` cuts at is a cut of the snapshot.
+    bool temCortes(const CondicaoSql& where) const;
+    // Reads, unless already read, every posting `where` can select.
+    void garante(const CondicaoSql& where);
 
     const std::vector<LinhaRetrato>& linhas() const { return linhas_; }
     const std::vector<Date>& cortes() const { return cortes_; }
-    bool temCorte(const Date& data) const;
-    // Whether every posting `where` can select is in the snapshot: it cuts
-    // at dates the snapshot has and, when the snapshot holds only some
-    // accounts, it requires accounts among them.
-    bool cobre(const CondicaoSql& where) const;
     // P.DATAE <= `data` for every posting of the row; `data` must be a cut.
     bool dentroDoCorte(const LinhaRetrato& linha, const Date& data) const;
     // NOMRE of the first RECTAB row whose CODRENUMERO is `codigo`; null when none.
     Variant nomeReceita(const std::string& codigo) const;
+    // Statements run on the snapshot's connection.
+    long long comandos() const { return conexao_.statementCount(); }
 
 private:
-    std::vector<LinhaRetrato> linhas_;
+    // Reads the postings of the slices `fatias`, or with none, those of no
+    // slice read so far.
+    void le(const std::vector<std::string>& fatias);
+
+    fb::Connection conexao_;
     std::vector<Date> cortes_;
-    std::vector<std::string> contas_;
-    std::map<std::string, std::vector<Variant>> nomesReceita_;
+    bool comparaDatas_;
+    std::unique_ptr<CadastrosDiario> cadastros_;
+    std::set<std::string> fatiasLidas_;
+    bool inteiro_ = false;
+    std::vector<LinhaRetrato> linhas_;
 };
 
 }  // namespace vestrana
