@@ -35,15 +35,21 @@ mede() {
   read -r wall pico <"$out/time.txt"
 }
 
-# One aggregate scan of the journal, as a whole process like the others.
+# One aggregate scan of the journal, as a whole process like the others;
+# the median of RUNS into $varredura. Measured again next to each figure,
+# since the machine's speed drifts.
 echo "SELECT COUNT(*), SUM(DEBIT), SUM(CREDI) FROM CONDIA_TCE;" >"$out/varredura.sql"
-tempos=()
-for ((i = 0; i < runs; i++)); do
-  mede isql-fb -u SYSDBA -i "$out/varredura.sql" "$db"
-  tempos+=("$wall")
-done
-varredura=$(printf '%s\n' "${tempos[@]}" | mediana)
-printf 'uma varredura agregada do diário: %s s (mediana de %d)\n\n' "$varredura" "$runs"
+varre() {
+  local tempos=()
+  for ((i = 0; i < runs; i++)); do
+    mede isql-fb -u SYSDBA -i "$out/varredura.sql" "$db"
+    tempos+=("$wall")
+  done
+  varredura=$(printf '%s\n' "${tempos[@]}" | mediana)
+}
+varre
+printf 'uma varredura agregada do diário: %s s (mediana de %d, medida de novo junto a cada figura)\n\n' \
+  "$varredura" "$runs"
 
 escalas() { awk -v t="$1" -v v="$varredura" 'BEGIN {printf "%.1f", t / v}'; }
 
@@ -78,9 +84,11 @@ imprime() {
 quadros=(1 2 3 4 5 5.1 6 7 8)
 declare -A figura
 for q in "${quadros[@]}"; do
+  varre
   quadro "$q" memoria "$runs"
   figura[$q]=$(printf '%9s %7s %8d %8s' "$t" "$(escalas "$t")" "$mb" "$cmds")
 done
+varre
 imprime memoria "$runs"
 figura[todos]=$(printf '%9s %7s %8d %8s' "$t" "$(escalas "$t")" "$mb" "-")
 
@@ -88,11 +96,13 @@ printf '%-8s | %9s %7s %8s %8s | %9s %7s %8s %8s | %s\n' quadro "memoria s" scan
   "sql s" scans "pico MB" comandos "JSON idêntico"
 diferentes=0
 for q in "${quadros[@]}"; do
+  varre
   quadro "$q" sql 1
   identico=sim
   cmp -s "$out/quadro${q}_memoria.json" "$out/quadro${q}_sql.json" || { identico=NÃO; diferentes=$((diferentes + 1)); }
   printf '%-8s | %s | %9s %7s %8d %8s | %s\n' "$q" "${figura[$q]}" "$t" "$(escalas "$t")" "$mb" "$cmds" "$identico"
 done
+varre
 imprime sql 1
 printf '%-8s | %s | %9s %7s %8d %8s |\n' todos "${figura[todos]}" "$t" "$(escalas "$t")" "$mb" "-"
 
