@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "quadros/condicao_sql.h"
-
 #include "quadros/gera_linha_q4.h"
 #include "quadros/quadro_dataset.h"
 

@@ -3,21 +3,13 @@
 #include <algorithm>
 
 #include "base/errors.h"
+#include "quadros/literal_texto.h"
 #include "quadros/motor/retrato_diario.h"
 #include "quadros/motor/semantica_sql.h"
 
 namespace vestrana {
 
 namespace {
-
-std::string literal(const std::string& texto) {
-    std::string sql = "'";
-    for (char c : texto) {
-        sql += c;
-        if (c == '\'') sql += '\'';
-    }
-    return sql + "'";
-}
 
 std::string junta(const std::vector<CondicaoSql>& partes, const char* operador) {
     std::string sql;
@@ -61,7 +53,7 @@ CondicaoSql grupo(CondicaoSql::Tipo tipo, std::vector<CondicaoSql> partes) {
 std::string Expressao::sql() const {
     switch (tipo) {
         case Tipo::Campo: return TextoSql(campo);
-        case Tipo::Texto: return literal(texto);
+        case Tipo::Texto: return LiteralTexto(texto);
         case Tipo::Numero: return std::to_string(numero);
         case Tipo::Coalesce: {
             std::string lista;
@@ -115,12 +107,12 @@ Expressao Coalesce(std::vector<Expressao> partes) {
 
 std::string CondicaoSql::sql() const {
     switch (tipo) {
-        case Tipo::Como: return "(" + esquerda.sql() + " LIKE " + literal(operador) + ")";
-        case Tipo::NaoComo: return "(" + esquerda.sql() + " NOT LIKE " + literal(operador) + ")";
+        case Tipo::Como: return "(" + esquerda.sql() + " LIKE " + LiteralTexto(operador) + ")";
+        case Tipo::NaoComo: return "(" + esquerda.sql() + " NOT LIKE " + LiteralTexto(operador) + ")";
         case Tipo::Compara: return "(" + esquerda.sql() + " " + operador + " " + direita.sql() + ")";
         case Tipo::Em: {
             std::string lista;
-            for (const auto& valor : valores) lista += (lista.empty() ? "" : ",") + literal(valor);
+            for (const auto& valor : valores) lista += (lista.empty() ? "" : ",") + LiteralTexto(valor);
             return "(" + esquerda.sql() + " IN (" + lista + "))";
         }
         case Tipo::Todas: return junta(partes, " AND ");

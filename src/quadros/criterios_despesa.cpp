@@ -1,5 +1,7 @@
 #include "quadros/criterios_despesa.h"
 
+#include "quadros/literal_texto.h"
+
 namespace vestrana {
 
 namespace {
@@ -12,20 +14,10 @@ Criterio junta(const std::vector<Criterio>& criterios, const char* operador) {
     return "(" + texto + ")";
 }
 
-// A text literal of the filter language: apostrophes doubled.
-std::string literal(const std::string& valor) {
-    std::string texto = "'";
-    for (char c : valor) {
-        texto += c;
-        if (c == '\'') texto += '\'';
-    }
-    return texto + "'";
-}
-
 Criterio comparacoes(const std::string& campo, const char* operador, const std::vector<std::string>& valores,
                      const char* sufixo) {
     std::vector<Criterio> partes;
-    for (const auto& valor : valores) partes.push_back(campo + operador + literal(valor + sufixo));
+    for (const auto& valor : valores) partes.push_back(campo + operador + LiteralTexto(valor + sufixo));
     return Algum(partes);
 }
 

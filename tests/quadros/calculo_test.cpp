@@ -2,6 +2,9 @@
 // and sees one state of the journal from its first statement to its last.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "base/errors.h"
 #include "quadros/UClasseEnsinoQuadro1.h"
 #include "quadros/formas_consulta.h"
@@ -79,6 +82,17 @@ TEST_F(CalculoTest, OneComputationSeesTheJournalAsItWasWhenItFirstReadIt) {
     EXPECT_EQ(Calculo(db.connection()).consulta(previsao).rows.at(0).at(0).asDouble(), 1005.0);
 }
 
+TEST_F(CalculoTest, ACallerInsideItsOwnTransactionIsReadInIt) {
+    fb::Connection& conexao = db.connection();
+    conexao.startTransaction();
+    conexao.execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, IE, DEBIT, CREDI) VALUES ('01.04.2026', '621200000', 10, 0, 9)");
+    const ConsultaDiario arrecadacao{&forma::Total(), &soma::CreditosMenosDebitos(), "VALOR",
+                                     Todas({AteData("'31.12.2026'"), Como(Balco(), "6212%")})};
+    EXPECT_EQ(Calculo(conexao, Motor::Memoria).consulta(arrecadacao).rows.at(0).at(0).asDouble(), 1259.75);
+    conexao.rollback();
+    EXPECT_EQ(Calculo(conexao, Motor::Memoria).consulta(arrecadacao).rows.at(0).at(0).asDouble(), 1250.75);
+}
+
 TEST_F(CalculoTest, AStatementOutsideTheSnapshotIsAnsweredFromAWholeReading) {
     JournalFixture diario(db);
     diario.lanca({{"BALCO", "311110100"}, {"DEBIT", 7.0}});
@@ -116,6 +130,19 @@ TEST_F(CalculoTest, EachSliceOfAccountsIsReadOnceWhenAStatementFirstNeedsIt) {
     EXPECT_EQ(valor("%").asDouble(), 1000.0 - 1250.75 + 7.0);
     EXPECT_EQ(valor("6213%").asDouble(), 0.0);
     EXPECT_EQ(calculo.comandosDoRetrato(), primeiraFatia + 2);
+}
+
+TEST(Motor, TheApplicationTakesTheEngineTheSettingsName) {
+    const char* antes = std::getenv("VESTRANA_MOTOR_CALCULO");
+    const std::string anterior = antes ? antes : "";
+    ::setenv("VESTRANA_MOTOR_CALCULO", "sql", 1);
+    EXPECT_EQ(MotorConfigurado(), Motor::Sql);
+    ::setenv("VESTRANA_MOTOR_CALCULO", "turbo", 1);
+    EXPECT_THROW(MotorConfigurado(), AppError);
+    if (antes)
+        ::setenv("VESTRANA_MOTOR_CALCULO", anterior.c_str(), 1);
+    else
+        ::unsetenv("VESTRANA_MOTOR_CALCULO");
 }
 
 TEST(Motor, ReadsItsNameAndRefusesAnyOther) {

@@ -1,24 +1,12 @@
 #include "data/firebird/row_view.h"
 
-#include <cstring>
-
 #include <firebird/Interface.h>
 
+#include "data/firebird/raw_value.h"
 #include "data/firebird/status.h"
 #include "data/firebird/type_mapping.h"
 
 namespace vestrana::fb {
-
-namespace {
-
-template <typename T>
-T rawValue(const unsigned char* field) {
-    T value;
-    std::memcpy(&value, field, sizeof value);
-    return value;
-}
-
-}  // namespace
 
 bool RowView::isNull(std::size_t column) const {
     return rawValue<short>(row_ + fields_.at(column).nullOffset) != 0;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/win1252.h"
+#include "data/firebird/raw_value.h"
 #include "data/firebird/status.h"
 
 using namespace Firebird;
@@ -10,14 +11,6 @@ using namespace Firebird;
 namespace vestrana::fb {
 
 namespace {
-
-// A value of a message buffer, which need not be aligned for its type.
-template <typename T>
-T rawValue(const unsigned char* field) {
-    T value;
-    std::memcpy(&value, field, sizeof value);
-    return value;
-}
 
 Date decodeDate(IUtil* util, ISC_DATE raw) {
     unsigned y, m, d;

@@ -70,21 +70,25 @@ const std::vector<std::string>& FatiasDoDiario() {
     return fatias;
 }
 
-RetratoDiario::RetratoDiario(const fb::Connection& modelo, std::vector<Date> cortes,
-                             std::optional<Date> ultimoLancamento) {
+RetratoDiario::RetratoDiario(fb::Connection& modelo, std::vector<Date> cortes,
+                             std::optional<Date> ultimoLancamento)
+    : conexao_(&modelo) {
     if (cortes.empty()) throw AppError("Leitura do diário sem data final");
     std::sort(cortes.begin(), cortes.end());
     cortes.erase(std::unique(cortes.begin(), cortes.end()), cortes.end());
     cortes_ = std::move(cortes);
     comparaDatas_ = !ultimoLancamento || cortes_.back() < *ultimoLancamento;
-    conexao_.open(modelo.params());
-    conexao_.startReadOnlySnapshot();
-    cadastros_ = std::make_unique<CadastrosDiario>(conexao_);
+    if (!modelo.inTransaction()) {
+        propria_.open(modelo.params());
+        propria_.startReadOnlySnapshot();
+        conexao_ = &propria_;
+    }
+    cadastros_ = std::make_unique<CadastrosDiario>(*conexao_);
 }
 
 RetratoDiario::~RetratoDiario() {
     try {
-        conexao_.close();  // commits the read-only transaction
+        propria_.close();  // commits the read-only transaction
     } catch (...) {
         // Nothing was written; a failure to end the reading loses nothing.
     }
@@ -137,7 +141,7 @@ void RetratoDiario::le(const std::vector<std::string>& fatias) {
     std::string sql = kLancamentos;
     for (const auto& condicao : condicoes) sql += (&condicao == &condicoes.front() ? " WHERE " : " AND ") + condicao;
 
-    for (const Combinacao& c : combinacoes(conexao_, sql, cortes_)) {
+    for (const Combinacao& c : combinacoes(*conexao_, sql, cortes_)) {
         LinhaRetrato linha = cadastros_->linha(c.lancamento);
         linha.corte = c.corte;
         linha.debitos = c.debitos;

@@ -8,7 +8,9 @@
 //
 // The snapshot keeps a connection of its own with one read-only snapshot
 // transaction, so every part of a computation sees the journal as it stood
-// when the snapshot began, whatever other workstations post meanwhile. It is
+// when the snapshot began, whatever other workstations post meanwhile (a
+// caller in the middle of a transaction of its own is read in that one, as
+// its statements would be). It is
 // read in slices, by the account prefixes the generators select from
 // (FatiasDoDiario), each slice at most once, when a statement first needs
 // it: a quadro that reads few accounts reads few postings. A statement that
@@ -54,7 +56,7 @@ public:
     // transaction and reads the joined tables. `ultimoLancamento`, the
     // journal's last date when the caller knows it, spares the readings their
     // date comparison when no posting is after the last cut.
-    RetratoDiario(const fb::Connection& modelo, std::vector<Date> cortes,
+    RetratoDiario(fb::Connection& modelo, std::vector<Date> cortes,
                   std::optional<Date> ultimoLancamento = std::nullopt);
     ~RetratoDiario();
     RetratoDiario(const RetratoDiario&) = delete;
@@ -71,15 +73,16 @@ public:
     bool dentroDoCorte(const LinhaRetrato& linha, const Date& data) const;
     // NOMRE of the first RECTAB row whose CODRENUMERO is `codigo`; null when none.
     Variant nomeReceita(const std::string& codigo) const;
-    // Statements run on the snapshot's connection.
-    long long comandos() const { return conexao_.statementCount(); }
+    // Statements run on the snapshot's own connection.
+    long long comandos() const { return propria_.statementCount(); }
 
 private:
     // Reads the postings of the slices `fatias`, or with none, those of no
     // slice read so far.
     void le(const std::vector<std::string>& fatias);
 
-    fb::Connection conexao_;
+    fb::Connection propria_;
+    fb::Connection* conexao_;
     std::vector<Date> cortes_;
     bool comparaDatas_;
     std::unique_ptr<CadastrosDiario> cadastros_;
