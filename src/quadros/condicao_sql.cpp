@@ -33,6 +33,20 @@ bool verifica(const std::string& operador, int comparacao) {
     return comparacao >= 0;
 }
 
+// AND stops at the first false part and OR at the first true one, left to
+// right as the engine does; short of that, an unknown part leaves the whole
+// unknown.
+Logico avaliaGrupo(const std::vector<CondicaoSql>& partes, Logico decisivo, const RetratoDiario& retrato,
+                   const LinhaRetrato& linha) {
+    Logico resultado = nao(decisivo);
+    for (const auto& parte : partes) {
+        const Logico valor = parte.avalia(retrato, linha);
+        if (valor == decisivo) return valor;
+        if (valor == Logico::Desconhecido) resultado = valor;
+    }
+    return resultado;
+}
+
 CondicaoSql folha(CondicaoSql::Tipo tipo, Expressao esquerda) {
     CondicaoSql c;
     c.tipo = tipo;
@@ -145,25 +159,8 @@ Logico CondicaoSql::avalia(const RetratoDiario& retrato, const LinhaRetrato& lin
                 return ComparaValoresSql(valor, Variant(v)) == 0;
             }));
         }
-        case Tipo::Todas: {
-            // Left to right, stopping at the first false, as the engine does.
-            Logico resultado = Logico::Verdadeiro;
-            for (const auto& parte : partes) {
-                const Logico valor = parte.avalia(retrato, linha);
-                if (valor == Logico::Falso) return valor;
-                if (valor == Logico::Desconhecido) resultado = valor;
-            }
-            return resultado;
-        }
-        case Tipo::Alguma: {
-            Logico resultado = Logico::Falso;
-            for (const auto& parte : partes) {
-                const Logico valor = parte.avalia(retrato, linha);
-                if (valor == Logico::Verdadeiro) return valor;
-                if (valor == Logico::Desconhecido) resultado = valor;
-            }
-            return resultado;
-        }
+        case Tipo::Todas: return avaliaGrupo(partes, Logico::Falso, retrato, linha);
+        case Tipo::Alguma: return avaliaGrupo(partes, Logico::Verdadeiro, retrato, linha);
         case Tipo::Nao: return nao(partes.front().avalia(retrato, linha));
         case Tipo::AteData: return logico(retrato.dentroDoCorte(linha, data));
     }
