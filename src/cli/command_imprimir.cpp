@@ -31,7 +31,7 @@ struct OpcoesImprimir {
     OpcoesPeriodo periodo;
     std::string saida;
     std::string imagens;
-    std::string motor = "memoria";
+    std::string motor = TextoDoMotor(Motor::Memoria);
 };
 
 struct Impressao {

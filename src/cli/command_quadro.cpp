@@ -17,7 +17,7 @@ struct OpcoesQuadro {
     OpcoesPeriodo periodo;
     std::string formato = "json";
     bool contaSql = false;
-    std::string motor = "memoria";
+    std::string motor = TextoDoMotor(Motor::Memoria);
 };
 
 void executa(const OpcoesQuadro& opcoes, Ui& ui) {

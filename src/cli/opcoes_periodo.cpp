@@ -77,7 +77,7 @@ void AdicionaOpcaoMotor(CLI::App& comando, std::string& motor) {
     comando
         .add_option("--motor", motor,
                     "memoria ou sql")
-        ->check(CLI::IsMember({"memoria", "sql"}));
+        ->check(CLI::IsMember({TextoDoMotor(Motor::Memoria), TextoDoMotor(Motor::Sql)}));
 }
 
 }  // namespace vestrana::cli

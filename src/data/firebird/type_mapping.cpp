@@ -1,7 +1,5 @@
 #include "data/firebird/type_mapping.h"
 
-#include <cstring>
-
 #include "base/win1252.h"
 #include "data/firebird/raw_value.h"
 #include "data/firebird/status.h"

@@ -73,8 +73,6 @@ Calculo::Calculo(fb::Connection& conexao, Motor motor)
 
 fb::Connection& Calculo::conexao() const { return estado_->conexao; }
 
-Motor Calculo::motor() const { return estado_->motor; }
-
 void Calculo::preveParametros(const RunParameters& parametros) const {
     std::vector<Date>& cortes = estado_->cortes;
     AteData(parametros.DataFimSQL).acrescentaCortes(cortes);

@@ -41,7 +41,6 @@ public:
     Calculo(fb::Connection& conexao, Motor motor = Motor::Memoria);  // implicit: see above
 
     fb::Connection& conexao() const;
-    Motor motor() const;
 
     // The end dates of the run parameters the computation will use, so that
     // one reading of the journal serves every statement (the end date and

@@ -37,7 +37,7 @@ struct LinhaRetrato {
     std::array<Variant, kTotalCamposDiario> campos;
     // R.NOMRE of each RECTAB row the revenue code joins (empty: none).
     std::vector<Variant> nomesReceita;
-    // Index of the first cut (RetratoDiario::cortes, ascending) the postings'
+    // Index of the first of the snapshot's cuts (ascending) the postings'
     // date is within.
     int corte = 0;
     // Sums in cents.
@@ -68,7 +68,6 @@ public:
     void garante(const CondicaoSql& where);
 
     const std::vector<LinhaRetrato>& linhas() const { return linhas_; }
-    const std::vector<Date>& cortes() const { return cortes_; }
     // P.DATAE <= `data` for every posting of the row; `data` must be a cut.
     bool dentroDoCorte(const LinhaRetrato& linha, const Date& data) const;
     // NOMRE of the first RECTAB row whose CODRENUMERO is `codigo`; null when none.
