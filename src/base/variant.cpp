@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "base/errors.h"
+#include "base/overloaded.h"
 
 namespace vestrana {
 
@@ -15,11 +16,6 @@ Currency Currency::fromDouble(double value) {
 }
 
 namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 // Numbers in texts are in C notation whatever the user's locale.
 double parseNumber(const std::string& text) {

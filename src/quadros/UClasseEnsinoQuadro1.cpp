@@ -124,7 +124,7 @@ const std::vector<PassoQ1>& passos() {
 std::optional<CondicaoSql> clausula(const std::optional<CondicaoSql>& condicaoConta, const CondicaoSql& codigos,
                                     const std::string& dataFimSQL) {
     if (!condicaoConta) return std::nullopt;
-    return Todas({*condicaoConta, codigos, AteData(dataFimSQL), TipoLancamento("<=", 32)});
+    return Todas({*condicaoConta, codigos, AteData(dataFimSQL), TipoLancamento(Comparacao::MenorOuIgual, 32)});
 }
 
 ClausulasLinha clausulasDoPasso(const PassoQ1& passo, const std::string& dataFimSQL) {

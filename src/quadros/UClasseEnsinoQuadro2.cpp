@@ -95,7 +95,7 @@ const LinhaComplementacao kComplementacoes[] = {
 // ---------------------------------------------------------------------------
 
 CondicaoSql clausula(const std::string& dataFimSQL, const CondicaoSql& conta, const CondicaoSql& selecao) {
-    return Todas({AteData(dataFimSQL), TipoLancamento("<=", 32), conta, selecao});
+    return Todas({AteData(dataFimSQL), TipoLancamento(Comparacao::MenorOuIgual, 32), conta, selecao});
 }
 
 ClausulasQ2 clausulasDaLinha(const LinhaQ2& linha, const std::string& dataFimSQL) {
@@ -115,7 +115,7 @@ ClausulasQ2 clausulasDaComplementacao(const LinhaComplementacao& linha, const st
     const CondicaoSql foraDoVinculo = Nao(Todas({Igual(Coalesce({Vingrupo(), Texto("")}), Texto("263")),
                                                  Igual(Coalesce({Vincodigo(), Texto("")}), Texto(linha.vinculo))}));
     const auto clausula = [&](const CondicaoSql& conta, const CondicaoSql& selecao) {
-        return Todas({AteData(dataFimSQL), conta, selecao, TipoLancamento("<=", 32)});
+        return Todas({AteData(dataFimSQL), conta, selecao, TipoLancamento(Comparacao::MenorOuIgual, 32)});
     };
     return {clausula(contaPrevisaoInicial(), Todas({receita, foraDoVinculo})),
             clausula(contaPrevisaoAtualizada(), Todas({receita, foraDoVinculo})),

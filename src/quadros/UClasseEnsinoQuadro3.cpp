@@ -23,7 +23,12 @@ struct LinhaQ3 {
     CondicaoSql subfuncoes;  // condition on the expense's subfunction
 };
 
-Expressao subfuncao() { return Campo(CampoDiario::Subfuncao); }
+// The function and subfunction codes compared as numbers. A code that is
+// not one (a commitment's former programme too short to hold it gives an
+// empty text) is in no line: compared as it stands it would stop the
+// whole statement with the engine's conversion error.
+Expressao subfuncao() { return NumeroDoCodigo(Campo(CampoDiario::Subfuncao)); }
+Expressao funcao() { return NumeroDoCodigo(Campo(CampoDiario::Funcao)); }
 
 CondicaoSql subfuncaoUmaDe(std::initializer_list<long long> codigos) {
     std::vector<CondicaoSql> condicoes;
@@ -34,7 +39,7 @@ CondicaoSql subfuncaoUmaDe(std::initializer_list<long long> codigos) {
 const std::vector<LinhaQ3>& linhasQ3() {
     static const std::vector<LinhaQ3> linhas{
         {1, 1, "FUNÇÃO: 12 - EDUCAÇÃO / SUBFUNÇÕES TÍPICAS DE EDUCAÇÃO",
-         Todas({Compara(subfuncao(), ">=", Numero(361)), Compara(subfuncao(), "<=", Numero(368))})},
+         Todas({Compara(subfuncao(), Comparacao::MaiorOuIgual, Numero(361)), Compara(subfuncao(), Comparacao::MenorOuIgual, Numero(368))})},
         {2, 3, "FUNÇÃO: 12 - EDUCAÇÃO / SUBFUNÇÕES ATÍPICAS DE EDUCAÇÃO",
          subfuncaoUmaDe({122, 128, 306, 781, 782, 783, 784, 785})},
     };
@@ -70,8 +75,8 @@ const CondicaoSql& filtroImpresso() {
     const Expressao modalidade = Campo(CampoDiario::Modalidade);
     static const CondicaoSql filtro =
         Todas({NaoComo(Campo(CampoDiario::Categoria), "3.3.90.47.12%"),
-               Todas({Compara(modalidade, "<>", Numero(71)), Compara(modalidade, "<>", Numero(73)),
-                      Compara(modalidade, "<>", Numero(74))})});
+               Todas({Compara(modalidade, Comparacao::Diferente, Numero(71)), Compara(modalidade, Comparacao::Diferente, Numero(73)),
+                      Compara(modalidade, Comparacao::Diferente, Numero(74))})});
     return filtro;
 }
 
@@ -79,12 +84,12 @@ const CondicaoSql& filtroImpresso() {
 
 CondicaoSql clausula(const CondicaoSql& conta, const LinhaQ3& linha, const std::string& dataFimSQL,
                      const CondicaoSql& cauda) {
-    return Todas({conta, AteData(dataFimSQL), Igual(Campo(CampoDiario::Funcao), Numero(12)), linha.subfuncoes, cauda});
+    return Todas({conta, AteData(dataFimSQL), Igual(funcao(), Numero(12)), linha.subfuncoes, cauda});
 }
 
 ClausulasQ3 clausulasDaLinha(const LinhaQ3& linha, const std::string& dataFimSQL,
                              const std::optional<CondicaoSql>& filtro) {
-    const CondicaoSql dotacao = TipoLancamento("<>", 34);
+    const CondicaoSql dotacao = TipoLancamento(Comparacao::Diferente, 34);
     std::vector<CondicaoSql> condicoesDespesa{vinculosEducacao(), dotacao};
     if (filtro) condicoesDespesa.push_back(*filtro);
     const CondicaoSql despesa = Todas(condicoesDespesa);

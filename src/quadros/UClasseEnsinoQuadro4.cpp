@@ -56,10 +56,10 @@ struct TiposDoBloco {
 };
 
 const TiposDoBloco& tiposDoBloco(int quadro) {
-    static const TiposDoBloco bancos{TipoLancamento("<=", 3),
-                                     Todas({TipoLancamento(">", 3), TipoLancamento("<", 33)})};
-    static const TiposDoBloco fontes{TipoLancamento("<", 2),
-                                     Todas({TipoLancamento(">=", 2), TipoLancamento("<", 33)})};
+    static const TiposDoBloco bancos{TipoLancamento(Comparacao::MenorOuIgual, 3),
+                                     Todas({TipoLancamento(Comparacao::Maior, 3), TipoLancamento(Comparacao::Menor, 33)})};
+    static const TiposDoBloco fontes{TipoLancamento(Comparacao::Menor, 2),
+                                     Todas({TipoLancamento(Comparacao::MaiorOuIgual, 2), TipoLancamento(Comparacao::Menor, 33)})};
     return quadro == 1 ? bancos : fontes;
 }
 

@@ -32,7 +32,7 @@ using namespace criterio;
 ConsultaDiario consultaSaldoInicio(const std::string& ano) {
     return {&forma::Total(), &soma::SaldoDevedor(), "SALDO",
             Todas({Como(Balco(), "89211%"), Igual(Campo(CampoDiario::Cdfuncao), Numero(12)),
-                   AteData("'31.01." + ano + "'"), TipoLancamento("<=", 3),
+                   AteData("'31.01." + ano + "'"), TipoLancamento(Comparacao::MenorOuIgual, 3),
                    AlgumPrefixo(Vingrupo(), {"250", "251", "252", "253"})})};
 }
 

@@ -31,7 +31,7 @@ const char* const kFiltroTotalReceitas = " (SEQ = 0050) ";
 // posting's), movement kinds only.
 ConsultaDiario consultaRepasses(const std::string& dataFimSQL) {
     return {&forma::TotalComConta(), &soma::CreditosMenosDebitos(), "ENTRADAS",
-            Todas({Como(Balco(), "8991102%"), Todas({TipoLancamento(">", 3), TipoLancamento("<", 33)}),
+            Todas({Como(Balco(), "8991102%"), Todas({TipoLancamento(Comparacao::Maior, 3), TipoLancamento(Comparacao::Menor, 33)}),
                    AteData(dataFimSQL), Como(Coalesce({Campo(CampoDiario::VinculoConta), Vingrupo()}), "2%"),
                    Em(Fongrupo(), {"01"})})};
 }

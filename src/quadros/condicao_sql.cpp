@@ -1,15 +1,20 @@
 #include "quadros/condicao_sql.h"
 
-#include <algorithm>
+#include <stdexcept>
 
 #include "base/errors.h"
+#include "base/overloaded.h"
 #include "quadros/literal_texto.h"
-#include "quadros/motor/retrato_diario.h"
-#include "quadros/motor/semantica_sql.h"
 
 namespace vestrana {
 
 namespace {
+
+std::string lista(const std::vector<Expressao>& partes) {
+    std::string texto;
+    for (const auto& parte : partes) texto += (texto.empty() ? "" : ", ") + parte.sql();
+    return texto;
+}
 
 std::string junta(const std::vector<CondicaoSql>& partes, const char* operador) {
     std::string sql;
@@ -17,223 +22,140 @@ std::string junta(const std::vector<CondicaoSql>& partes, const char* operador) 
     return "(" + sql + ")";
 }
 
-Logico nao(Logico valor) {
-    if (valor == Logico::Desconhecido) return valor;
-    return valor == Logico::Verdadeiro ? Logico::Falso : Logico::Verdadeiro;
-}
-
-Logico logico(bool valor) { return valor ? Logico::Verdadeiro : Logico::Falso; }
-
-bool verifica(const std::string& operador, int comparacao) {
-    if (operador == "=") return comparacao == 0;
-    if (operador == "<>") return comparacao != 0;
-    if (operador == "<") return comparacao < 0;
-    if (operador == "<=") return comparacao <= 0;
-    if (operador == ">") return comparacao > 0;
-    return comparacao >= 0;
-}
-
-// AND stops at the first false part and OR at the first true one, left to
-// right as the engine does; short of that, an unknown part leaves the whole
-// unknown.
-Logico avaliaGrupo(const std::vector<CondicaoSql>& partes, Logico decisivo, const RetratoDiario& retrato,
-                   const LinhaRetrato& linha) {
-    Logico resultado = nao(decisivo);
-    for (const auto& parte : partes) {
-        const Logico valor = parte.avalia(retrato, linha);
-        if (valor == decisivo) return valor;
-        if (valor == Logico::Desconhecido) resultado = valor;
+const char* textoDoOperador(Comparacao operador) {
+    switch (operador) {
+        case Comparacao::Igual: return "=";
+        case Comparacao::Diferente: return "<>";
+        case Comparacao::Menor: return "<";
+        case Comparacao::MenorOuIgual: return "<=";
+        case Comparacao::Maior: return ">";
+        case Comparacao::MaiorOuIgual: return ">=";
     }
-    return resultado;
+    return "=";
 }
 
-CondicaoSql folha(CondicaoSql::Tipo tipo, Expressao esquerda) {
-    CondicaoSql c;
-    c.tipo = tipo;
-    c.esquerda = std::move(esquerda);
-    return c;
-}
-
-CondicaoSql grupo(CondicaoSql::Tipo tipo, std::vector<CondicaoSql> partes) {
+std::vector<CondicaoSql> exigePartes(std::vector<CondicaoSql> partes) {
     if (partes.empty()) throw std::logic_error("Condição sem partes");
-    CondicaoSql c;
-    c.tipo = tipo;
-    c.partes = std::move(partes);
-    return c;
+    return partes;
 }
 
 }  // namespace
 
 std::string Expressao::sql() const {
-    switch (tipo) {
-        case Tipo::Campo: return TextoSql(campo);
-        case Tipo::Texto: return LiteralTexto(texto);
-        case Tipo::Numero: return std::to_string(numero);
-        case Tipo::Coalesce: {
-            std::string lista;
-            for (const auto& parte : partes) lista += (lista.empty() ? "" : ", ") + parte.sql();
-            return "COALESCE(" + lista + ")";
-        }
-    }
-    return {};
+    return std::visit(
+        Overloaded{
+            [](const valor_sql::Campo& c) { return TextoSql(c.campo); },
+            [](const valor_sql::Texto& t) { return LiteralTexto(t.texto); },
+            [](const valor_sql::Numero& n) { return std::to_string(n.numero); },
+            [](const valor_sql::PrimeiroNaoNulo& p) { return "COALESCE(" + lista(p.partes) + ")"; },
+            [](const valor_sql::NumeroDoCodigo& n) {
+                const std::string codigo = "TRIM(" + n.parte.front().sql() + ")";
+                return "CASE WHEN " + codigo + " SIMILAR TO '[0-9]{1,18}' THEN CAST(" + codigo +
+                       " AS BIGINT) END";
+            },
+        },
+        no);
 }
 
-Variant Expressao::avalia(const LinhaRetrato& linha) const {
-    switch (tipo) {
-        case Tipo::Campo: return linha[campo];
-        case Tipo::Texto: return Variant(texto);
-        case Tipo::Numero: return Variant(numero);
-        case Tipo::Coalesce:
-            for (const auto& parte : partes)
-                if (Variant valor = parte.avalia(linha); !valor.isNull()) return valor;
-            return Variant();
-    }
-    return Variant();
-}
-
-Expressao Campo(CampoDiario campo) {
-    Expressao e;
-    e.tipo = Expressao::Tipo::Campo;
-    e.campo = campo;
-    return e;
-}
-
-Expressao Texto(std::string texto) {
-    Expressao e;
-    e.tipo = Expressao::Tipo::Texto;
-    e.texto = std::move(texto);
-    return e;
-}
-
-Expressao Numero(long long numero) {
-    Expressao e;
-    e.tipo = Expressao::Tipo::Numero;
-    e.numero = numero;
-    return e;
-}
-
-Expressao Coalesce(std::vector<Expressao> partes) {
-    Expressao e;
-    e.tipo = Expressao::Tipo::Coalesce;
-    e.partes = std::move(partes);
-    return e;
-}
+Expressao Campo(CampoDiario campo) { return valor_sql::Campo{campo}; }
+Expressao Texto(std::string texto) { return valor_sql::Texto{std::move(texto)}; }
+Expressao Numero(long long numero) { return valor_sql::Numero{numero}; }
+Expressao Coalesce(std::vector<Expressao> partes) { return valor_sql::PrimeiroNaoNulo{std::move(partes)}; }
+Expressao NumeroDoCodigo(Expressao codigo) { return valor_sql::NumeroDoCodigo{{std::move(codigo)}}; }
 
 std::string CondicaoSql::sql() const {
-    switch (tipo) {
-        case Tipo::Como: return "(" + esquerda.sql() + " LIKE " + LiteralTexto(operador) + ")";
-        case Tipo::NaoComo: return "(" + esquerda.sql() + " NOT LIKE " + LiteralTexto(operador) + ")";
-        case Tipo::Compara: return "(" + esquerda.sql() + " " + operador + " " + direita.sql() + ")";
-        case Tipo::Em: {
-            std::string lista;
-            for (const auto& valor : valores) lista += (lista.empty() ? "" : ",") + LiteralTexto(valor);
-            return "(" + esquerda.sql() + " IN (" + lista + "))";
-        }
-        case Tipo::Todas: return junta(partes, " AND ");
-        case Tipo::Alguma: return junta(partes, " OR ");
-        case Tipo::Nao: return "(NOT " + partes.front().sql() + ")";
-        case Tipo::AteData: return "(P.DATAE <= " + data.toSqlLiteral() + ")";
-    }
-    return {};
-}
-
-Logico CondicaoSql::avalia(const RetratoDiario& retrato, const LinhaRetrato& linha) const {
-    switch (tipo) {
-        case Tipo::Como:
-        case Tipo::NaoComo: {
-            const Variant valor = esquerda.avalia(linha);
-            if (valor.isNull()) return Logico::Desconhecido;
-            const bool casa = CasaComoSql(valor.asString(), operador);
-            return logico(tipo == Tipo::Como ? casa : !casa);
-        }
-        case Tipo::Compara: {
-            const Variant a = esquerda.avalia(linha);
-            const Variant b = direita.avalia(linha);
-            if (a.isNull() || b.isNull()) return Logico::Desconhecido;
-            return logico(verifica(operador, ComparaValoresSql(a, b)));
-        }
-        case Tipo::Em: {
-            const Variant valor = esquerda.avalia(linha);
-            if (valor.isNull()) return Logico::Desconhecido;
-            return logico(std::any_of(valores.begin(), valores.end(), [&](const std::string& v) {
-                return ComparaValoresSql(valor, Variant(v)) == 0;
-            }));
-        }
-        case Tipo::Todas: return avaliaGrupo(partes, Logico::Falso, retrato, linha);
-        case Tipo::Alguma: return avaliaGrupo(partes, Logico::Verdadeiro, retrato, linha);
-        case Tipo::Nao: return nao(partes.front().avalia(retrato, linha));
-        case Tipo::AteData: return logico(retrato.dentroDoCorte(linha, data));
-    }
-    return Logico::Desconhecido;
+    return std::visit(
+        Overloaded{
+            [](const condicao_sql::Semelhanca& s) {
+                return "(" + s.valor.sql() + (s.negada ? " NOT LIKE " : " LIKE ") + LiteralTexto(s.padrao) + ")";
+            },
+            [](const condicao_sql::Comparacao& c) {
+                return "(" + c.esquerda.sql() + " " + textoDoOperador(c.operador) + " " + c.direita.sql() + ")";
+            },
+            [](const condicao_sql::Pertinencia& p) {
+                std::string valores;
+                for (const auto& v : p.valores) valores += (valores.empty() ? "" : ",") + LiteralTexto(v);
+                return "(" + p.valor.sql() + " IN (" + valores + "))";
+            },
+            [](const condicao_sql::Conjuncao& c) { return junta(c.partes, " AND "); },
+            [](const condicao_sql::Disjuncao& d) { return junta(d.partes, " OR "); },
+            [](const condicao_sql::Negacao& n) { return "(NOT " + n.parte.front().sql() + ")"; },
+            [](const condicao_sql::Corte& c) { return "(P.DATAE <= " + c.data.toSqlLiteral() + ")"; },
+        },
+        no);
 }
 
 void CondicaoSql::acrescentaCortes(std::vector<Date>& cortes) const {
-    if (tipo == Tipo::AteData) cortes.push_back(data);
-    for (const auto& parte : partes) parte.acrescentaCortes(cortes);
+    const auto partes = [&cortes](const std::vector<CondicaoSql>& lista) {
+        for (const auto& parte : lista) parte.acrescentaCortes(cortes);
+    };
+    std::visit(Overloaded{
+                   [&](const condicao_sql::Corte& c) { cortes.push_back(c.data); },
+                   [&](const condicao_sql::Conjuncao& c) { partes(c.partes); },
+                   [&](const condicao_sql::Disjuncao& d) { partes(d.partes); },
+                   [&](const condicao_sql::Negacao& n) { partes(n.parte); },
+                   [](const auto&) {},
+               },
+               no);
 }
 
 std::optional<std::vector<std::string>> CondicaoSql::padroesDeConta() const {
-    switch (tipo) {
-        case Tipo::Como:
-            if (esquerda.tipo == Expressao::Tipo::Campo && esquerda.campo == CampoDiario::Balco)
-                return std::vector<std::string>{operador};
-            return std::nullopt;
-        case Tipo::Todas:
+    using Padroes = std::optional<std::vector<std::string>>;
+    return std::visit(
+        Overloaded{
+            [](const condicao_sql::Semelhanca& s) -> Padroes {
+                const auto* campo = std::get_if<valor_sql::Campo>(&s.valor.no);
+                if (s.negada || !campo || campo->campo != CampoDiario::Balco) return std::nullopt;
+                return std::vector<std::string>{s.padrao};
+            },
             // One conjunct that requires accounts is enough.
-            for (const auto& parte : partes)
-                if (auto padroes = parte.padroesDeConta()) return padroes;
-            return std::nullopt;
-        case Tipo::Alguma: {
+            [](const condicao_sql::Conjuncao& c) -> Padroes {
+                for (const auto& parte : c.partes)
+                    if (auto padroes = parte.padroesDeConta()) return padroes;
+                return std::nullopt;
+            },
             // Every alternative must require accounts.
-            std::vector<std::string> todos;
-            for (const auto& parte : partes) {
-                const auto padroes = parte.padroesDeConta();
-                if (!padroes) return std::nullopt;
-                todos.insert(todos.end(), padroes->begin(), padroes->end());
-            }
-            return todos;
-        }
-        default: return std::nullopt;
-    }
+            [](const condicao_sql::Disjuncao& d) -> Padroes {
+                std::vector<std::string> todos;
+                for (const auto& parte : d.partes) {
+                    const auto padroes = parte.padroesDeConta();
+                    if (!padroes) return std::nullopt;
+                    todos.insert(todos.end(), padroes->begin(), padroes->end());
+                }
+                return todos;
+            },
+            [](const auto&) -> Padroes { return std::nullopt; },
+        },
+        no);
 }
 
 CondicaoSql Como(Expressao expressao, std::string padrao) {
-    CondicaoSql c = folha(CondicaoSql::Tipo::Como, std::move(expressao));
-    c.operador = std::move(padrao);
-    return c;
+    return condicao_sql::Semelhanca{std::move(expressao), std::move(padrao), false};
 }
 
 CondicaoSql NaoComo(Expressao expressao, std::string padrao) {
-    CondicaoSql c = folha(CondicaoSql::Tipo::NaoComo, std::move(expressao));
-    c.operador = std::move(padrao);
-    return c;
+    return condicao_sql::Semelhanca{std::move(expressao), std::move(padrao), true};
 }
 
-CondicaoSql Compara(Expressao esquerda, std::string operador, Expressao direita) {
-    static const char* const validos[] = {"=", "<>", "<", "<=", ">", ">="};
-    if (std::find(std::begin(validos), std::end(validos), operador) == std::end(validos))
-        throw std::logic_error("Operador de comparação inválido: " + operador);
-    CondicaoSql c = folha(CondicaoSql::Tipo::Compara, std::move(esquerda));
-    c.operador = std::move(operador);
-    c.direita = std::move(direita);
-    return c;
+CondicaoSql Compara(Expressao esquerda, Comparacao operador, Expressao direita) {
+    return condicao_sql::Comparacao{std::move(esquerda), operador, std::move(direita)};
 }
 
-CondicaoSql Igual(Expressao esquerda, Expressao direita) { return Compara(std::move(esquerda), "=", std::move(direita)); }
+CondicaoSql Igual(Expressao esquerda, Expressao direita) {
+    return Compara(std::move(esquerda), Comparacao::Igual, std::move(direita));
+}
 
 CondicaoSql Em(Expressao expressao, std::vector<std::string> valores) {
-    CondicaoSql c = folha(CondicaoSql::Tipo::Em, std::move(expressao));
-    c.valores = std::move(valores);
-    return c;
+    return condicao_sql::Pertinencia{std::move(expressao), std::move(valores)};
 }
 
-CondicaoSql Todas(std::vector<CondicaoSql> condicoes) { return grupo(CondicaoSql::Tipo::Todas, std::move(condicoes)); }
+CondicaoSql Todas(std::vector<CondicaoSql> condicoes) { return condicao_sql::Conjuncao{exigePartes(std::move(condicoes))}; }
 
-CondicaoSql Alguma(std::vector<CondicaoSql> condicoes) {
-    return grupo(CondicaoSql::Tipo::Alguma, std::move(condicoes));
-}
+CondicaoSql Alguma(std::vector<CondicaoSql> condicoes) { return condicao_sql::Disjuncao{exigePartes(std::move(condicoes))}; }
 
-CondicaoSql Nao(CondicaoSql condicao) { return grupo(CondicaoSql::Tipo::Nao, {std::move(condicao)}); }
+CondicaoSql Nao(CondicaoSql condicao) { return condicao_sql::Negacao{{std::move(condicao)}}; }
+
+CondicaoSql AteData(const Date& data) { return condicao_sql::Corte{data}; }
 
 CondicaoSql AteData(const std::string& literalSql) {
     // "'dd.mm.yyyy'", as RunParameters keeps it.
@@ -243,10 +165,7 @@ CondicaoSql AteData(const std::string& literalSql) {
                                           literalSql.substr(7, 4))
                             : std::nullopt;
     if (!data) throw AppError("Data final inválida: " + literalSql);
-    CondicaoSql c;
-    c.tipo = CondicaoSql::Tipo::AteData;
-    c.data = *data;
-    return c;
+    return AteData(*data);
 }
 
 CondicaoSql AlgumPadrao(Expressao expressao, const std::vector<std::string>& padroes) {
@@ -261,7 +180,7 @@ CondicaoSql AlgumPrefixo(Expressao expressao, const std::vector<std::string>& pr
     return AlgumPadrao(std::move(expressao), padroes);
 }
 
-CondicaoSql TipoLancamento(const std::string& operador, long long limite) {
+CondicaoSql TipoLancamento(Comparacao operador, long long limite) {
     return Compara(Campo(CampoDiario::Ie), operador, Numero(limite));
 }
 

@@ -13,10 +13,14 @@ namespace vestrana {
 // How a statement sums the selected postings.
 struct SomaDiario {
     enum class Lado { DebitosMenosCreditos, CreditosMenosDebitos, Debitos, Creditos };
+    // What a side without any (non-null) amount makes of the sum:
+    // - Nulo: SUM(P.DEBIT)-SUM(P.CREDI), null;
+    // - ZeroPorLado: COALESCE(SUM(P.DEBIT),0)-COALESCE(SUM(P.CREDI),0), that side 0;
+    // - ZeroNoTotal: COALESCE(SUM(P.DEBIT)-SUM(P.CREDI),0), the whole 0.
+    enum class SemValor { Nulo, ZeroPorLado, ZeroNoTotal };
     std::string sql;
     Lado lado;
-    // COALESCE(..., 0): a selection without postings reads 0; otherwise null.
-    bool zeroSemLancamentos;
+    SemValor semValor;
 };
 
 // A listed (and grouped) column: its name in the result and its value.

@@ -96,39 +96,41 @@ namespace vestrana::soma {
 
 const SomaDiario& PrevisaoReceita() {
     static const SomaDiario s{"CAST(SUM(P.DEBIT)-SUM(P.CREDI) AS NUMERIC(14,2))", SomaDiario::Lado::DebitosMenosCreditos,
-                              false};
+                              SomaDiario::SemValor::Nulo};
     return s;
 }
 
 const SomaDiario& ArrecadacaoReceita() {
     static const SomaDiario s{"CAST(SUM(P.CREDI)-SUM(P.DEBIT) AS NUMERIC(14,2))", SomaDiario::Lado::CreditosMenosDebitos,
-                              false};
+                              SomaDiario::SemValor::Nulo};
     return s;
 }
 
 const SomaDiario& DebitosMenosCreditos() {
-    static const SomaDiario s{sql::kDebitosMenosCreditos, SomaDiario::Lado::DebitosMenosCreditos, true};
+    static const SomaDiario s{sql::kDebitosMenosCreditos, SomaDiario::Lado::DebitosMenosCreditos, SomaDiario::SemValor::ZeroPorLado};
     return s;
 }
 
 const SomaDiario& CreditosMenosDebitos() {
-    static const SomaDiario s{sql::kCreditosMenosDebitos, SomaDiario::Lado::CreditosMenosDebitos, true};
+    static const SomaDiario s{sql::kCreditosMenosDebitos, SomaDiario::Lado::CreditosMenosDebitos, SomaDiario::SemValor::ZeroPorLado};
     return s;
 }
 
 const SomaDiario& Debitos() {
-    static const SomaDiario s{"CAST(COALESCE(SUM(P.DEBIT),0) AS NUMERIC(14,2))", SomaDiario::Lado::Debitos, true};
+    static const SomaDiario s{"CAST(COALESCE(SUM(P.DEBIT),0) AS NUMERIC(14,2))", SomaDiario::Lado::Debitos,
+                              SomaDiario::SemValor::ZeroPorLado};
     return s;
 }
 
 const SomaDiario& Creditos() {
-    static const SomaDiario s{"CAST(COALESCE(SUM(P.CREDI),0) AS NUMERIC(14,2))", SomaDiario::Lado::Creditos, true};
+    static const SomaDiario s{"CAST(COALESCE(SUM(P.CREDI),0) AS NUMERIC(14,2))", SomaDiario::Lado::Creditos,
+                              SomaDiario::SemValor::ZeroPorLado};
     return s;
 }
 
 const SomaDiario& SaldoDevedor() {
     static const SomaDiario s{"CAST(COALESCE(SUM(P.DEBIT)-SUM(P.CREDI),0) AS NUMERIC(14,2))",
-                              SomaDiario::Lado::DebitosMenosCreditos, true};
+                              SomaDiario::Lado::DebitosMenosCreditos, SomaDiario::SemValor::ZeroNoTotal};
     return s;
 }
 

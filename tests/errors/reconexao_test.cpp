@@ -8,6 +8,7 @@
 #include "data/BaseDados.h"
 #include "errors/uAppException.h"
 #include "quadros/calcula_quadro.h"
+#include "quadros/motor/calculo.h"
 #include "support/scripted_ui.h"
 #include "support/server_database.h"
 
@@ -20,7 +21,7 @@ using ::testing::Not;
 Variant Acumulado(Tdm& dm, Ui& ui) {
     const QuadroDefinicao& quadro = BuscaQuadro("1");
     DataSetsDoQuadro dataSets(quadro.dataSets);
-    CalculaQuadro(quadro, dm.Conexao, ui, {{2026, 1, 1}, {2026, 2, 28}, 0, "2026"}, dataSets);
+    CalculaQuadro(quadro, Calculo(dm.Conexao), ui, {{2026, 1, 1}, {2026, 2, 28}, 0, "2026"}, dataSets);
     DataSet& q1 = dataSets["cdsQ1"];
     if (!q1.locate("QUADRO;RECEITA", {1, "171151"})) return Variant();
     return q1.value("ACUMULADO");

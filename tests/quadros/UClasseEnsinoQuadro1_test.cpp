@@ -20,7 +20,7 @@ class TEnsinoQ1Test : public ::testing::Test {
 protected:
     void gera(int divisor = 1, Date fim = test::kDataFimPadrao) {
         TEnsinoQ1::Parametros = {"2026", "'01.01.2026'", fim.toSqlLiteral(), divisor};
-        TEnsinoQ1::GeraQuadro(db.connection(), cds);
+        TEnsinoQ1::GeraQuadro(Calculo(db.connection()), cds);
     }
 
     // The row of a line (the title row, or the detail row of a code).
@@ -97,7 +97,7 @@ TEST_F(TEnsinoQ1Test, DeductionsLowerTheCollectionWhicheverSignTheyHave) {
         lancamentos.lanca({{"BALCO", kDeducaoFundeb}, {"CODRE", "11145111"}, {"CREDI", 999.00}});  // FUNDEB: block B only
         DataSet q1("cdsQ1");
         TEnsinoQ1::Parametros = {"2026", "'01.01.2026'", "'31.12.2026'", divisor};
-        TEnsinoQ1::GeraQuadro(local.connection(), q1);
+        TEnsinoQ1::GeraQuadro(Calculo(local.connection()), q1);
         const double esperado = divisor == 1 ? 9850.00 : 9.85;
         const std::vector<Row> vistas = test::RowsWith(test::RowsOf(q1), {{"SEQ", 4}});
         for (const Row& r : vistas)

@@ -44,13 +44,13 @@ protected:
     std::vector<Row> gera(int divisor = 1) {
         parametros(divisor);
         if (cds.active()) cds.emptyDataSet();
-        TEnsinoQ2::GeraQuadro(db.connection(), cds, "O");
+        TEnsinoQ2::GeraQuadro(Calculo(db.connection()), cds, "O");
         return test::RowsOf(cds);
     }
     std::vector<Row> geraComplementacao(int divisor = 1) {
         parametros(divisor);
         if (fundeb.active()) fundeb.emptyDataSet();
-        TEnsinoQ2::GeraQuadro2(db.connection(), fundeb);
+        TEnsinoQ2::GeraQuadro2(Calculo(db.connection()), fundeb);
         return test::RowsOf(fundeb);
     }
 

@@ -38,7 +38,7 @@ protected:
     std::vector<Row> gera(const std::string& origem, int divisor = 1) {
         TEnsinoQ3::Parametros = {"2026", "'01.01.2026'", test::kDataFimPadrao.toSqlLiteral(), divisor};
         DataSet cds{"cdsQ3"};
-        TEnsinoQ3::GeraQuadro(db.connection(), cds, origem);
+        TEnsinoQ3::GeraQuadro(Calculo(db.connection()), cds, origem);
         return test::RowsOf(cds);
     }
 

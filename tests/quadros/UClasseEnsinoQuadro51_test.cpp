@@ -53,7 +53,7 @@ protected:
                           const Date& fim = test::kDataFimPadrao) {
         TEnsinoQ51::Parametros = {"2026", "'01.01.2026'", fim.toSqlLiteral(), divisor};
         DataSet cds;
-        procedimento(db.connection(), cds);
+        procedimento(Calculo(db.connection()), cds);
         return test::RowsOf(cds);
     }
 
@@ -102,7 +102,7 @@ TEST_F(TEnsinoQ51Test, AnoDoExercicioInvalido) {
         TEnsinoQ51::Parametros = {ano, "'01.01.2026'", "'31.12.2026'", 1};
         DataSet cds;
         try {
-            TEnsinoQ51::GeraQuadroA(db.connection(), cds);
+            TEnsinoQ51::GeraQuadroA(Calculo(db.connection()), cds);
             ADD_FAILURE() << "accepted \"" << ano << "\"";
         } catch (const AppError& erro) {
             EXPECT_EQ(std::string(erro.what()), "Ano do exercício inválido: \"" + ano + "\"");
@@ -179,7 +179,7 @@ TEST_F(TEnsinoQ51Test, EntradaDoCatalogo) {
     EXPECT_EQ(quadro.titulo, "QUADRO 5.1 - DESPESAS COM RECURSOS DO FUNDEF");
     DataSetsDoQuadro dataSets(quadro.dataSets);
     quadro.defineParametros({"2026", "'01.01.2026'", test::kDataFimPadrao.toSqlLiteral(), 1});
-    quadro.gera(db.connection(), dataSets);
+    quadro.gera(Calculo(db.connection()), dataSets);
 
     EXPECT_EQ(dataSets.nomes(), (std::vector<std::string>{"cdsQ51A", "cdsQ51B", "cdsQ51C"}));
     EXPECT_EQ(dataSets["cdsQ51A"].recordCount(), 3);

@@ -58,7 +58,7 @@ protected:
     std::vector<Row> gera(void (*procedimento)(const Calculo&, DataSet&), int divisor = 1) {
         parametros(divisor);
         DataSet cds;
-        procedimento(db.connection(), cds);
+        procedimento(Calculo(db.connection()), cds);
         return test::RowsOf(cds);
     }
 
@@ -152,7 +152,7 @@ TEST_F(TEnsinoQ5Test, ResultadoDoFundeb) {
         lancamentos.lanca({{"BALCO", kPrevisaoDeducaoFundeb}, {"CODRE", "17115101"}, {"CREDI", 600.00}});
         parametros();
         DataSet cds;
-        TEnsinoQ5::GeraQuadroB(banco.connection(), cds);
+        TEnsinoQ5::GeraQuadroB(Calculo(banco.connection()), cds);
         const std::vector<Row> b = test::RowsOf(cds);
 
         ASSERT_EQ(b.size(), 3u);
@@ -275,7 +275,7 @@ TEST_F(TEnsinoQ5Test, SemLancamentosDoFundeb) {
             EXPECT_TRUE(r.at("DOTACAO_PER").isNull());
         }
     }
-    EXPECT_EQ(TEnsinoQ5::ARRECADADO_VAAT(db.connection()), Currency{});
+    EXPECT_EQ(TEnsinoQ5::ARRECADADO_VAAT(Calculo(db.connection())), Currency{});
 }
 
 // The VAAT complementation collected (principal plus yield), and its
@@ -290,7 +290,7 @@ TEST_F(TEnsinoQ5Test, ComplementacaoVAAT) {
     despesa("3.3.90.39.00", "361", "263", "002", 11.00);  // not a VAAT subfunction
 
     parametros();
-    EXPECT_EQ(TEnsinoQ5::ARRECADADO_VAAT(db.connection()).scaled, 10206500);
+    EXPECT_EQ(TEnsinoQ5::ARRECADADO_VAAT(Calculo(db.connection())).scaled, 10206500);
     const std::vector<Row> d = gera(TEnsinoQ5::GeraQuadroD);
     const std::vector<Row> e = gera(TEnsinoQ5::GeraQuadroE);
 
@@ -305,7 +305,7 @@ TEST_F(TEnsinoQ5Test, ComplementacaoVAAT) {
     EXPECT_EQ(e[0].at("LIQUIDADO_PER"), Variant(25.00));
 
     parametros(1000);
-    EXPECT_EQ(TEnsinoQ5::ARRECADADO_VAAT(db.connection()).scaled, 10200);
+    EXPECT_EQ(TEnsinoQ5::ARRECADADO_VAAT(Calculo(db.connection())).scaled, 10200);
 }
 
 // The catalogue entry fills the five datasets and the VAAT caption value.
@@ -316,7 +316,7 @@ TEST_F(TEnsinoQ5Test, EntradaDoCatalogo) {
     EXPECT_EQ(quadro.titulo, "QUADRO 5 - APLICAÇÕES COM RECURSOS DO FUNDEB");
     DataSetsDoQuadro dataSets(quadro.dataSets);
     quadro.defineParametros({"2026", "'01.01.2026'", test::kDataFimPadrao.toSqlLiteral(), 1});
-    quadro.gera(db.connection(), dataSets);
+    quadro.gera(Calculo(db.connection()), dataSets);
 
     EXPECT_EQ(dataSets.nomes(), (std::vector<std::string>{"cdsQ5A", "cdsQ5B", "cdsQ5C", "cdsQ5D", "cdsQ5E"}));
     EXPECT_EQ(dataSets["cdsQ5A"].recordCount(), 12);

@@ -64,7 +64,7 @@ protected:
     std::vector<Row> gera(void (*procedimento)(const Calculo&, DataSet&), int divisor = 1) {
         TEnsinoQ6::Parametros = {"2026", "'01.01.2026'", test::kDataFimPadrao.toSqlLiteral(), divisor};
         DataSet cds;
-        procedimento(db.connection(), cds);
+        procedimento(Calculo(db.connection()), cds);
         return test::RowsOf(cds);
     }
 

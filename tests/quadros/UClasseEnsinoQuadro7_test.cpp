@@ -60,7 +60,7 @@ protected:
 
     std::vector<Row> gera(DataSet& cds, int divisor = 1) {
         TEnsinoQ7::Parametros = {"2026", "'01.01.2026'", test::kDataFimPadrao.toSqlLiteral(), divisor};
-        TEnsinoQ7::GeraQuadro(db.connection(), cds);
+        TEnsinoQ7::GeraQuadro(Calculo(db.connection()), cds);
         return test::RowsOf(cds);
     }
 };

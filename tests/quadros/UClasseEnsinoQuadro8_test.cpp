@@ -54,7 +54,7 @@ protected:
     std::vector<LinhaQ7> gera(int divisor = 1) {
         TEnsinoQ8::Parametros = {"2026", "'01.01.2026'", "'31.03.2026'", divisor};
         DataSet cds;
-        TEnsinoQ8::GeraQuadro(db.connection(), cds);
+        TEnsinoQ8::GeraQuadro(Calculo(db.connection()), cds);
         std::vector<LinhaQ7> linhas;
         for (const Row& r : test::RowsOf(cds)) {
             EXPECT_EQ(r.at("QUADRO").asInt(), 0);

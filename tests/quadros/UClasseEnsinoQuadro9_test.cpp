@@ -55,7 +55,7 @@ protected:
     std::vector<Row> gera(void (*procedimento)(const Calculo&, DataSet&)) {
         TEnsinoQ9::Parametros = {"2026", "'01.01.2026'", test::kDataFimPadrao.toSqlLiteral(), 1};
         DataSet cds;
-        procedimento(db.connection(), cds);
+        procedimento(Calculo(db.connection()), cds);
         return test::RowsOf(cds);
     }
 
@@ -206,7 +206,7 @@ TEST_F(TEnsinoQ9Test, CatalogueFillsBothHalves) {
     for (int impressao = 0; impressao < 2; ++impressao) {
         for (const auto& nome : dataSets.nomes())
             if (dataSets[nome].active()) dataSets[nome].emptyDataSet();
-        quadro.gera(db.connection(), dataSets);
+        quadro.gera(Calculo(db.connection()), dataSets);
     }
 
     std::vector<int> seqs;

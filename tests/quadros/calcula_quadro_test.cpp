@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "quadros/UClasseEnsinoQuadro1.h"
+#include "quadros/motor/calculo.h"
 #include "support/journal_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/test_database.h"
@@ -17,7 +18,7 @@ using test::TestDatabase;
 
 std::string mensagemDoDiario(fb::Connection& conexao, const Date& fim) {
     try {
-        VerificaDiarioLancado(conexao, fim);
+        VerificaDiarioLancado(Calculo(conexao), fim);
         return "";
     } catch (const AppError& e) {
         return e.what();
@@ -65,7 +66,7 @@ TEST(CalculaQuadro, RunsQuadro1WithThePeriodAndUnitBehindTheWaitWindow) {
     ScriptedUi ui;
     const QuadroDefinicao& quadro = BuscaQuadro("1");
     DataSetsDoQuadro dataSets(quadro.dataSets);
-    CalculaQuadro(quadro, db.connection(), ui, {{2026, 1, 1}, {2026, 3, 31}, 1, "2026"}, dataSets);
+    CalculaQuadro(quadro, Calculo(db.connection()), ui, {{2026, 1, 1}, {2026, 3, 31}, 1, "2026"}, dataSets);
 
     EXPECT_EQ(TEnsinoQ1::Parametros.DataFimSQL, "'31.03.2026'");
     EXPECT_EQ(TEnsinoQ1::Parametros.DataIniSQL, "'01.01.2026'");
@@ -78,7 +79,7 @@ TEST(CalculaQuadro, RunsQuadro1WithThePeriodAndUnitBehindTheWaitWindow) {
     EXPECT_FALSE(ui.waitVisible());
 
     // A second print empties the datasets first.
-    CalculaQuadro(quadro, db.connection(), ui, {{2026, 1, 1}, {2026, 3, 31}, 0, "2026"}, dataSets);
+    CalculaQuadro(quadro, Calculo(db.connection()), ui, {{2026, 1, 1}, {2026, 3, 31}, 0, "2026"}, dataSets);
     EXPECT_EQ(q1.recordCount(), 14);
 }
 
@@ -87,7 +88,7 @@ TEST(CalculaQuadro, FailedJournalCheckClosesTheWaitWindowAndGeneratesNothing) {
     ScriptedUi ui;
     const QuadroDefinicao& quadro = BuscaQuadro("1");
     DataSetsDoQuadro dataSets(quadro.dataSets);
-    EXPECT_THROW(CalculaQuadro(quadro, db.connection(), ui, {{2026, 1, 1}, {2026, 3, 31}, 0, "2026"}, dataSets),
+    EXPECT_THROW(CalculaQuadro(quadro, Calculo(db.connection()), ui, {{2026, 1, 1}, {2026, 3, 31}, 0, "2026"}, dataSets),
                  AppError);
     EXPECT_FALSE(ui.waitVisible());
     EXPECT_FALSE(dataSets["cdsQ1"].active() && dataSets["cdsQ1"].recordCount() > 0);

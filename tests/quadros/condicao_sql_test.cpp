@@ -98,16 +98,16 @@ TEST_F(CondicaoSqlTest, ConditionsSelectTheSamePostingsInBothEngines) {
         Nao(Em(Fongrupo(), {"02"})),
         // A text compared with a number is converted to one.
         Igual(funcao, Numero(12)),
-        Todas({Compara(subfuncao, ">=", Numero(361)), Compara(subfuncao, "<=", Numero(368))}),
-        Compara(modalidade, "<>", Numero(71)),
+        Todas({Compara(subfuncao, Comparacao::MaiorOuIgual, Numero(361)), Compara(subfuncao, Comparacao::MenorOuIgual, Numero(368))}),
+        Compara(modalidade, Comparacao::Diferente, Numero(71)),
         // Three-valued logic: an unknown part decides nothing, NOT of unknown is unknown.
         Alguma({Como(Vingrupo(), "26%"), Como(Balco(), "5221%")}),
         Nao(Todas({Igual(Vingrupo(), Texto("263")), Igual(Vincodigo(), Texto("001"))})),
         Nao(Todas({Igual(Coalesce({Vingrupo(), Texto("")}), Texto("263")),
                    Igual(Coalesce({Vincodigo(), Texto("")}), Texto("001"))})),
         // Posting kinds and the date cut.
-        Todas({TipoLancamento(">", 3), TipoLancamento("<", 33)}),
-        TipoLancamento("<>", 34),
+        Todas({TipoLancamento(Comparacao::Maior, 3), TipoLancamento(Comparacao::Menor, 33)}),
+        TipoLancamento(Comparacao::Diferente, 34),
         AteData("'31.01.2026'"),
     };
     for (const CondicaoSql& where : casos) {
@@ -151,7 +151,7 @@ TEST_F(CondicaoSqlTest, NoPostingSumsToNullOrZeroAsTheStatementSays) {
 
 TEST(CondicaoSql, RendersTheStatementText) {
     const CondicaoSql where = Todas({Como(Balco(), "5211%"), Em(Fongrupo(), {"02", "05"}), AteData("'31.12.2026'"),
-                                     TipoLancamento("<=", 32), Nao(Igual(Coalesce({Vingrupo(), Texto("")}), Texto("263")))});
+                                     TipoLancamento(Comparacao::MenorOuIgual, 32), Nao(Igual(Coalesce({Vingrupo(), Texto("")}), Texto("263")))});
     EXPECT_EQ(where.sql(),
               "((P.BALCO LIKE '5211%') AND (P.FONGRUPO IN ('02','05')) AND (P.DATAE <= '31.12.2026') AND "
               "(P.IE <= 32) AND (NOT (COALESCE(P.VINGRUPO, '') = '263')))");

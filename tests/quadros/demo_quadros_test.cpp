@@ -7,6 +7,7 @@
 #include "base/display_mask.h"
 #include "demo/demo_database.h"
 #include "quadros/calcula_quadro.h"
+#include "quadros/motor/calculo.h"
 #include "support/dataset_rows.h"
 #include "support/scripted_ui.h"
 #include "support/test_database.h"
@@ -37,7 +38,7 @@ protected:
         const QuadroDefinicao& quadro = BuscaQuadro(numero);
         auto dataSets = std::make_unique<DataSetsDoQuadro>(quadro.dataSets);
         test::ScriptedUi ui;
-        CalculaQuadro(quadro, conexao, ui, {{2026, 1, 1}, {2026, 12, 31}, unidade, "2026"}, *dataSets);
+        CalculaQuadro(quadro, Calculo(conexao), ui, {{2026, 1, 1}, {2026, 12, 31}, unidade, "2026"}, *dataSets);
         return dataSets;
     }
 

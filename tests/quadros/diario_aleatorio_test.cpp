@@ -12,7 +12,9 @@
 
 #include "quadros/calcula_quadro.h"
 #include "quadros/catalogo_quadros.h"
+#include "quadros/motor/calculo.h"
 #include "support/dataset_rows.h"
+#include "support/esquema_suite.h"
 #include "support/test_database.h"
 
 namespace vestrana {
@@ -29,7 +31,7 @@ protected:
         const QuadroDefinicao& quadro = BuscaQuadro(numero);
         auto dataSets = std::make_unique<DataSetsDoQuadro>(quadro.dataSets);
         quadro.defineParametros(ParametrosDoPeriodo({{2026, 1, 1}, fim, unidade, test::kExercicioDiarioAleatorio}));
-        quadro.gera(db.connection(), *dataSets);
+        quadro.gera(Calculo(db.connection()), *dataSets);
         return dataSets;
     }
 
@@ -111,7 +113,7 @@ TEST_P(DiarioAleatorioTest, JournalHoldsTheCasesTheComparisonNeeds) {
         {"cents", "SELECT COUNT(*) FROM CONDIA_TCE WHERE MOD(CAST(DEBIT * 100 AS BIGINT), 100) <> 0"},
         {"code without group", "SELECT COUNT(*) FROM CONDIA_TCE WHERE VINCODIGO IS NOT NULL AND VINGRUPO IS NULL"},
         {"group without code", "SELECT COUNT(*) FROM CONDIA_TCE WHERE VINGRUPO IS NOT NULL AND VINCODIGO IS NULL"},
-        {"binding group one character short", "SELECT COUNT(*) FROM CONDIA_TCE WHERE CHAR_LENGTH(VINGRUPO) < 3"},
+        {"binding group one character short", "SELECT COUNT(*) FROM CONDIA_TCE WHERE CHAR_LENGTH(TRIM(VINGRUPO)) < 3"},
         {"account next to a clause's",
          "SELECT COUNT(*) FROM CONDIA_TCE WHERE BALCO IN ('521120102', '621310101', '621310200', '5211', "
          "'522130100', '62213040', '622130401', '111110201', '821110101', '89911020', '8921', '892120000')"},
@@ -153,8 +155,13 @@ TEST_P(DiarioAleatorioTest, JournalHoldsTheCasesTheComparisonNeeds) {
         {"subfunction of the budget line", despesas + "P.CDSUBFUNCAO IS NULL AND D.SUBFUNCAO IS NOT NULL"},
         {"subfunction of the former programme",
          despesas + "P.CDSUBFUNCAO IS NULL AND D.SUBFUNCAO IS NULL AND E.CFPRO_ANT IS NOT NULL"},
-        {"short former programme behind the posting's subfunction",
-         despesas + "P.CDSUBFUNCAO IS NOT NULL AND E.CFPRO_ANT IN ('12', '1')"},
+        {"short former programme behind the subfunction",
+         despesas + "P.CDSUBFUNCAO IS NULL AND D.SUBFUNCAO IS NULL AND E.CFPRO_ANT IN ('12', '1')"},
+        {"function that is no number", "SELECT COUNT(*) FROM CONDIA_TCE WHERE CDFUNCAO IN ('', '1A')"},
+        {"commitment of its own",
+         "SELECT COUNT(*) FROM (SELECT PKEMP FROM CONDIA_TCE WHERE PKEMP > 24 GROUP BY PKEMP HAVING COUNT(*) = 1)"},
+        {"FUNDEB source with a trailing blank",
+         "SELECT COUNT(*) FROM CONDIA_TCE WHERE FONGRUPO = '02' AND FONGRUPO NOT LIKE '02'"},
         {"expense with education function", despesas + "COALESCE(P.CDFUNCAO, D.FUNCAO) = '12'"},
         {"accented names",
          "SELECT COUNT(*) FROM FONGRUPO WHERE FONGRUPODESC CONTAINING 'ç' OR FONGRUPODESC CONTAINING 'ã'"},
@@ -178,6 +185,11 @@ TEST_P(DiarioAleatorioTest, JournalHoldsTheCasesTheComparisonNeeds) {
         for (const char* coluna : colunas)
             casos.push_back({std::string(tabela) + "." + coluna + " null",
                              std::string("SELECT COUNT(*) FROM ") + tabela + " WHERE " + coluna + " IS NULL"});
+    // The suite's schema lets a posting lack even these.
+    if (test::NoEsquemaDaSuite())
+        for (const char* coluna : {"DATAE", "BALCO", "IE", "DEBIT", "CREDI"})
+            casos.push_back({std::string("CONDIA_TCE.") + coluna + " null",
+                             std::string("SELECT COUNT(*) FROM CONDIA_TCE WHERE ") + coluna + " IS NULL"});
     for (int modalidade : {71, 73, 74, 90, 91})
         casos.push_back({"modality " + std::to_string(modalidade),
                          "SELECT COUNT(*) FROM DESDIS WHERE MODALIDADE = " + std::to_string(modalidade)});

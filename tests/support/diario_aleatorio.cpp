@@ -98,11 +98,12 @@ const Lista kCodigosVinculo{"001", "002", "003", "004", "702", "703", "000", "01
 const Lista kCodigosVinculoVizinhos{"00", "0", "005", "030", "1"};
 const Lista kCodigos = junta({&kCodigosVinculo, &kCodigosVinculoVizinhos});
 
-// Functions and subfunctions: digit strings only (they are compared with numbers).
-const Lista kFuncoes{"12", "12", "12", "10", "04", "28", "1", "2", "13"};
+// Functions and subfunctions, compared with numbers by the statements: digit
+// strings mostly, and now and then a text that is no number.
+const Lista kFuncoes{"12", "12", "12", "10", "04", "28", "1", "2", "13", "", "1A"};
 const Lista kSubfuncoesEnsino{"361", "362", "363", "364", "365", "366", "367", "368",
                               "122", "128", "306", "781", "782", "783", "784", "785"};
-const Lista kSubfuncoesVizinhas{"360", "369", "121", "123", "780", "786", "36", "3", "999", "001"};
+const Lista kSubfuncoesVizinhas{"360", "369", "121", "123", "780", "786", "36", "3", "999", "001", "", "36A", " 36"};
 const Lista kSubfuncoes = junta({&kSubfuncoesEnsino, &kSubfuncoesVizinhas});
 
 // Former functional programmes: function in characters 1-2, subfunction in 4-6.
@@ -136,8 +137,8 @@ const int kTiposNaFronteira[] = {0, 1, 2, 3, 4, 32, 33, 34, 35, 40};
 
 // Days on and just after the end dates and Quadro 5.1's cut, and the day
 // before the exercise (no clause has a start date).
-const Date kDatasNaFronteira[] = {{2026, 1, 31}, {2026, 2, 1},   {2026, 3, 31}, {2026, 4, 1},  {2026, 6, 30},
-                                  {2026, 7, 1},  {2026, 12, 31}, {2027, 1, 1},  {2025, 12, 31}};
+const Date kDatasNaFronteira[] = {{2026, 1, 31}, {2026, 2, 1},   {2026, 3, 31}, {2026, 4, 1},  {2026, 9, 30},
+                                  {2026, 10, 1},  {2026, 12, 31}, {2027, 1, 1},  {2025, 12, 31}};
 
 // Names with the letters the WIN1252 database stores for UTF-8 text.
 const Lista kNomes{"Transferências do FUNDEB",
@@ -173,6 +174,8 @@ const int kEmpenhoSemClassificacao = 3;
 const int kEmpenhoSoAnterior = 4;  // former category and programme only
 const int kEmpenhos = 24;
 const int kContasBancarias = 10;
+// The first drawn posting of the shapes with nulls (after those at the cuts).
+const std::size_t kPrimeiraFormaNula = 10;
 
 // ---------------------------------------------------------------------------
 // Profiles of posting: the values each kind of line of the layouts reads.
@@ -401,6 +404,9 @@ struct Lancamento {  // CONDIA_TCE
     std::string conta;
     int tipo = 10;
     Currency debito, credito;
+    // Null where the suite's schema allows it (a posting without a date,
+    // account, kind or amount); elsewhere the drawn value stands.
+    bool semData = false, semConta = false, semTipo = false, semDebito = false, semCredito = false;
     Variant receita, fonte, grupo, codigo, unidade, contaBancaria, categoria, funcao, subfuncao, ficha, empenho;
 };
 
@@ -560,8 +566,30 @@ private:
             l.contaBancaria = kContaInexistente;
         // Expenses mostly, other postings now and then, carry a budget classification.
         if (sorteio_.chance(perfil.subfuncoes.empty() ? 12 : 92)) classifica(l, perfil);
+        comBrancos(l);
+        l.semData = sorteio_.chance(2);
+        l.semConta = sorteio_.chance(1);
+        l.semTipo = sorteio_.chance(1);
+        l.semDebito = sorteio_.chance(3);
+        l.semCredito = sorteio_.chance(3);
         formaInicial(l, ordem);
         return l;
+    }
+
+    // Codes with a trailing blank now and then, where the column has room:
+    // the database compares them as the bare code, LIKE does not.
+    void comBrancos(Lancamento& l) {
+        const auto talvezComBranco = [this](Variant& codigo, std::size_t comprimento) {
+            if (codigo.isNull() || codigo.asString().size() >= comprimento || !sorteio_.chance(6)) return;
+            codigo = codigo.asString() + " ";
+        };
+        talvezComBranco(l.receita, 13);
+        talvezComBranco(l.fonte, 3);
+        talvezComBranco(l.grupo, 3);
+        talvezComBranco(l.codigo, 3);
+        talvezComBranco(l.categoria, 13);
+        talvezComBranco(l.funcao, 2);
+        talvezComBranco(l.subfuncao, 3);
     }
 
     // The first drawn postings take the shapes a draw could miss: the days
@@ -578,6 +606,18 @@ private:
         }
         if (ordem == 2) l.grupo = "26";  // '263' one character short
         if (ordem == 3) l.receita = kReceitaVizinhaVAAF;
+        // Then one posting without each value the suite's schema may leave
+        // null, a FUNDEB source with a trailing blank, and codes that are no
+        // number.
+        l.semData = l.semData || ordem == kPrimeiraFormaNula;
+        l.semConta = l.semConta || ordem == kPrimeiraFormaNula + 1;
+        l.semTipo = l.semTipo || ordem == kPrimeiraFormaNula + 2;
+        l.semDebito = l.semDebito || ordem == kPrimeiraFormaNula + 3;
+        l.semCredito = l.semCredito || ordem == kPrimeiraFormaNula + 4;
+        if (ordem == kPrimeiraFormaNula + 5) l.fonte = "02 ";
+        // And classification codes that are no number.
+        if (ordem == kPrimeiraFormaNula + 6) l.funcao = "1A";
+        if (ordem == kPrimeiraFormaNula + 7) l.subfuncao = "";
     }
 
     int tipoSorteado(const Perfil& perfil) {
@@ -601,19 +641,20 @@ private:
 
     // The posting's own classification in about half the cases; else what
     // its budget line and commitment give, through the COALESCE branches.
+    // A third of them have a commitment of their own, as a municipality's
+    // journal has about one for every few expense postings.
     void classifica(Lancamento& l, const Perfil& perfil) {
         l.ficha = referencia(kFichas, kFichaInexistente);
         l.empenho = referencia(kEmpenhos, kEmpenhoInexistente);
+        if (sorteio_.chance(35)) {
+            empenhos_.push_back(novoEmpenho(static_cast<int>(empenhos_.size()) + 1));
+            l.empenho = empenhos_.back().pkemp;
+        }
         if (sorteio_.chance(45)) l.funcao = sorteio_.coluna({"12"}, kFuncoes, 2);
         if (sorteio_.chance(45))
             l.subfuncao =
                 sorteio_.coluna(perfil.subfuncoes.empty() ? kSubfuncoesEnsino : perfil.subfuncoes, kSubfuncoes, 3);
         if (sorteio_.chance(45)) l.categoria = sorteio_.coluna(kCategoriasCriterios, kCategorias, 13);
-        // A short former programme gives an empty subfunction, which fails
-        // the comparison with a number: the posting names its own. The budget
-        // line's would not do: where a clause's condition on D.MODALIDADE
-        // rejects the line, the engine also compares as if it were missing.
-        if (l.subfuncao.isNull() && programaSemSubfuncao(l)) l.subfuncao = sorteio_.de(kSubfuncoesEnsino);
     }
 
     Variant referencia(int quantas, int inexistente) {
@@ -621,13 +662,6 @@ private:
         if (r < 70) return sorteio_.inteiro(1, quantas);
         if (r < 80) return inexistente;
         return Variant();
-    }
-
-    // SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3) is "".
-    bool programaSemSubfuncao(const Lancamento& l) const {
-        if (l.empenho.isNull() || l.empenho.asInt() < 1 || l.empenho.asInt() > kEmpenhos) return false;
-        const Variant& programa = empenhos_[static_cast<std::size_t>(l.empenho.asInt() - 1)].programaAnterior;
-        return !programa.isNull() && programa.asString().size() <= 3;
     }
 
     void gravaClassificadores(fb::Connection& conexao);
@@ -660,6 +694,14 @@ public:
 private:
     std::unique_ptr<fb::PreparedStatement> comando_;
 };
+
+// Whether the journal's date may be null: the suite's schema, not ours.
+bool diarioAceitaNulos(fb::Connection& conexao) {
+    const fb::ResultSet campo = conexao.query(
+        "SELECT COALESCE(RDB$NULL_FLAG, 0) FROM RDB$RELATION_FIELDS "
+        "WHERE RDB$RELATION_NAME = 'CONDIA_TCE' AND RDB$FIELD_NAME = 'DATAE'");
+    return !campo.empty() && campo.rows[0][0].asInt() == 0;
+}
 
 // "1112500100" -> "1112.50.01.00": the mask whose digits CODRENUMERO holds.
 std::string codigoMascarado(const std::string& digitos) {
@@ -738,13 +780,16 @@ void Municipio::grava(fb::Connection& conexao) {
     gravaClassificadores(conexao);
     gravaReceitas(conexao);
 
+    const bool anulavel = diarioAceitaNulos(conexao);
+    const auto ouNulo = [anulavel](bool nulo, const Variant& valor) { return nulo && anulavel ? Variant() : valor; };
     Insercao condia(conexao, "CONDIA_TCE",
                     {"PK_CONDIA_TCE", "DATAE", "BALCO", "IE", "DEBIT", "CREDI", "CODRE", "FONGRUPO", "VINGRUPO",
                      "VINCODIGO", "UG", "CONTA", "CDCATEC", "CDFUNCAO", "CDSUBFUNCAO", "FICHA_DES", "PKEMP"});
     long long chave = 0;
     for (const Lancamento& l : lancamentos_)
-        condia({++chave, l.data, l.conta, l.tipo, l.debito, l.credito, l.receita, l.fonte, l.grupo, l.codigo, l.unidade,
-                l.contaBancaria, l.categoria, l.funcao, l.subfuncao, l.ficha, l.empenho});
+        condia({++chave, ouNulo(l.semData, l.data), ouNulo(l.semConta, l.conta), ouNulo(l.semTipo, l.tipo),
+                ouNulo(l.semDebito, l.debito), ouNulo(l.semCredito, l.credito), l.receita, l.fonte, l.grupo, l.codigo,
+                l.unidade, l.contaBancaria, l.categoria, l.funcao, l.subfuncao, l.ficha, l.empenho});
 }
 
 }  // namespace

@@ -62,13 +62,14 @@
 // profile's values, now and then null, next to them or any value the
 // generators test.
 //
-// Function and subfunction codes are digit strings on every row: the
-// statements compare them with numbers ("= 12", ">= 361"), and a non-digit
-// text makes the statement itself fail. A short former programme gives an
-// empty subfunction, which fails the same way, so a posting whose commitment
-// has one names its own subfunction. The budget line's would not do: where a
-// clause's condition on D.MODALIDADE rejects the line (null, 71, 73, 74), the
-// engine also compares as if the line were missing.
+// Function and subfunction codes are mostly digit strings, now and then a
+// text that is no number (empty, "1A", "36A"), and short former programmes
+// give empty subfunctions: the statements compare them with numbers, and
+// must neither fail nor select them. Codes carry a trailing blank now and
+// then; a third of the expense postings have a commitment of their own.
+// On the suite-shaped schema (esquema_suite.h) some postings have no date,
+// account, kind, debit or credit; on the project's, those keep their drawn
+// values.
 #include <array>
 
 #include "base/dates.h"
@@ -79,12 +80,12 @@ namespace vestrana::test {
 // The exercise of the random municipality, and the end dates its journal is
 // built around (postings on them and on the days after).
 inline constexpr const char* kExercicioDiarioAleatorio = "2026";
-inline constexpr std::array<Date, 3> kDatasFimDiarioAleatorio{Date{2026, 3, 31}, Date{2026, 6, 30}, Date{2026, 12, 31}};
+inline constexpr std::array<Date, 3> kDatasFimDiarioAleatorio{Date{2026, 3, 31}, Date{2026, 9, 30}, Date{2026, 12, 31}};
 
 // Fills an empty database made from the schema (a TestDatabase) with the
 // entity (CADCLI, TABEMPRESA), the classifier tables and `lancamentos`
 // postings, in one transaction. The walk of the profiles takes the first 130
-// postings and the fixed shapes the next 10: ask for 150 or more for all of
+// postings and the fixed shapes the next 18: ask for 150 or more for all of
 // the above. Fails, and leaves the database as it was, when the database
 // already holds any of those keys.
 void PreencheDiarioAleatorio(fb::Connection& conexao, unsigned semente, int lancamentos = 300);

@@ -2,9 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "data/schema/database_creator.h"
+#include "support/esquema_suite.h"
 
 namespace vestrana::test {
 
@@ -19,20 +22,32 @@ fb::ConnectionParams OwnerParams(const std::string& database) {
 }
 
 // Creating a database costs the engine about half a second, so each test
-// process builds one database from the schema script and every test gets a
-// copy of that closed file.
+// process builds one database from the schema script (or its suite-shaped
+// variant, see esquema_suite.h) and every test gets a copy of that closed file.
 class SchemaTemplate {
 public:
-    SchemaTemplate() : folder_("vestrana-schema") {
+    explicit SchemaTemplate(Esquema esquema) : folder_("vestrana-schema") {
         fb::Connection connection;
-        CreateDatabaseWithSchema(connection, OwnerParams(file()), VESTRANA_SCHEMA_SQL);
+        if (esquema == Esquema::Suite) {
+            std::ifstream arquivo(VESTRANA_SCHEMA_SQL, std::ios::binary);
+            std::stringstream esquema;
+            esquema << arquivo.rdbuf();
+            CreateDatabaseWithScript(connection, OwnerParams(file()), EsquemaDaSuite(esquema.str()),
+                                     "esquema da suíte");
+        } else {
+            CreateDatabaseWithSchema(connection, OwnerParams(file()), VESTRANA_SCHEMA_SQL);
+        }
         connection.close();
     }
     std::string file() const { return folder_.file("SCHEMA.FDB"); }
 
-    static const SchemaTemplate& instance() {
-        static const SchemaTemplate schema;
-        return schema;
+    static const SchemaTemplate& instance(Esquema esquema) {
+        if (esquema == Esquema::Suite) {
+            static const SchemaTemplate suite(Esquema::Suite);
+            return suite;
+        }
+        static const SchemaTemplate projeto(Esquema::Projeto);
+        return projeto;
     }
 
 private:
@@ -52,8 +67,10 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-TestDatabase::TestDatabase() : params_(OwnerParams(folder_.file("TESTE.FDB"))) {
-    std::filesystem::copy_file(SchemaTemplate::instance().file(), params_.database);
+Esquema EsquemaDoProcesso() { return NoEsquemaDaSuite() ? Esquema::Suite : Esquema::Projeto; }
+
+TestDatabase::TestDatabase(Esquema esquema) : params_(OwnerParams(folder_.file("TESTE.FDB"))) {
+    std::filesystem::copy_file(SchemaTemplate::instance(esquema).file(), params_.database);
     connection_.open(params_);
 }
 

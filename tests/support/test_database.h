@@ -31,9 +31,15 @@ private:
     std::string path_;
 };
 
+// Which schema a database is made from: the project's script, or its
+// variant shaped like the suite's own database (esquema_suite.h).
+enum class Esquema { Projeto, Suite };
+// The schema this test process runs on (VESTRANA_TEST_ESQUEMA).
+Esquema EsquemaDoProcesso();
+
 class TestDatabase {
 public:
-    TestDatabase();
+    explicit TestDatabase(Esquema esquema = EsquemaDoProcesso());
     TestDatabase(const TestDatabase&) = delete;
     TestDatabase& operator=(const TestDatabase&) = delete;
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "base/overloaded.h"
 #include "base/win1252.h"
 #include "data/firebird/blob.h"
 #include "data/firebird/status.h"
@@ -28,11 +29,6 @@ template <typename T>
 std::string bytesOf(const T& value) {
     return std::string(reinterpret_cast<const char*>(&value), sizeof value);
 }
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 // The one table of value types: what each kind of value travels as.
 WireValue wireValue(const Variant& value, unsigned declaredCharset) {

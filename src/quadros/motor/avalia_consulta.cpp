@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "quadros/motor/avalia_condicao.h"
 #include "quadros/motor/semantica_sql.h"
 
 namespace vestrana {
@@ -17,20 +18,19 @@ struct OrdemDoGrupo {
     }
 };
 
-struct Somas {
-    std::int64_t debitos = 0;
-    std::int64_t creditos = 0;
-    bool algum = false;
-};
-
 Variant valorDaSoma(const SomaDiario& soma, const Somas& somas) {
-    if (!somas.algum && !soma.zeroSemLancamentos) return Variant();
+    using Lado = SomaDiario::Lado;
+    const bool leDebitos = soma.lado != Lado::Creditos;
+    const bool leCreditos = soma.lado != Lado::Debitos;
+    const bool faltaLado = (leDebitos && !somas.comDebito) || (leCreditos && !somas.comCredito);
+    if (faltaLado && soma.semValor == SomaDiario::SemValor::Nulo) return Variant();
+    if (faltaLado && soma.semValor == SomaDiario::SemValor::ZeroNoTotal) return Variant(Currency{0});
     std::int64_t centavos = 0;
     switch (soma.lado) {
-        case SomaDiario::Lado::DebitosMenosCreditos: centavos = somas.debitos - somas.creditos; break;
-        case SomaDiario::Lado::CreditosMenosDebitos: centavos = somas.creditos - somas.debitos; break;
-        case SomaDiario::Lado::Debitos: centavos = somas.debitos; break;
-        case SomaDiario::Lado::Creditos: centavos = somas.creditos; break;
+        case Lado::DebitosMenosCreditos: centavos = somas.debitos - somas.creditos; break;
+        case Lado::CreditosMenosDebitos: centavos = somas.creditos - somas.debitos; break;
+        case Lado::Debitos: centavos = somas.debitos; break;
+        case Lado::Creditos: centavos = somas.creditos; break;
     }
     return Variant(Currency{centavos * 100});
 }
@@ -39,7 +39,7 @@ std::vector<Variant> chaveDaLinha(const FormaConsulta& forma, const LinhaRetrato
     std::vector<Variant> chave;
     chave.reserve(forma.colunas.size());
     for (const auto& coluna : forma.colunas)
-        chave.push_back(!coluna.nomeReceita                ? coluna.valor.avalia(linha)
+        chave.push_back(!coluna.nomeReceita                ? Avalia(coluna.valor, linha)
                         : nome < linha.nomesReceita.size() ? linha.nomesReceita[nome]
                                                            : Variant());
     return chave;
@@ -63,14 +63,11 @@ fb::ResultSet AvaliaConsulta(const ConsultaDiario& consulta, const RetratoDiario
         std::any_of(forma.colunas.begin(), forma.colunas.end(), [](const auto& c) { return c.nomeReceita; });
     std::map<std::vector<Variant>, Somas, OrdemDoGrupo> grupos;
     for (const LinhaRetrato& linha : retrato.linhas()) {
-        if (consulta.where.avalia(retrato, linha) != Logico::Verdadeiro) continue;
+        if (Avalia(consulta.where, retrato, linha) != Logico::Verdadeiro) continue;
         // The RECTAB join repeats the posting once per row it finds.
         const std::size_t repeticoes = juntaReceita ? std::max<std::size_t>(1, linha.nomesReceita.size()) : 1;
         for (std::size_t nome = 0; nome < repeticoes; ++nome) {
-            Somas& somas = grupos[forma.agrupada ? chaveDaLinha(forma, linha, nome) : std::vector<Variant>{}];
-            somas.debitos += linha.debitos;
-            somas.creditos += linha.creditos;
-            somas.algum = true;
+            grupos[forma.agrupada ? chaveDaLinha(forma, linha, nome) : std::vector<Variant>{}].acrescenta(linha.somas);
         }
     }
     // Without GROUP BY an aggregate gives one row, postings or not.

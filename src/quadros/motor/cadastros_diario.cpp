@@ -1,6 +1,6 @@
 #include "quadros/motor/cadastros_diario.h"
 
-#include <unordered_map>
+#include <cstring>
 
 #include "quadros/motor/semantica_sql.h"
 
@@ -54,28 +54,106 @@ Variant primeiroNaoNulo(std::initializer_list<Variant> valores) {
     return Variant();
 }
 
+std::uint32_t primeiroNaoNulo(std::initializer_list<std::uint32_t> numeros) {
+    for (std::uint32_t n : numeros)
+        if (n != 0) return n;
+    return 0;
+}
+
+void acrescentaNumero(std::uint32_t numero, std::string& chave) {
+    char bytes[sizeof numero];
+    std::memcpy(bytes, &numero, sizeof numero);
+    chave.append(bytes, sizeof numero);
+}
+
 }  // namespace
+
+// What the statements read of a budget line (D) and of a commitment (E),
+// each value as its number.
+struct CadastrosDiario::Ficha {
+    std::uint32_t funcao = 0, subfuncao = 0, categoria = 0, modalidade = 0;
+};
+
+struct CadastrosDiario::Empenho {
+    std::uint32_t categoria = 0, categoriaAnterior = 0;
+    // SUBSTRING(E.CFPRO_ANT FROM 1 FOR 2) and FROM 4 FOR 3.
+    std::uint32_t funcaoAnterior = 0, subfuncaoAnterior = 0;
+};
 
 struct CadastrosDiario::Tabelas {
     explicit Tabelas(fb::Connection& c)
-        : fichas(c, "SELECT FICHA, FUNCAO, SUBFUNCAO, CATEC, MODALIDADE FROM DESDIS", 1),
-          empenhos(c, "SELECT PKEMP, CATEC, CATEC_ANT, CFPRO_ANT FROM DESPES", 1),
-          contas(c, "SELECT CONTA, VINGRUPO, VINCODIGO, BANCO, AGENCIA, RECUR FROM DESCON", 1),
+        : contas(c, "SELECT CONTA, VINGRUPO, VINCODIGO, BANCO, AGENCIA, RECUR FROM DESCON", 1),
           unidades(c, "SELECT EMPRESA, NOME, ADM FROM TABEMPRESA", 1),
           fontes(c, "SELECT FONGRUPO, FONGRUPODESC FROM FONGRUPO", 1),
           vinculos(c, "SELECT VINGRUPO, VINCODIGO, VINCODIGONOME FROM VINCODIGO", 2),
           categorias(c, "SELECT CATEC, NOME FROM TABCATEC", 1),
           subfuncoes(c, "SELECT SUBFUNCAO, NOME FROM TABSUBFUNCAO", 1) {}
 
-    Tabela fichas, empenhos, contas, unidades, fontes, vinculos, categorias, subfuncoes;
+    Tabela contas, unidades, fontes, vinculos, categorias, subfuncoes;
 };
 
 CadastrosDiario::CadastrosDiario(fb::Connection& conexao) : tabelas_(std::make_unique<Tabelas>(conexao)) {
+    // Budget lines and commitments stream in: only their numbers are kept.
+    conexao.scan("SELECT FICHA, FUNCAO, SUBFUNCAO, CATEC, MODALIDADE FROM DESDIS", {}, [&](const fb::RowView& r) {
+        if (r.isNull(0)) return;
+        fichas_.try_emplace(r.integer(0), Ficha{numero(r.value(1)), numero(r.value(2)), numero(r.value(3)),
+                                                numero(r.value(4))});
+    });
+    conexao.scan("SELECT PKEMP, CATEC, CATEC_ANT, CFPRO_ANT FROM DESPES", {}, [&](const fb::RowView& r) {
+        if (r.isNull(0)) return;
+        const Variant programa = r.value(3);
+        empenhos_.try_emplace(r.integer(0), Empenho{numero(r.value(1)), numero(r.value(2)),
+                                                    numero(SubstringSql(programa, 1, 2)),
+                                                    numero(SubstringSql(programa, 4, 3))});
+    });
     for (const auto& r : conexao.query("SELECT CODRENUMERO, NOMRE FROM RECTAB").rows)
         if (!r[0].isNull()) nomesReceita_[chaveTexto(r[0])].push_back(r[1]);
 }
 
 CadastrosDiario::~CadastrosDiario() = default;
+
+std::uint32_t CadastrosDiario::numero(const Variant& valor) {
+    if (valor.isNull()) return 0;
+    // The kind is part of the value: the text "71" is not the number 71.
+    const std::string chave = std::to_string(valor.storage().index()) + ':' + valor.asString();
+    const auto [it, novo] = numeros_.try_emplace(chave, static_cast<std::uint32_t>(valores_.size()));
+    if (novo) valores_.push_back(valor);
+    return it->second;
+}
+
+const CadastrosDiario::Ficha* CadastrosDiario::ficha(const Variant& codigo) const {
+    if (codigo.isNull()) return nullptr;
+    const auto it = fichas_.find(codigo.asInt64());
+    return it == fichas_.end() ? nullptr : &it->second;
+}
+
+const CadastrosDiario::Empenho* CadastrosDiario::empenho(const Variant& codigo) const {
+    if (codigo.isNull()) return nullptr;
+    const auto it = empenhos_.find(codigo.asInt64());
+    return it == empenhos_.end() ? nullptr : &it->second;
+}
+
+void CadastrosDiario::acrescentaChaveDespesa(const fb::RowView& p, std::string& chave) const {
+    static const Ficha semFicha;
+    static const Empenho semEmpenho;
+    const auto achaFicha = p.isNull(kLancFicha) ? fichas_.end() : fichas_.find(p.integer(kLancFicha));
+    const auto achaEmpenho = p.isNull(kLancEmpenho) ? empenhos_.end() : empenhos_.find(p.integer(kLancEmpenho));
+    const Ficha& d = achaFicha == fichas_.end() ? semFicha : achaFicha->second;
+    const Empenho& e = achaEmpenho == empenhos_.end() ? semEmpenho : achaEmpenho->second;
+    // A value given on the posting wins (its bytes are in the key already
+    // for the function; the others are added here), then the budget line,
+    // then the commitment.
+    acrescentaNumero(p.isNull(kLancCdfuncao) ? primeiroNaoNulo({d.funcao, e.funcaoAnterior}) : 0, chave);
+    if (p.isNull(kLancCdsubfuncao))
+        acrescentaNumero(primeiroNaoNulo({d.subfuncao, e.subfuncaoAnterior}), chave);
+    else
+        p.appendKey(kLancCdsubfuncao, chave);
+    if (p.isNull(kLancCdcatec))
+        acrescentaNumero(primeiroNaoNulo({e.categoria, d.categoria, e.categoriaAnterior}), chave);
+    else
+        p.appendKey(kLancCdcatec, chave);
+    acrescentaNumero(d.modalidade, chave);
+}
 
 const std::vector<Variant>& CadastrosDiario::nomesReceita(const std::string& codigo) const {
     static const std::vector<Variant> nenhum;
@@ -101,13 +179,19 @@ LinhaRetrato CadastrosDiario::linha(const std::vector<Variant>& p) const {
 
     // The expense keys: the posting's, then its budget line's (D), then its
     // commitment's (E).
-    const auto* d = t.fichas.unica({p[kLancFicha]});
-    const auto* e = t.empenhos.unica({p[kLancEmpenho]});
-    define(CampoDiario::Funcao, primeiroNaoNulo({p[kLancCdfuncao], coluna(d, 1), SubstringSql(coluna(e, 3), 1, 2)}));
+    static const Ficha semFicha;
+    static const Empenho semEmpenho;
+    const Ficha* achada = ficha(p[kLancFicha]);
+    const Empenho* achado = empenho(p[kLancEmpenho]);
+    const Ficha& d = achada ? *achada : semFicha;
+    const Empenho& e = achado ? *achado : semEmpenho;
+    const auto valor = [this](std::uint32_t n) { return valores_[n]; };
+    define(CampoDiario::Funcao, primeiroNaoNulo({p[kLancCdfuncao], valor(d.funcao), valor(e.funcaoAnterior)}));
     define(CampoDiario::Subfuncao,
-           primeiroNaoNulo({p[kLancCdsubfuncao], coluna(d, 2), SubstringSql(coluna(e, 3), 4, 3)}));
-    define(CampoDiario::Categoria, primeiroNaoNulo({p[kLancCdcatec], coluna(e, 1), coluna(d, 3), coluna(e, 2)}));
-    define(CampoDiario::Modalidade, coluna(d, 4));
+           primeiroNaoNulo({p[kLancCdsubfuncao], valor(d.subfuncao), valor(e.subfuncaoAnterior)}));
+    define(CampoDiario::Categoria,
+           primeiroNaoNulo({p[kLancCdcatec], valor(e.categoria), valor(d.categoria), valor(e.categoriaAnterior)}));
+    define(CampoDiario::Modalidade, valor(d.modalidade));
 
     define(CampoDiario::NomeFonte, coluna(t.fontes.unica({p[kLancFongrupo]}), 1));
     define(CampoDiario::NomeVinculo, coluna(t.vinculos.unica({p[kLancVingrupo], p[kLancVincodigo]}), 2));

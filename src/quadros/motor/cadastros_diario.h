@@ -1,15 +1,24 @@
 #pragma once
 // The tables the journal statements join (budget lines, commitments, bank
 // accounts, units, sources, bindings, categories, subfunctions, revenue
-// names), read whole, and the journal row they make of a posting's own
-// values: what the designed joins and COALESCE keys would give it.
+// names), read once, and what the designed joins and COALESCE keys give a
+// posting.
+//
+// Budget lines and commitments are kept as the few values the statements
+// read of them, each a number standing for a value, so that a posting's
+// expense keys are resolved as it streams in and the snapshot can reduce
+// the postings after the joins: a municipality's hundred thousand
+// commitments then cost a small table, not a snapshot row each.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/variant.h"
 #include "data/firebird/connection.h"
+#include "data/firebird/row_view.h"
 #include "quadros/motor/retrato_diario.h"
 
 namespace vestrana {
@@ -25,6 +34,11 @@ public:
     explicit CadastrosDiario(fb::Connection& conexao);
     ~CadastrosDiario();
 
+    // Appends to `chave` what tells a posting's expense keys (function,
+    // subfunction, category, modality) apart, the posting's own columns
+    // left out: postings with equal own columns and equal appended bytes
+    // have equal keys.
+    void acrescentaChaveDespesa(const fb::RowView& lancamento, std::string& chave) const;
     // The journal row of a posting's values (ColunaLancamento order); sums
     // and cut are the caller's.
     LinhaRetrato linha(const std::vector<Variant>& lancamento) const;
@@ -32,7 +46,19 @@ public:
     const std::vector<Variant>& nomesReceita(const std::string& codigo) const;
 
 private:
+    struct Ficha;
+    struct Empenho;
     struct Tabelas;
+
+    // The number standing for `valor` (0: null).
+    std::uint32_t numero(const Variant& valor);
+    const Ficha* ficha(const Variant& codigo) const;
+    const Empenho* empenho(const Variant& codigo) const;
+
+    std::vector<Variant> valores_{Variant()};
+    std::unordered_map<std::string, std::uint32_t> numeros_;
+    std::unordered_map<std::int64_t, Ficha> fichas_;
+    std::unordered_map<std::int64_t, Empenho> empenhos_;
     std::unique_ptr<Tabelas> tabelas_;
     std::map<std::string, std::vector<Variant>> nomesReceita_;
 };

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 
 #include "base/errors.h"
 #include "data/config/configuracao_implantacao.h"
-#include "quadros/motor/avalia_consulta.h"
-#include "quadros/motor/retrato_diario.h"
+#include "quadros/motor/fonte_diario.h"
 
 namespace vestrana {
 
@@ -27,32 +25,19 @@ std::string chaveDosParametros(const std::string& qual, const RunParameters& p) 
            std::to_string(p.DivisorUnidade);
 }
 
+// The text without its trailing blanks.
+void aparaFinal(Variant& valor) {
+    const auto* texto = std::get_if<std::string>(&valor.storage());
+    if (!texto || texto->empty() || texto->back() != ' ') return;
+    valor = Variant(texto->substr(0, texto->find_last_not_of(' ') + 1));
+}
+
 }  // namespace
 
 struct Calculo::Estado {
     fb::Connection& conexao;
-    Motor motor;
-    std::vector<Date> cortes;
-    std::unique_ptr<RetratoDiario> retrato;
-    long long comandosRetratosAnteriores = 0;
+    std::unique_ptr<FonteDiario> fonte;
     std::map<std::string, std::unique_ptr<DataSet>> quadros;
-    std::optional<Variant> ultimaData;
-
-    // The snapshot holding every posting `where` can select; a statement
-    // cutting at a date the snapshot lacks has a new one begun with the cuts
-    // of both.
-    RetratoDiario& retratoPara(const CondicaoSql& where) {
-        if (!retrato || !retrato->temCortes(where)) {
-            where.acrescentaCortes(cortes);
-            std::optional<Date> ultimo;
-            if (ultimaData && !ultimaData->isNull()) ultimo = ultimaData->asDate();
-            if (retrato) comandosRetratosAnteriores += retrato->comandos();
-            retrato.reset();
-            retrato = std::make_unique<RetratoDiario>(conexao, cortes, ultimo);
-        }
-        retrato->garante(where);
-        return *retrato;
-    }
 };
 
 Motor MotorDoTexto(const std::string& texto) {
@@ -69,34 +54,37 @@ Motor MotorConfigurado() {
 }
 
 Calculo::Calculo(fb::Connection& conexao, Motor motor)
-    : estado_(std::make_shared<Estado>(Estado{conexao, motor, {}, {}, 0, {}, {}})) {}
+    : estado_(std::make_shared<Estado>(
+          Estado{conexao, motor == Motor::Memoria ? NovaFonteRetrato(conexao) : NovaFonteSql(conexao), {}})) {}
 
 fb::Connection& Calculo::conexao() const { return estado_->conexao; }
 
 void Calculo::preveParametros(const RunParameters& parametros) const {
-    std::vector<Date>& cortes = estado_->cortes;
+    std::vector<Date> cortes;
     AteData(parametros.DataFimSQL).acrescentaCortes(cortes);
     const std::string& ano = parametros.AnoExercicio;
     if (ano.size() == 4 && std::all_of(ano.begin(), ano.end(), [](unsigned char c) { return std::isdigit(c); }))
         AteData("'31.01." + ano + "'").acrescentaCortes(cortes);
+    estado_->fonte->preveCortes(cortes);
 }
 
 fb::ResultSet Calculo::consulta(const ConsultaDiario& consulta) const {
-    if (estado_->motor == Motor::Sql) return estado_->conexao.query(consulta.sql());
-    return AvaliaConsulta(consulta, estado_->retratoPara(consulta.where));
+    fb::ResultSet linhas = estado_->fonte->consulta(consulta);
+    for (auto& linha : linhas.rows)
+        for (Variant& valor : linha) aparaFinal(valor);
+    return linhas;
 }
 
 Variant Calculo::nomeReceita(const std::string& codigo) const {
-    if (estado_->motor == Motor::Memoria && estado_->retrato) return estado_->retrato->nomeReceita(codigo);
-    const fb::ResultSet busca =
-        estado_->conexao.query("SELECT NOMRE FROM RECTAB WHERE CODRENUMERO = ?", {codigo});
-    return busca.empty() ? Variant() : busca.rows[0][0];
+    Variant nome = estado_->fonte->nomeReceita(codigo);
+    aparaFinal(nome);
+    return nome;
 }
 
 std::unique_ptr<DataSet> Calculo::quadroBase(const std::string& qual, const RunParameters& parametros,
                                              const std::function<void(DataSet&)>& gera) const {
     auto novo = std::make_unique<DataSet>();
-    if (estado_->motor == Motor::Sql) {
+    if (!estado_->fonte->reaproveitaQuadros()) {
         gera(*novo);
         return novo;
     }
@@ -108,17 +96,8 @@ std::unique_ptr<DataSet> Calculo::quadroBase(const std::string& qual, const RunP
     return copia(*guardado);
 }
 
-long long Calculo::comandosDoRetrato() const {
-    const Estado& e = *estado_;
-    return e.comandosRetratosAnteriores + (e.retrato ? e.retrato->comandos() : 0);
-}
+long long Calculo::comandosDoRetrato() const { return estado_->fonte->comandosProprios(); }
 
-Variant Calculo::ultimaDataDoDiario() const {
-    if (estado_->motor == Motor::Memoria && estado_->ultimaData) return *estado_->ultimaData;
-    const fb::ResultSet rs = estado_->conexao.query("SELECT MAX(DATAE) AS \"DATA\" FROM CONDIA_TCE");
-    Variant data = rs.rows.empty() ? Variant() : rs.rows[0][0];
-    estado_->ultimaData = data;
-    return data;
-}
+Variant Calculo::ultimaDataDoDiario() const { return estado_->fonte->ultimaDataDoDiario(); }
 
 }  // namespace vestrana

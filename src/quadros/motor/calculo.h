@@ -6,14 +6,14 @@
 // live as long as the computation and go with it: nothing is kept in
 // globals.
 //
-// Two engines give the same figures:
-// - memoria (the default): the journal is read once into a snapshot
-//   (retrato_diario.h) and every statement is evaluated on it;
+// Two engines give the same figures (fonte_diario.h):
+// - memoria (the default): the journal is read once into a snapshot and
+//   every statement is evaluated on it;
 // - sql: every statement runs as designed in the database, nothing cached.
 //
-// A Calculo is a handle: copies share the same computation. A connection
-// converts to a new computation on the default engine, so a generator run
-// on its own (Gera...(conexao, cds)) is a computation of its own.
+// A Calculo is a handle: copies share the same computation. Making one
+// from a connection is explicit: each is a reading of the journal of its
+// own, so callers that print several quadros make one and pass it on.
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,7 +38,7 @@ Motor MotorConfigurado();
 
 class Calculo {
 public:
-    Calculo(fb::Connection& conexao, Motor motor = Motor::Memoria);  // implicit: see above
+    explicit Calculo(fb::Connection& conexao, Motor motor = Motor::Memoria);
 
     fb::Connection& conexao() const;
 
@@ -47,7 +47,9 @@ public:
     // 31 January of the exercise year).
     void preveParametros(const RunParameters& parametros) const;
 
-    // The rows of a journal statement.
+    // The rows of a journal statement, their texts without trailing blanks
+    // as the report connection reads them (CHAR codes compare in the
+    // quadros' filters as their values, not their padding).
     fb::ResultSet consulta(const ConsultaDiario& consulta) const;
     // NOMRE of the RECTAB row whose digit code is `codigo` (null when none).
     Variant nomeReceita(const std::string& codigo) const;

@@ -19,27 +19,35 @@ const char* const kLancamentos =
     "P.CDSUBFUNCAO, P.CDCATEC, P.FICHA_DES, P.PKEMP, P.DATAE, P.DEBIT, P.CREDI FROM CONDIA_TCE P";
 
 struct Combinacao {
-    std::vector<Variant> lancamento;  // ColunaLancamento order
+    std::vector<Variant> lancamento;  // ColunaLancamento order: the first posting's
     int corte = 0;
-    std::int64_t debitos = 0;
-    std::int64_t creditos = 0;
+    Somas somas;
 };
 
-// The postings of a reading reduced to their distinct combinations (and
-// cut) as they are fetched.
-std::vector<Combinacao> combinacoes(fb::Connection& conexao, const std::string& sql, const std::vector<Date>& cortes) {
+// The posting's own columns that tell combinations apart; the budget line
+// and commitment count only through the keys they give
+// (CadastrosDiario::acrescentaChaveDespesa).
+constexpr std::size_t kColunasProprias = kLancCdfuncao + 1;
+
+// The postings of a reading reduced, as they are fetched, to the distinct
+// combinations (and cut) of the values the statements read. A posting
+// without a date is within no cut: no statement selects it.
+std::vector<Combinacao> combinacoes(fb::Connection& conexao, const std::string& sql, const std::vector<Date>& cortes,
+                                    const CadastrosDiario& cadastros) {
     std::vector<int> seriais;
     for (const Date& corte : cortes) seriais.push_back(corte.serial());
     std::unordered_map<std::string, std::size_t> posicoes;
     std::vector<Combinacao> lidas;
     std::string chave;
     conexao.scan(sql, {}, [&](const fb::RowView& linha) {
+        if (linha.isNull(kData)) return;
         // The first cut the posting's date is within; none: after them all.
         const int data = linha.dateSerial(kData);
         const auto corte = static_cast<int>(std::lower_bound(seriais.begin(), seriais.end(), data) - seriais.begin());
         if (corte == static_cast<int>(seriais.size())) return;
         chave.assign(1, static_cast<char>(corte));
-        for (std::size_t c = 0; c < kTotalColunasLancamento; ++c) linha.appendKey(c, chave);
+        for (std::size_t c = 0; c < kColunasProprias; ++c) linha.appendKey(c, chave);
+        cadastros.acrescentaChaveDespesa(linha, chave);
         auto [it, nova] = posicoes.try_emplace(chave, lidas.size());
         if (nova) {
             Combinacao combinacao;
@@ -47,8 +55,9 @@ std::vector<Combinacao> combinacoes(fb::Connection& conexao, const std::string& 
             combinacao.corte = corte;
             lidas.push_back(std::move(combinacao));
         }
-        lidas[it->second].debitos += linha.integer(kDebito);
-        lidas[it->second].creditos += linha.integer(kCredito);
+        Somas& somas = lidas[it->second].somas;
+        if (!linha.isNull(kDebito)) somas.acrescentaDebito(linha.integer(kDebito));
+        if (!linha.isNull(kCredito)) somas.acrescentaCredito(linha.integer(kCredito));
     });
     return lidas;
 }
@@ -135,17 +144,17 @@ void RetratoDiario::le(const std::vector<std::string>& fatias) {
     if (!fatias.empty()) {
         condicoes.push_back(AlgumPrefixo(Balco(), fatias).sql());
     } else if (!fatiasLidas_.empty()) {
+        // A posting without an account is in no slice.
         const std::vector<std::string> lidas(fatiasLidas_.begin(), fatiasLidas_.end());
-        condicoes.push_back(Nao(AlgumPrefixo(Balco(), lidas)).sql());
+        condicoes.push_back("(P.BALCO IS NULL OR " + Nao(AlgumPrefixo(Balco(), lidas)).sql() + ")");
     }
     std::string sql = kLancamentos;
     for (const auto& condicao : condicoes) sql += (&condicao == &condicoes.front() ? " WHERE " : " AND ") + condicao;
 
-    for (const Combinacao& c : combinacoes(*conexao_, sql, cortes_)) {
+    for (const Combinacao& c : combinacoes(*conexao_, sql, cortes_, *cadastros_)) {
         LinhaRetrato linha = cadastros_->linha(c.lancamento);
         linha.corte = c.corte;
-        linha.debitos = c.debitos;
-        linha.creditos = c.creditos;
+        linha.somas = c.somas;
         linhas_.push_back(std::move(linha));
     }
     fatiasLidas_.insert(fatias.begin(), fatias.end());

@@ -33,6 +33,30 @@ namespace vestrana {
 
 class CadastrosDiario;
 
+// The debit and credit sums of postings, in cents, and whether any posting
+// had a debit or a credit (a null one counts in no sum, as SUM skips it).
+struct Somas {
+    std::int64_t debitos = 0;
+    std::int64_t creditos = 0;
+    bool comDebito = false;
+    bool comCredito = false;
+
+    void acrescentaDebito(std::int64_t centavos) {
+        debitos += centavos;
+        comDebito = true;
+    }
+    void acrescentaCredito(std::int64_t centavos) {
+        creditos += centavos;
+        comCredito = true;
+    }
+    void acrescenta(const Somas& outras) {
+        debitos += outras.debitos;
+        creditos += outras.creditos;
+        comDebito = comDebito || outras.comDebito;
+        comCredito = comCredito || outras.comCredito;
+    }
+};
+
 struct LinhaRetrato {
     std::array<Variant, kTotalCamposDiario> campos;
     // R.NOMRE of each RECTAB row the revenue code joins (empty: none).
@@ -40,9 +64,7 @@ struct LinhaRetrato {
     // Index of the first of the snapshot's cuts (ascending) the postings'
     // date is within.
     int corte = 0;
-    // Sums in cents.
-    std::int64_t debitos = 0;
-    std::int64_t creditos = 0;
+    Somas somas;
 
     const Variant& operator[](CampoDiario campo) const { return campos[static_cast<std::size_t>(campo)]; }
 };

@@ -105,6 +105,16 @@ int OrdemSql(const Variant& a, const Variant& b) {
     return ComparaValoresSql(a, b);
 }
 
+Variant NumeroDoCodigoSql(const Variant& valor) {
+    if (valor.isNull()) return Variant();
+    std::string_view codigo = semBrancosFinais(valor.asString());
+    while (!codigo.empty() && codigo.front() == ' ') codigo.remove_prefix(1);
+    const bool digitos = !codigo.empty() && codigo.size() <= 18 &&
+                         std::all_of(codigo.begin(), codigo.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
+    if (!digitos) return Variant();
+    return Variant(static_cast<long long>(std::stoll(std::string(codigo))));
+}
+
 Variant SubstringSql(const Variant& valor, int inicio, int tamanho) {
     if (valor.isNull()) return Variant();
     const std::string texto = valor.asString();

@@ -20,6 +20,10 @@ bool CasaComoSql(const std::string& valor, const std::string& padrao);
 // The order of ORDER BY and GROUP BY: nulls first, then ComparaValoresSql.
 int OrdemSql(const Variant& a, const Variant& b);
 
+// CASE WHEN TRIM(valor) SIMILAR TO '[0-9]{1,18}' THEN CAST(TRIM(valor) AS
+// BIGINT) END: a code's number when it is one, else null.
+Variant NumeroDoCodigoSql(const Variant& valor);
+
 // SUBSTRING(valor FROM inicio FOR tamanho), in characters; null stays null.
 Variant SubstringSql(const Variant& valor, int inicio, int tamanho);
 
