@@ -166,11 +166,13 @@ TEST(PostingSplit, CountsAddUpAndEveryLineGetsOne) {
 
 TEST(PostingSplit, SpreadsAYearToTheCentOverItsMonths) {
     const JournalLine line{.balco = "621200000", .side = Side::Credit, .valor = 1234567.89};
-    for (long long count : {1LL, 5LL, 12LL, 13LL, 1000LL}) {
+    std::vector<std::int64_t> monthsOfTwelve;  // each month's amount with one posting a month
+    for (long long count : {1LL, 5LL, 12LL, 13LL, 1000LL, 4321LL}) {
         LineSplitter splitter(line, count, DemoRandom(3));
         std::int64_t total = 0;
         long long postings = 0;
         std::vector<int> months;
+        std::vector<std::int64_t> monthCents(12, 0);
         for (int month = 1; month <= 12; ++month) {
             for (long long n = splitter.firstOfMonth(month + 1) - splitter.firstOfMonth(month); n > 0; --n) {
                 const auto posting = splitter.next(28);
@@ -178,6 +180,7 @@ TEST(PostingSplit, SpreadsAYearToTheCentOverItsMonths) {
                 EXPECT_LE(posting.day, 28);
                 EXPECT_GE(posting.cents, 0);
                 total += posting.cents;
+                monthCents[month - 1] += posting.cents;
                 ++postings;
                 months.push_back(month);
             }
@@ -185,10 +188,23 @@ TEST(PostingSplit, SpreadsAYearToTheCentOverItsMonths) {
         EXPECT_EQ(total, 123456789) << count;
         EXPECT_EQ(postings, count);
         EXPECT_EQ(months.front(), 1) << count;
+        if (count == 12) monthsOfTwelve = monthCents;
         if (count >= 12) {
             EXPECT_EQ(months.back(), 12) << count;
+            // A figure at a month's end does not depend on the journal's size.
+            EXPECT_EQ(monthCents, monthsOfTwelve) << count;
         }
     }
+}
+
+TEST(PostingSplit, KeepsAFixedDateLineWhole) {
+    const JournalLine line{.balco = "521110100", .side = Side::Debit, .valor = 10.01, .data = {3, 7}};
+    LineSplitter splitter(line, 1, DemoRandom(3));
+    EXPECT_EQ(splitter.firstOfMonth(3), 0);
+    EXPECT_EQ(splitter.firstOfMonth(4), 1);
+    const auto posting = splitter.next(31);
+    EXPECT_EQ(posting.day, 7);
+    EXPECT_EQ(posting.cents, 1001);
 }
 
 TEST(DemoRandom, IsTheSameEverywhereForTheSameSeed) {
