@@ -10,12 +10,15 @@ namespace vestrana::demo {
 namespace {
 
 constexpr long long kBatch = 50000;
+const char* const kInsertBudgetLine =
+    "INSERT INTO DESDIS (FICHA, FUNCAO, SUBFUNCAO, CATEC, MODALIDADE) VALUES (?, ?, ?, ?, ?)";
+const char* const kInsertCommitment =
+    "INSERT INTO DESPES (PKEMP, FICHA, CATEC, CATEC_ANT, CFPRO_ANT) VALUES (?, ?, ?, ?, ?)";
 
 }  // namespace
 
 void WriteBudget(fb::Connection& connection, const ExpenseSpread& spread) {
-    BatchInsert budgetLines(connection, "INSERT INTO DESDIS (FICHA, FUNCAO, SUBFUNCAO, CATEC, MODALIDADE) VALUES (?, ?, ?, ?, ?)",
-                            kBatch);
+    BatchInsert budgetLines(connection, kInsertBudgetLine, kBatch);
     const auto expenses = ExpenseLines();
     for (std::size_t i = 0; i < expenses.size(); ++i) {
         const ExpenseLine& line = expenses[i];
@@ -24,8 +27,7 @@ void WriteBudget(fb::Connection& connection, const ExpenseSpread& spread) {
     }
     budgetLines.finish();
 
-    BatchInsert commitments(connection, "INSERT INTO DESPES (PKEMP, FICHA, CATEC, CATEC_ANT, CFPRO_ANT) VALUES (?, ?, ?, ?, ?)",
-                            kBatch);
+    BatchInsert commitments(connection, kInsertCommitment, kBatch);
     for (std::size_t i = 0; i < expenses.size(); ++i) {
         const ExpenseLine& line = expenses[i];
         const LineKeys& keys = spread.of(i);
@@ -36,8 +38,8 @@ void WriteBudget(fb::Connection& connection, const ExpenseSpread& spread) {
                 const std::string programa = std::string(line.funcao) + "." + line.subfuncao + ".0010.2001";
                 commitments.insert({keys.empenhos[k], Variant(), Variant(), line.catec, programa});
             } else {
-                commitments.insert({keys.empenhos[k], keys.fichaOf(k), line.catecEmpenho ? line.catecEmpenho : line.catec,
-                                    Variant(), Variant()});
+                const char* catec = line.catecEmpenho ? line.catecEmpenho : line.catec;
+                commitments.insert({keys.empenhos[k], keys.fichaOf(k), catec, Variant(), Variant()});
             }
         }
     }
