@@ -4,6 +4,7 @@
 
 #include "base/atomic_file.h"
 #include "base/errors.h"
+#include "demo/budget_writer.h"
 #include "demo/demo_signatures.h"
 #include "demo/demo_usuarios.h"
 #include "demo/journal_lines.h"
@@ -44,12 +45,12 @@ long long Fill(fb::Connection& connection, const DemoRequest& request, const Dem
     WriteSignatures(connection, std::filesystem::absolute(request.arquivo).parent_path().string());
     WriteUsers(connection, request.chaveCifra);
     WriteClassifiers(connection);
-    WriteBudget(connection);
 
-    const std::vector<JournalLine> lines = DemoJournalLines();
-    JournalRequest journal{request.exercicio, request.lancamentos, request.semente};
+    const JournalPlan plan(DemoJournalLines(), {request.exercicio, request.lancamentos, request.semente});
+    progress("Gravando as fichas e os empenhos...");
+    WriteBudget(connection, plan.spread);
     SuspendedIndexes indexes(connection, "CONDIA_TCE");
-    const long long written = WriteJournal(connection, lines, journal, [&](long long done, long long total) {
+    const long long written = WriteJournal(connection, plan, [&](long long done, long long total) {
         progress("Lançamentos gravados: " + FormatCount(done) + " de " + FormatCount(total));
     });
     progress("Criando os índices do diário...");

@@ -7,6 +7,9 @@ namespace vestrana::demo {
 namespace {
 
 constexpr PostingDate kCargaOrcamento{1, 2};
+// A municipality posts many liquidations and payments for each change of
+// its appropriation: most of its journal is budget execution.
+constexpr double kPesoExecucao = 2;
 
 JournalLine RevenuePosting(const RevenueLine& line, const char* balco, Side side, double valor) {
     return {.balco = balco,
@@ -35,7 +38,7 @@ JournalLine ExpensePosting(const ExpenseLine& line, const char* balco, Side side
                         .fongrupo = line.fongrupo,
                         .vingrupo = line.vingrupo,
                         .vincodigo = line.vincodigo,
-                        .volume = line.volume};
+                        .volume = execution ? line.volume * kPesoExecucao : line.volume};
     if (line.chaves != ExpenseKeys::ViaOldCommitment) posting.fichaDes = line.ficha;
     if (line.chaves == ExpenseKeys::OnPosting) {
         posting.cdcatec = line.catec;

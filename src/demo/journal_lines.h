@@ -21,7 +21,8 @@ std::vector<JournalLine> RevenueMovements(const RevenueLine& line);
 // their carried-over counterparts.
 std::vector<JournalLine> ExpenseMovements(const ExpenseLine& line);
 
-// The commitment of an expense line (DESPES.PKEMP).
+// The first commitment of an expense line (DESPES.PKEMP); the spread
+// (expense_spread.h) gives it others at larger sizes.
 int CommitmentKey(const ExpenseLine& line);
 // Modality of application: the third group of the category ("3.3.71..." -> 71).
 int ModalityOf(const char* catec);

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "base/funcoes.h"
+#include "demo/batch_insert.h"
 #include "demo/posting_split.h"
 
 namespace vestrana::demo {
@@ -24,76 +25,56 @@ Variant Amount(std::int64_t cents) { return Variant(Currency{cents * 100}); }
 struct MonthPosting {
     int day;
     std::size_t line;
+    long long index;  // of the posting within its line
     std::int64_t cents;
 };
 
-// Inserts postings, committing every kBatch of them.
-class BatchInserter {
-public:
-    BatchInserter(fb::Connection& connection, long long total, const JournalProgress& progress)
-        : connection_(connection), statement_(connection.prepare(kInsert)), total_(total), progress_(progress) {
-        connection_.startTransaction();
-    }
-
-    void insert(const JournalLine& line, const Date& date, std::int64_t cents) {
-        const bool debit = line.side == Side::Debit;
-        statement_->execute({Variant(static_cast<long long>(++written_)), Variant(date), Text(line.balco),
-                             Variant(line.ie), Amount(debit ? cents : 0), Amount(debit ? 0 : cents),
-                             Text(line.codre), Text(line.fongrupo), Text(line.vingrupo), Text(line.vincodigo),
-                             Variant(line.ug), Text(line.conta), Text(line.contaXml), Text(line.dvContaXml),
-                             Text(line.cdcatec), Text(line.cdfuncao), Text(line.cdsubfuncao), Key(line.fichaDes),
-                             Key(line.pkemp)});
-        if (written_ % kBatch == 0) {
-            connection_.commit();
-            report();
-            connection_.startTransaction();
-        }
-    }
-
-    long long finish() {
-        connection_.commit();
-        if (written_ % kBatch != 0) report();
-        return written_;
-    }
-
-private:
-    void report() {
-        if (progress_) progress_(written_, total_);
-    }
-
-    fb::Connection& connection_;
-    std::unique_ptr<fb::PreparedStatement> statement_;
-    long long total_;
-    const JournalProgress& progress_;
-    long long written_ = 0;
-};
+std::vector<Variant> PostingValues(long long pk, const JournalLine& line, const Date& date, std::int64_t cents,
+                                   ExpenseSpread::Keys keys) {
+    const bool debit = line.side == Side::Debit;
+    return {Variant(pk),           Variant(date),         Text(line.balco),      Variant(line.ie),
+            Amount(debit ? cents : 0), Amount(debit ? 0 : cents), Text(line.codre), Text(line.fongrupo),
+            Text(line.vingrupo),   Text(line.vincodigo),  Variant(line.ug),      Text(line.conta),
+            Text(line.contaXml),   Text(line.dvContaXml), Text(line.cdcatec),    Text(line.cdfuncao),
+            Text(line.cdsubfuncao), Key(keys.fichaDes),   Key(keys.pkemp)};
+}
 
 }  // namespace
 
-long long WriteJournal(fb::Connection& connection, const std::vector<JournalLine>& lines,
-                       const JournalRequest& request, const JournalProgress& progress) {
-    const std::vector<long long> counts = PostingCounts(lines, request.lancamentos);
+JournalPlan::JournalPlan(std::vector<JournalLine> movements, const JournalRequest& r)
+    : request(r),
+      lines(std::move(movements)),
+      counts(PostingCounts(lines, request.lancamentos)),
+      spread(ExpenseLines(), lines, counts) {}
+
+long long WriteJournal(fb::Connection& connection, const JournalPlan& plan, const JournalProgress& progress) {
+    const auto& lines = plan.lines;
     std::vector<LineSplitter> splitters;
     splitters.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
-        splitters.emplace_back(lines[i], counts[i], DemoRandom::stream(request.semente, i));
+        splitters.emplace_back(lines[i], plan.counts[i], DemoRandom::stream(plan.request.semente, i));
 
-    BatchInserter inserter(connection, std::accumulate(counts.begin(), counts.end(), 0LL), progress);
+    const long long total = std::accumulate(plan.counts.begin(), plan.counts.end(), 0LL);
+    BatchInsert inserter(connection, kInsert, kBatch, [&](long long written) {
+        if (progress) progress(written, total);
+    });
+    const int exercicio = plan.request.exercicio;
+    long long pk = 0;
     for (int month = 1; month <= 12; ++month) {
-        const int days = UltimoDiaMes(month, request.exercicio);
+        const int days = UltimoDiaMes(month, exercicio);
         std::vector<MonthPosting> postings;
         for (std::size_t i = 0; i < splitters.size(); ++i) {
-            const long long n = splitters[i].firstOfMonth(month + 1) - splitters[i].firstOfMonth(month);
-            for (long long k = 0; k < n; ++k) {
+            for (long long k = splitters[i].firstOfMonth(month); k < splitters[i].firstOfMonth(month + 1); ++k) {
                 const auto posting = splitters[i].next(days);
-                postings.push_back({posting.day, i, posting.cents});
+                postings.push_back({posting.day, i, k, posting.cents});
             }
         }
         // A journal runs in date order; within a day, in the order of the movements.
         std::stable_sort(postings.begin(), postings.end(),
                          [](const MonthPosting& a, const MonthPosting& b) { return a.day < b.day; });
         for (const MonthPosting& p : postings)
-            inserter.insert(lines[p.line], Date{request.exercicio, month, p.day}, p.cents);
+            inserter.insert(PostingValues(++pk, lines[p.line], Date{exercicio, month, p.day}, p.cents,
+                                          plan.spread.keysOf(p.line, p.index)));
     }
     const long long written = inserter.finish();
     connection.execute("SET GENERATOR GEN_CONDIA_TCE_ID TO " + std::to_string(written));

@@ -6,8 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "demo/demo_data.h"
 #include "data/firebird/connection.h"
+#include "demo/demo_data.h"
+#include "demo/expense_spread.h"
 
 namespace vestrana::demo {
 
@@ -17,11 +18,21 @@ struct JournalRequest {
     std::uint64_t semente = 1;
 };
 
+// The journal to write: its movements, how many postings each gets, and the
+// commitments and budget lines its expense postings spread over.
+struct JournalPlan {
+    JournalPlan(std::vector<JournalLine> movements, const JournalRequest& request);
+
+    JournalRequest request;
+    std::vector<JournalLine> lines;
+    std::vector<long long> counts;
+    ExpenseSpread spread;
+};
+
 // Called after each committed batch with the postings written so far and the total.
 using JournalProgress = std::function<void(long long written, long long total)>;
 
 // Returns the number of postings written.
-long long WriteJournal(fb::Connection& connection, const std::vector<JournalLine>& lines,
-                       const JournalRequest& request, const JournalProgress& progress);
+long long WriteJournal(fb::Connection& connection, const JournalPlan& plan, const JournalProgress& progress);
 
 }  // namespace vestrana::demo

@@ -37,11 +37,37 @@ std::vector<long long> PostingCounts(const std::vector<JournalLine>& lines, long
     return counts;
 }
 
+ExactSplit::ExactSplit(std::int64_t cents, long long count)
+    : count_(count), base_(cents / count), remainder_(cents % count) {}
+
+std::int64_t ExactSplit::next(DemoRandom& random) {
+    std::int64_t cents = base_ + (index_ < remainder_ ? 1 : 0);
+    if (index_ % 2 == 0 && index_ + 1 < count_) {
+        pendingDeviation_ = random.between(0, base_ / 2);
+        cents += pendingDeviation_;
+    } else if (index_ % 2 == 1) {
+        cents -= pendingDeviation_;
+    }
+    ++index_;
+    return cents;
+}
+
 LineSplitter::LineSplitter(const JournalLine& line, long long count, DemoRandom random)
     : line_(&line), count_(count), random_(random) {
     const auto total = static_cast<std::int64_t>(std::llround(line.valor * 100));
-    base_ = total / count;
-    remainder_ = total % count;
+    if (IsFixedDate(line)) {
+        monthCents_[line.data.month - 1] = total;
+        return;
+    }
+    ExactSplit months(total, 12);
+    for (auto& cents : monthCents_) cents = months.next(random_);
+    // A month without postings (fewer than twelve in all) hands its amount
+    // to the latest earlier month that has some; the first always has one.
+    for (int month = 12; month > 1; --month) {
+        if (postingsIn(month) > 0) continue;
+        monthCents_[month - 2] += monthCents_[month - 1];
+        monthCents_[month - 1] = 0;
+    }
 }
 
 long long LineSplitter::firstOfMonth(int month) const {
@@ -51,18 +77,13 @@ long long LineSplitter::firstOfMonth(int month) const {
 }
 
 LineSplitter::Posting LineSplitter::next(int daysInMonth) {
-    const int day = IsFixedDate(*line_) ? line_->data.day : static_cast<int>(random_.between(1, daysInMonth));
-    std::int64_t cents = base_ + (index_ < remainder_ ? 1 : 0);
-    // Postings go in pairs, one above and one below the mean by the same
-    // amount, so the total stays exact.
-    if (index_ % 2 == 0 && index_ + 1 < count_) {
-        pendingDeviation_ = random_.between(0, base_ / 2);
-        cents += pendingDeviation_;
-    } else if (index_ % 2 == 1) {
-        cents -= pendingDeviation_;
+    while (index_ >= firstOfMonth(month_ + 1)) {
+        ++month_;
+        if (postingsIn(month_) > 0) monthSplit_ = ExactSplit(monthCents_[month_ - 1], postingsIn(month_));
     }
+    const int day = IsFixedDate(*line_) ? line_->data.day : static_cast<int>(random_.between(1, daysInMonth));
     ++index_;
-    return {day, cents};
+    return {day, monthSplit_.next(random_)};
 }
 
 }  // namespace vestrana::demo

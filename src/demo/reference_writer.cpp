@@ -3,7 +3,6 @@
 #include <string>
 
 #include "demo/demo_data.h"
-#include "demo/journal_lines.h"
 #include "demo/logo_bitmap.h"
 
 namespace vestrana::demo {
@@ -62,25 +61,6 @@ void WriteClassifiers(fb::Connection& connection) {
                   return {a.conta, a.banco, a.agencia, a.recurso, Text(a.vingrupo), Text(a.vincodigo),
                           Text(a.contaXml), Text(a.dvContaXml)};
               });
-}
-
-void WriteBudget(fb::Connection& connection) {
-    auto budgetLine = connection.prepare(
-        "INSERT INTO DESDIS (FICHA, FUNCAO, SUBFUNCAO, CATEC, MODALIDADE) VALUES (?, ?, ?, ?, ?)");
-    auto commitment =
-        connection.prepare("INSERT INTO DESPES (PKEMP, FICHA, CATEC, CATEC_ANT, CFPRO_ANT) VALUES (?, ?, ?, ?, ?)");
-    for (const ExpenseLine& line : ExpenseLines()) {
-        if (line.chaves == ExpenseKeys::ViaOldCommitment) {
-            // Carried over from an earlier exercise: no budget line of this
-            // one, the keys of the old layout.
-            const std::string programa = std::string(line.funcao) + "." + line.subfuncao + ".0010.2001";
-            commitment->execute({CommitmentKey(line), Variant(), Variant(), line.catec, programa});
-            continue;
-        }
-        budgetLine->execute({line.ficha, line.funcao, line.subfuncao, line.catec, ModalityOf(line.catec)});
-        commitment->execute(
-            {CommitmentKey(line), line.ficha, line.catecEmpenho ? line.catecEmpenho : line.catec, Variant(), Variant()});
-    }
 }
 
 }  // namespace vestrana::demo

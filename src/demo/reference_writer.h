@@ -1,7 +1,7 @@
 #pragma once
 // Writes the demo's registers: the entity record and logo, management
-// units, sources, bindings, subfunctions, categories, revenue codes, bank
-// accounts, budget lines and commitments.
+// units, sources, bindings, subfunctions, categories, revenue codes and bank
+// accounts.
 #include <string>
 
 #include "data/firebird/connection.h"
@@ -10,7 +10,6 @@ namespace vestrana::demo {
 
 void WriteEntity(fb::Connection& connection, int exercicio);
 void WriteClassifiers(fb::Connection& connection);
-void WriteBudget(fb::Connection& connection);
 
 // The masked form of an 8-digit revenue code: "11125001" -> "1112.50.01.00".
 std::string MaskedRevenueCode(const std::string& digits);

@@ -129,6 +129,80 @@ TEST(DemoDatabase, SameRequestSameDatabase) {
     EXPECT_NE(a, c);
 }
 
+// Two journals of the same seed, one small and one large enough that the
+// larger expense lines spread over several budget lines.
+class DemoJournalShape : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder = new TemporaryFolder("vestrana-demo-forma");
+        Build(folder->file("PEQUENO.FDB"), 20000, 3);
+        Build(folder->file("GRANDE.FDB"), 60000, 3);
+    }
+    static void TearDownTestSuite() {
+        delete folder;
+        folder = nullptr;
+    }
+    static std::unique_ptr<fb::Connection> Small() { return Open(folder->file("PEQUENO.FDB")); }
+    static std::unique_ptr<fb::Connection> Large() { return Open(folder->file("GRANDE.FDB")); }
+
+    static TemporaryFolder* folder;
+};
+
+TemporaryFolder* DemoJournalShape::folder = nullptr;
+
+TEST_F(DemoJournalShape, MonthEndFiguresDependNeitherOnTheSizeNorOnTheSpread) {
+    // Every value a quadro can test, resolved through the budget line and the
+    // commitment as the quadros resolve them, with its sums up to a date.
+    const std::string figures =
+        "SELECT P.BALCO, P.IE, P.UG, P.CODRE, P.FONGRUPO, P.VINGRUPO, P.VINCODIGO, P.CONTA, P.CONTA_XML, "
+        "COALESCE(P.CDFUNCAO, D.FUNCAO, SUBSTRING(E.CFPRO_ANT FROM 1 FOR 2)), "
+        "COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3)), "
+        "COALESCE(P.CDCATEC, E.CATEC, D.CATEC, E.CATEC_ANT), D.MODALIDADE, E.CFPRO_ANT, "
+        "SUM(P.DEBIT), SUM(P.CREDI) FROM CONDIA_TCE P LEFT JOIN DESDIS D ON D.FICHA = P.FICHA_DES "
+        "LEFT JOIN DESPES E ON E.PKEMP = P.PKEMP WHERE P.DATAE <= ? "
+        "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14";
+    auto small = Small();
+    auto large = Large();
+    for (const Date& end : {Date{2026, 1, 31}, Date{2026, 3, 31}, Date{2026, 9, 30}, Date{2026, 12, 31}}) {
+        const auto a = small->query(figures, {end}).rows;
+        ASSERT_GT(a.size(), 100u);
+        EXPECT_EQ(a, large->query(figures, {end}).rows) << end.month;
+    }
+    // The larger journal names more commitments and budget lines for the same figures.
+    EXPECT_GT(Count(*large, "DESPES"), Count(*small, "DESPES"));
+    EXPECT_GT(Count(*large, "DESDIS"), Count(*small, "DESDIS"));
+}
+
+TEST_F(DemoJournalShape, LooksLikeAMunicipalitysJournal) {
+    auto c = Large();
+    // Every key names a row, and a commitment's postings its budget line.
+    EXPECT_EQ(c->query("SELECT COUNT(*) FROM CONDIA_TCE P WHERE (P.PKEMP IS NOT NULL AND NOT EXISTS "
+                       "(SELECT 1 FROM DESPES E WHERE E.PKEMP = P.PKEMP)) OR (P.FICHA_DES IS NOT NULL AND NOT EXISTS "
+                       "(SELECT 1 FROM DESDIS D WHERE D.FICHA = P.FICHA_DES))")
+                  .rows[0][0]
+                  .asInt64(),
+              0);
+    EXPECT_EQ(c->query("SELECT COUNT(*) FROM CONDIA_TCE P JOIN DESPES E ON E.PKEMP = P.PKEMP "
+                       "WHERE E.FICHA IS DISTINCT FROM P.FICHA_DES")
+                  .rows[0][0]
+                  .asInt64(),
+              0);
+    // About eight execution postings to a commitment, each used.
+    const auto execution =
+        c->query("SELECT COUNT(*), COUNT(DISTINCT PKEMP) FROM CONDIA_TCE WHERE PKEMP IS NOT NULL").rows[0];
+    EXPECT_EQ(execution[1].asInt64(), Count(*c, "DESPES"));
+    const double perCommitment = static_cast<double>(execution[0].asInt64()) / execution[1].asDouble();
+    EXPECT_GT(perCommitment, 7.0);
+    EXPECT_LT(perCommitment, 9.0);
+    // Most postings in the accounts the quadros read.
+    const auto quadros = c->query(
+        "SELECT COUNT(*) FROM CONDIA_TCE WHERE BALCO STARTING '52' OR BALCO STARTING '62' OR BALCO STARTING '853' "
+        "OR BALCO STARTING '1111' OR BALCO STARTING '821' OR BALCO STARTING '8991' OR BALCO STARTING '892'");
+    const double share = quadros.rows[0][0].asDouble() / static_cast<double>(Count(*c, "CONDIA_TCE"));
+    EXPECT_GT(share, 0.70);
+    EXPECT_LT(share, 0.85);
+}
+
 TEST(DemoDatabase, RefusesBadRequestsAndLeavesFilesAlone) {
     TemporaryFolder folder("vestrana-demo");
     const std::string existing = folder.file("EXISTE.FDB");
@@ -166,11 +240,13 @@ TEST(PostingSplit, CountsAddUpAndEveryLineGetsOne) {
 
 TEST(PostingSplit, SpreadsAYearToTheCentOverItsMonths) {
     const JournalLine line{.balco = "621200000", .side = Side::Credit, .valor = 1234567.89};
-    for (long long count : {1LL, 5LL, 12LL, 13LL, 1000LL}) {
+    std::vector<std::int64_t> monthsOfTwelve;  // each month's amount with one posting a month
+    for (long long count : {1LL, 5LL, 12LL, 13LL, 1000LL, 4321LL}) {
         LineSplitter splitter(line, count, DemoRandom(3));
         std::int64_t total = 0;
         long long postings = 0;
         std::vector<int> months;
+        std::vector<std::int64_t> monthCents(12, 0);
         for (int month = 1; month <= 12; ++month) {
             for (long long n = splitter.firstOfMonth(month + 1) - splitter.firstOfMonth(month); n > 0; --n) {
                 const auto posting = splitter.next(28);
@@ -178,6 +254,7 @@ TEST(PostingSplit, SpreadsAYearToTheCentOverItsMonths) {
                 EXPECT_LE(posting.day, 28);
                 EXPECT_GE(posting.cents, 0);
                 total += posting.cents;
+                monthCents[month - 1] += posting.cents;
                 ++postings;
                 months.push_back(month);
             }
@@ -185,10 +262,23 @@ TEST(PostingSplit, SpreadsAYearToTheCentOverItsMonths) {
         EXPECT_EQ(total, 123456789) << count;
         EXPECT_EQ(postings, count);
         EXPECT_EQ(months.front(), 1) << count;
+        if (count == 12) monthsOfTwelve = monthCents;
         if (count >= 12) {
             EXPECT_EQ(months.back(), 12) << count;
+            // A figure at a month's end does not depend on the journal's size.
+            EXPECT_EQ(monthCents, monthsOfTwelve) << count;
         }
     }
+}
+
+TEST(PostingSplit, KeepsAFixedDateLineWhole) {
+    const JournalLine line{.balco = "521110100", .side = Side::Debit, .valor = 10.01, .data = {3, 7}};
+    LineSplitter splitter(line, 1, DemoRandom(3));
+    EXPECT_EQ(splitter.firstOfMonth(3), 0);
+    EXPECT_EQ(splitter.firstOfMonth(4), 1);
+    const auto posting = splitter.next(31);
+    EXPECT_EQ(posting.day, 7);
+    EXPECT_EQ(posting.cents, 1001);
 }
 
 TEST(DemoRandom, IsTheSameEverywhereForTheSameSeed) {
