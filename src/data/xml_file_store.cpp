@@ -77,7 +77,10 @@ std::string DefeitoValores(DataSet& documento) {
         for (const FieldDef& campo : linha.fieldDefs()) {
             if (!defeito.empty() || campo.type != FieldType::String) continue;
             if (const auto problema = DefeitoTextoXml(linha.value(campo.name).asString()))
-                defeito = "o campo " + campo.name + " do registro " + std::to_string(registro) + " " + *problema;
+                defeito = "o campo " + campo.name + " do registro " + std::to_string(registro) +
+                          (linha.hasField("COD_EMPRESA") ? " (entidade " + linha.value("COD_EMPRESA").asString() + ")"
+                                                         : std::string()) +
+                          " " + *problema;
         }
     });
     return defeito;
