@@ -160,9 +160,10 @@ void GravaLogAlteracao(TdmLog* log, fb::Connection& conexao, const std::string& 
     // first row of a session carries the CPF as the later ones do.
     log->ConectaBDLog();
     const TextoAuditoria texto = MontaTextoAuditoria(*log, nomeTabela, tipo, campos);
-    // Cut by characters, not bytes: a cut through a letter would not convert.
-    log->GravaLog(conexao, {Apara(CutToWidth(Apara(usuario), kLarguraUsuario)), log->getUsuarioCPF(usuario, cpf),
-                            texto.acao, nomeTabela, texto.log});
+    // Cut to USUARIO's width by characters, not bytes (a cut through a letter
+    // would not convert); the CPF look-up gets the same name.
+    const std::string nome = Apara(CutToWidth(Apara(usuario), kLarguraUsuario));
+    log->GravaLog(conexao, {nome, log->getUsuarioCPF(nome, cpf), texto.acao, nomeTabela, texto.log});
 }
 
 }  // namespace vestrana

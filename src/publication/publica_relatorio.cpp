@@ -13,6 +13,7 @@
 #include "base/private_folder.h"
 #include "base/texto_utf8.h"
 #include "data/BaseDados.h"
+#include "data/firebird/write_conflict.h"
 #include "data/mostra_mensagem.h"
 #include "publication/auditoria_publicacao.h"
 
@@ -24,6 +25,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kTabela = "TAB_TRANSP_WEB";
 constexpr const char* kTabelaAuditoria = "LOG_DB";
+constexpr int kTentativasGravacao = 3;
 constexpr const char* kChave = "PK_TAB_TRANSP_WEB";
 constexpr const char* kNumero = "CODIGO";
 
@@ -123,6 +125,8 @@ std::vector<CampoAlteracao> DadosAlteracao(const fb::ResultSet& tabela, const st
 
 ResultadoPublicacao GravaLinha(Tdm& dm, TdmLog* log, const DadosPublicacao& dados, Bytes pdf) {
     fb::Connection& conexao = dm.Conexao;
+    auto escritos = ValoresEscritos(dados, std::move(pdf));
+    ConfereLarguras(conexao.query("SELECT FIRST 0 * FROM TAB_TRANSP_WEB"), escritos);
     // The audit row goes in with the change; its table is reserved up front
     // (shared) so that every publisher takes its locks in the same order.
     conexao.startTransactionReserving({kTabela}, {kTabelaAuditoria});
@@ -131,8 +135,6 @@ ResultadoPublicacao GravaLinha(Tdm& dm, TdmLog* log, const DadosPublicacao& dado
         "AND (PERIODO=? OR PERIODO IS NULL) " + dm.CADCLI->FiltraDB("", "AND"),
         {dados.exercicio, dados.entidade, dados.grupo, dados.subgrupo, dados.codigoRel, dados.periodo});
     const bool temChave = atual.indexOf(kChave) >= 0;
-    auto escritos = ValoresEscritos(dados, std::move(pdf));
-    ConfereLarguras(atual, escritos);
     std::vector<std::string> colunas;
     std::vector<Variant> parametros;
     for (const auto& [coluna, valor] : escritos) {
@@ -197,13 +199,18 @@ ResultadoPublicacao PublicaRelatorio(Tdm& dm, TdmLog* log, const DadosPublicacao
             arquivo = temporario->caminho();
             Exporta(exporta, arquivo);
         }
-        Bytes pdf = LePdf(arquivo);
-        try {
-            return GravaLinha(dm, log, dados, std::move(pdf));
-        } catch (const fb::Error& erro) {
-            DesfazTransacao(dm.Conexao);
-            DSTABWEBReconcileError(dm, erro.what());
-            return ResultadoPublicacao::Falhou;
+        const Bytes pdf = LePdf(arquivo);
+        for (int tentativa = 1;; ++tentativa) {
+            try {
+                return GravaLinha(dm, log, dados, pdf);
+            } catch (const fb::Error& erro) {
+                DesfazTransacao(dm.Conexao);
+                // Another program changed the row since this transaction
+                // began (publishers wait for each other; others do not).
+                if (fb::isWriteConflict(erro) && tentativa < kTentativasGravacao) continue;
+                DSTABWEBReconcileError(dm, erro.what());
+                return ResultadoPublicacao::Falhou;
+            }
         }
     } catch (const std::exception& erro) {
         DesfazTransacao(dm.Conexao);

@@ -212,7 +212,8 @@ TEST_F(Publicacao, LongTextsAreCutInTheAuditAndRefusedInThePublicationRow) {
     Estacao estacao(db_.params(), db_.folder() + "/", ambiente_);
     estacao.dm.sessao.usuario = std::string(299, 'U') + "É";
     ASSERT_EQ(PublicaRelatorio(estacao.dm, &estacao.log, PublicacaoQuadro1(), "", ExportaTexto("%PDF")),
-              ResultadoPublicacao::Incluiu);
+              ResultadoPublicacao::Incluiu)
+        << estacao.ui.messages().at(0).text;
     const auto log = db_.connection().query("SELECT CAMINHOARQ, NOMEARQ, USUARIO FROM LOG_DB");
     ASSERT_EQ(log.rows.size(), 1u);
     EXPECT_EQ(log.rows[0][0].asString(), ambiente_.exePath.substr(0, 255));
