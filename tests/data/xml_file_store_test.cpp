@@ -284,7 +284,7 @@ TEST_F(ImportacaoAssinaturaTest, RejectedFilesAreSetAsideUnderNamesOfTheirOwnAnd
     } casos[] = {
         {"<DATAPACKET Version=\"2.0\"><METADATA>", "_INVALIDO_", "Documento XML inválido"},
         {outroPacote, "_INVALIDO_2_", "faltam campos das assinaturas"},
-        {controle, "_INVALIDO_3_", "NOME_ESQUERDA do registro 1 contém um caractere de controle"},
+        {controle, "_INVALIDO_3_", "NOME_ESQUERDA do registro 1 (entidade 0) contém um caractere de controle"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
