@@ -273,7 +273,18 @@ void XmlFileStore::Avisa(const std::string& texto) const {
 }
 
 std::optional<Bytes> XmlFileStore::LeDocumento(const std::string& nome) {
-    const auto linhas = conexao_.query("select ARQUIVO from XMLFORFILES where NOMEARQUIVO = ?", {nome});
+    // Read in a snapshot: a read-committed read can find the document's blob
+    // already collected when another workstation replaced it meanwhile.
+    const bool propria = !conexao_.inTransaction();
+    if (propria) conexao_.startReadOnlySnapshot();
+    fb::ResultSet linhas;
+    try {
+        linhas = conexao_.query("select ARQUIVO from XMLFORFILES where NOMEARQUIVO = ?", {nome});
+    } catch (...) {
+        if (propria) Desfaz();
+        throw;
+    }
+    if (propria) conexao_.commit();
     if (linhas.empty()) return std::nullopt;
     return linhas.rows[0][0].asBytes();
 }

@@ -38,6 +38,7 @@ void GravaAoMesmoTempo(const fb::ConnectionParams& params, const std::string& pa
     for (int i = 0; i < kEstacoes; ++i) estacoes.push_back(std::make_unique<Estacao>(params, pasta));
     std::barrier rodada(kEstacoes);
     std::atomic<int> falhas{0};
+    std::vector<std::string> mensagens(kEstacoes);
     std::vector<std::string> perdas(kRodadas);
     const auto grava = [&](int indice) {
         Estacao& estacao = *estacoes[indice];
@@ -48,8 +49,9 @@ void GravaAoMesmoTempo(const fb::ConnectionParams& params, const std::string& pa
                 if (!estacao.definicao.Grava(entidade, {SlotAssinatura{true, Nome(r, indice + 1), "CARGO", "1", 0},
                                                         SlotAssinatura{}, SlotAssinatura{}}))
                     ++falhas;
-            } catch (const std::exception&) {
+            } catch (const std::exception& erro) {
                 ++falhas;
+                mensagens[indice] += erro.what();
             }
             rodada.arrive_and_wait();
             // Every writer of this round has committed: the first one checks
@@ -66,6 +68,7 @@ void GravaAoMesmoTempo(const fb::ConnectionParams& params, const std::string& pa
     for (auto& thread : threads) thread.join();
 
     EXPECT_EQ(falhas.load(), 0);
+    for (const std::string& mensagem : mensagens) EXPECT_EQ(mensagem, "");
     for (int r = 0; r < kRodadas; ++r) EXPECT_EQ(perdas[r], "") << "rodada " << r;
 }
 
