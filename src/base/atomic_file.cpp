@@ -24,8 +24,12 @@ AppError WriteFailure(const std::string& path) { return AppError("N√£o foi poss√
 // whose they are.
 std::string HiddenPrefix(const fs::path& target) { return "." + target.filename().string() + "."; }
 
-// The mode a file made by open(O_CREAT, 0666) would get; mkstemp gives 0600.
-mode_t DefaultMode() {
+// The mode of the file being replaced, so that a private file stays
+// private; for a new file, the mode open(O_CREAT, 0666) would give (mkstemp
+// gives 0600).
+mode_t ModeFor(const std::string& path) {
+    struct stat current {};
+    if (stat(path.c_str(), &current) == 0 && S_ISREG(current.st_mode)) return current.st_mode & 07777;
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
@@ -49,7 +53,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     std::vector<char> temporary(pattern.c_str(), pattern.c_str() + pattern.size() + 1);
     const int fd = mkstemp(temporary.data());
     if (fd < 0) throw WriteFailure(path);
-    bool written = fchmod(fd, DefaultMode()) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+    bool written = fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
     written = ::close(fd) == 0 && written;
     if (!written || std::rename(temporary.data(), path.c_str()) != 0) {
         ::unlink(temporary.data());

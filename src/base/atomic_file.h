@@ -9,7 +9,8 @@
 
 namespace vestrana {
 
-// Writes `bytes` to `path`, replacing a file already there. Throws AppError
+// Writes `bytes` to `path`, replacing a file already there (whose permission
+// bits the new file keeps). Throws AppError
 // naming the file when it cannot be written; the temporary file is removed.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 

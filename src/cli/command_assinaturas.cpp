@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "base/errors.h"
+#include "base/texto_utf8.h"
 #include "cli/banco_informado.h"
 #include "cli/commands.h"
 #include "cli/executa_comando.h"
@@ -35,8 +36,13 @@ std::string ItemDaEntidade(DefinicaoAssinaturas& definicao, const std::string& c
     throw AppError("Entidade " + codEmp + " não cadastrada em TABEMPRESA.");
 }
 
-// The signature form's edits take upper case, accented letters too.
-std::string EmMaiusculas(const std::string& texto) { return QString::fromStdString(texto).toUpper().toStdString(); }
+// The signature form's edits take upper case, accented letters too. A text
+// that is not clean UTF-8 stays as given, so that the check before storing
+// refuses it rather than a conversion changing it.
+std::string EmMaiusculas(const std::string& texto) {
+    if (DefeitoTextoDigitado(texto)) return texto;
+    return QString::fromStdString(texto).toUpper().toStdString();
+}
 
 void Mostra(const std::string& item, const AssinaturasEntidade& assinaturas, bool gravada) {
     std::cout << "Entidade: " << item << (gravada ? "" : " (sem assinaturas definidas)") << "\n";
@@ -64,15 +70,17 @@ void executa(const OpcoesAssinaturas& opcoes, Ui& ui) {
     bool gravada = false;
     AssinaturasEntidade assinaturas = definicao.Armazenadas(codEmp, &gravada);
     if (opcoes.definir > 0) {
-        SlotAssinatura& slot = assinaturas[opcoes.definir - 1];
-        if (opcoes.nome) slot.nome = EmMaiusculas(*opcoes.nome);
-        if (opcoes.cargo) slot.cargo = EmMaiusculas(*opcoes.cargo);
-        if (opcoes.cpf) slot.cpf = EmMaiusculas(*opcoes.cpf);
-        if (opcoes.imprime) slot.mostra = *opcoes.imprime == "S";
-        if (!definicao.Grava(codEmp, assinaturas))
-            throw AppError("O banco de dados recusou o documento das assinaturas; nada foi alterado.");
+        // Only the options given change, on the slots as stored at this moment.
+        const bool gravou = definicao.Altera(codEmp, [&](AssinaturasEntidade& armazenadas) {
+            SlotAssinatura& slot = armazenadas[opcoes.definir - 1];
+            if (opcoes.nome) slot.nome = EmMaiusculas(*opcoes.nome);
+            if (opcoes.cargo) slot.cargo = EmMaiusculas(*opcoes.cargo);
+            if (opcoes.cpf) slot.cpf = EmMaiusculas(*opcoes.cpf);
+            if (opcoes.imprime) slot.mostra = *opcoes.imprime == "S";
+        });
+        if (!gravou) throw AppError("O banco de dados recusou o documento das assinaturas; nada foi alterado.");
         std::cerr << "Salvo com Sucesso!\n";
-        gravada = true;
+        assinaturas = definicao.Armazenadas(codEmp, &gravada);
     }
     Mostra(item, assinaturas, gravada);
 }

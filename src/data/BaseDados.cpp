@@ -53,6 +53,11 @@ bool Tdm::SAVE_XML_DB(DataSet& cds, const std::string& arquivo) { return store_-
 
 void Tdm::LOAD_XML_DB(DataSet& cds, const std::string& arquivo) { store_->LOAD_XML_DB(daSessao(cds), arquivo); }
 
+bool Tdm::AlteraDocumentoXml(const std::string& arquivo, const std::function<void(DataSet&)>& vazio,
+                             const std::function<void(DataSet&)>& altera) {
+    return store_->AlteraDocumento(arquivo, vazio, altera);
+}
+
 bool Tdm::VerificaAssinatura(const std::string& codEmp) {
     return vestrana::VerificaAssinatura(*store_, daSessao(CdsAssinatura), pastaDocumentos_, codEmp);
 }

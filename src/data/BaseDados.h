@@ -56,6 +56,9 @@ public:
     bool XML_DB_EXISTE(const std::string& arquivo);
     bool SAVE_XML_DB(DataSet& cds, const std::string& arquivo);
     void LOAD_XML_DB(DataSet& cds, const std::string& arquivo);
+    // Changes the stored document under a lock on its row (XmlFileStore).
+    bool AlteraDocumentoXml(const std::string& arquivo, const std::function<void(DataSet&)>& vazio,
+                            const std::function<void(DataSet&)>& altera);
     // Loads the signatures and filters them to the entity.
     bool VerificaAssinatura(const std::string& codEmp);
 

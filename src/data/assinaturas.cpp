@@ -41,6 +41,24 @@ void CriaAssinaturaVazia(DataSet& cds) {
     cds.createDataSet();
 }
 
+void AtualizaLayoutAssinatura(DataSet& documento) {
+    const bool atual = std::all_of(kCamposAssinatura.begin(), kCamposAssinatura.end(),
+                                   [&](const FieldDef& campo) { return documento.hasField(campo.name); });
+    if (atual) return;
+    DataSet convertido;
+    CriaAssinaturaVazia(convertido);
+    convertido.appendAllFrom(documento);
+    convertido.forEach([](DataSet& registro) {
+        registro.edit();
+        for (const FieldDef& campo : kCamposAssinatura) {
+            if (!SoDoLayoutAtual(campo.name) || !registro.fieldByName(campo.name).isNull()) continue;
+            registro.fieldByName(campo.name).setValue(campo.type == FieldType::Integer ? Variant(0) : Variant(""));
+        }
+        registro.post();
+    });
+    documento.copyFrom(convertido);
+}
+
 std::string CaminhoXmlAssinatura(const std::string& pastaDocumentos) {
     return (std::filesystem::path(pastaDocumentos) / kNomeXmlAssinatura).string();
 }

@@ -20,6 +20,11 @@ bool TemCamposAssinatura(const DataSet& documento);
 // Gives `cds` the signature fields and opens it without records.
 void CriaAssinaturaVazia(DataSet& cds);
 
+// Brings a document of the earlier layout to the current one, every record
+// kept: the fields it lacks are added, TIPO_ with 0 (no role) and CODLO
+// empty. A document of the current layout is left as it is.
+void AtualizaLayoutAssinatura(DataSet& documento);
+
 // Where the signature document is picked up from disk: the data folder
 // followed by the document name.
 std::string CaminhoXmlAssinatura(const std::string& pastaDocumentos);

@@ -4,13 +4,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <stdio.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
+#include <random>
+#include <thread>
 
 #include "base/errors.h"
+#include "base/texto_utf8.h"
 #include "data/assinaturas.h"
+#include "data/firebird/write_conflict.h"
 #include "dataset/xml_packet.h"
 
 namespace vestrana {
@@ -23,7 +30,9 @@ namespace {
 
 constexpr const char* kPrefixoImportado = "_IMPORTADO_";
 constexpr const char* kPrefixoInvalido = "_INVALIDO_";
-constexpr const char* kCampoLayoutAtual = "CODLO";
+// Writers of one document queue on its row lock; a collision is a rare race
+// at the moment one commits, so a few tries are plenty.
+constexpr int kTentativasAlteracao = 8;
 
 std::string NomeDocumento(const std::string& arquivo) {
     std::string nome = fs::path(arquivo).filename().string();
@@ -58,17 +67,68 @@ std::optional<Bytes> LeArquivoDoUsuario(const std::string& caminho) {
     return Bytes{std::move(bytes)};
 }
 
-// Why a dropped document may not replace the stored one (empty when it may).
-// Only the signature document has a form the module knows.
-std::string DefeitoDocumento(const std::string& nome, const Bytes& conteudo) {
-    if (nome != kNomeXmlAssinatura) return {};
+// The first value of the document that XML 1.0 cannot carry, named by
+// record and field; empty when there is none.
+std::string DefeitoValores(DataSet& documento) {
+    std::string defeito;
+    int registro = 0;
+    documento.forEach([&](DataSet& linha) {
+        ++registro;
+        for (const FieldDef& campo : linha.fieldDefs()) {
+            if (!defeito.empty() || campo.type != FieldType::String) continue;
+            if (const auto problema = DefeitoTextoXml(linha.value(campo.name).asString()))
+                defeito = "o campo " + campo.name + " do registro " + std::to_string(registro) +
+                          (linha.hasField("COD_EMPRESA") ? " (entidade " + linha.value("COD_EMPRESA").asString() + ")"
+                                                         : std::string()) +
+                          " " + *problema;
+        }
+    });
+    return defeito;
+}
+
+// The signature document a dropped file holds, in the current layout, or
+// why it may not replace the stored one.
+struct DocumentoLido {
     DataSet documento;
+    std::string defeito;
+};
+
+void LeAssinaturaSolta(DocumentoLido& lido, const Bytes& conteudo) {
     try {
-        LoadFromXmlPacket(documento, conteudo.data);
+        LoadFromXmlPacket(lido.documento, conteudo.data);
     } catch (const std::exception& erro) {
-        return erro.what();
+        lido.defeito = erro.what();
+        return;
     }
-    return TemCamposAssinatura(documento) ? std::string() : "faltam campos das assinaturas";
+    if (!TemCamposAssinatura(lido.documento)) {
+        lido.defeito = "faltam campos das assinaturas";
+        return;
+    }
+    lido.defeito = DefeitoValores(lido.documento);
+    AtualizaLayoutAssinatura(lido.documento);
+}
+
+// A rejected file takes the first "_INVALIDO_" name no earlier rejected file
+// holds; never renamed over one. Empty when it could not be renamed.
+std::string SeparaArquivoInvalido(const fs::path& caminho) {
+    const std::string nome = caminho.filename().string();
+    for (int numero = 1; numero < 1000; ++numero) {
+        const std::string prefixo =
+            numero == 1 ? std::string(kPrefixoInvalido) : kPrefixoInvalido + std::to_string(numero) + "_";
+        const fs::path destino = caminho.parent_path() / (prefixo + nome);
+        if (renameat2(AT_FDCWD, caminho.c_str(), AT_FDCWD, destino.c_str(), RENAME_NOREPLACE) == 0)
+            return destino.string();
+        if (errno != EEXIST) return {};
+    }
+    return {};
+}
+
+// A short pause before trying again, different for each writer, so that
+// colliding writers do not collide again.
+void EsperaAntesDeTentar(int tentativa) {
+    thread_local std::minstd_rand sorteio(std::random_device{}());
+    std::uniform_int_distribution<int> milissegundos(5, 20 * tentativa);
+    std::this_thread::sleep_for(std::chrono::milliseconds(milissegundos(sorteio)));
 }
 
 // A file that cannot be renamed stays where it is and is imported again on
@@ -82,13 +142,16 @@ void SeparaArquivoImportado(const std::string& arquivo) {
 // Every row is stored, whatever the filter shows.
 bool TemRegistros(DataSet& cds) { return cds.active() && !cds.cloneCursor()->isEmpty(); }
 
+// The stored document; the signature document always in the current layout.
 void LePacote(DataSet& destino, const Bytes& conteudo, const std::string& nome) {
     try {
         LoadFromXmlPacket(destino, conteudo.data);
     } catch (const std::exception& erro) {
-        throw AppError("O documento \"" + nome + "\" guardado no banco de dados não pôde ser lido: " +
-                       erro.what());
+        throw AppError("O documento \"" + nome + "\" guardado no banco de dados não pôde ser lido e foi mantido "
+                       "como está. Grave-o de novo pela janela que o edita ou coloque um documento válido na pasta "
+                       "de dados.\n" + erro.what());
     }
+    if (nome == kNomeXmlAssinatura) AtualizaLayoutAssinatura(destino);
 }
 
 }  // namespace
@@ -115,15 +178,65 @@ void XmlFileStore::LOAD_XML_DB(DataSet& cds, const std::string& arquivo) {
     if (!conteudo) return;
     DataSet documento;
     LePacote(documento, *conteudo, nome);
-    // The earlier signature layout has no place for the unit: it is dropped
-    // and the signatures are configured anew.
-    if (nome == kNomeXmlAssinatura && !documento.hasField(kCampoLayoutAtual)) {
-        conexao_.execute("delete from XMLFORFILES where NOMEARQUIVO = ?", {nome});
-        cds.close();
-        cds.createDataSet();
-        return;
-    }
     cds.copyFrom(documento);
+}
+
+bool XmlFileStore::AlteraDocumento(const std::string& arquivo, const std::function<void(DataSet&)>& vazio,
+                                   const std::function<void(DataSet&)>& altera) {
+    ImportaArquivo(arquivo);
+    const std::string nome = NomeDocumento(arquivo);
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            AlteraSobTrava(nome, vazio, altera);
+            return true;
+        } catch (const fb::Error& erro) {
+            Desfaz();
+            const bool colisao = fb::isWriteConflict(erro) || fb::isDuplicateKey(erro);
+            if (!colisao) return false;
+            if (tentativa == kTentativasAlteracao)
+                throw AppError("Outra estação gravou o documento \"" + nome + "\" neste mesmo momento e a "
+                               "gravação não foi feita; nada foi alterado. Tente gravar novamente.");
+            EsperaAntesDeTentar(tentativa);
+        } catch (...) {
+            Desfaz();
+            throw;
+        }
+    }
+}
+
+void XmlFileStore::AlteraSobTrava(const std::string& nome, const std::function<void(DataSet&)>& vazio,
+                                  const std::function<void(DataSet&)>& altera) {
+    conexao_.startTransaction();
+    // The lock makes every other writer of the document wait here until
+    // this transaction ends, and then read what it stored.
+    const auto atual =
+        conexao_.query("select ARQUIVO from XMLFORFILES where NOMEARQUIVO = ? with lock", {nome});
+    DataSet documento;
+    if (atual.empty()) {
+        // A new row holds its key the same way: a second writer waits on it
+        // and then collides, and tries again on the stored row.
+        conexao_.execute("insert into XMLFORFILES (NOMEARQUIVO) values (?)", {nome});
+    }
+    if (atual.empty() || atual.rows[0][0].isNull()) {
+        vazio(documento);
+    } else {
+        LePacote(documento, atual.rows[0][0].asBytes(), nome);
+    }
+    altera(documento);
+    if (const std::string defeito = DefeitoValores(documento); !defeito.empty())
+        throw AppError("O documento \"" + nome + "\" não foi gravado: " + defeito +
+                       ". Corrija esse valor e grave de novo.");
+    conexao_.execute("update XMLFORFILES set ARQUIVO = ? where NOMEARQUIVO = ?",
+                     {Bytes{SaveToXmlPacket(documento)}, nome});
+    conexao_.commit();
+}
+
+void XmlFileStore::Desfaz() {
+    try {
+        conexao_.rollback();
+    } catch (const fb::Error&) {
+        // The transaction ended with the failure that ends this change.
+    }
 }
 
 void XmlFileStore::ImportaArquivo(const std::string& arquivo) {
@@ -136,19 +249,23 @@ void XmlFileStore::ImportaArquivo(const std::string& arquivo) {
         return;
     }
     const std::string nome = NomeDocumento(arquivo);
-    if (const std::string defeito = DefeitoDocumento(nome, *conteudo); !defeito.empty()) {
-        const fs::path caminho(arquivo);
-        const fs::path invalido = caminho.parent_path() / (kPrefixoInvalido + caminho.filename().string());
-        std::error_code erro;
-        fs::rename(caminho, invalido, erro);
-        Avisa("O arquivo \"" + arquivo + "\" não é um documento válido e não foi importado" +
-              (erro ? std::string() : "; foi renomeado para \"" + invalido.string() + "\"") +
-              ". O documento guardado no banco de dados foi mantido.\n" + defeito);
-        return;
+    Bytes armazenado = *conteudo;
+    // Only the signature document has a form the module knows.
+    if (nome == kNomeXmlAssinatura) {
+        DocumentoLido lido;
+        LeAssinaturaSolta(lido, *conteudo);
+        if (!lido.defeito.empty()) {
+            const std::string invalido = SeparaArquivoInvalido(arquivo);
+            Avisa("O arquivo \"" + arquivo + "\" não é um documento de assinaturas válido e não foi importado" +
+                  (invalido.empty() ? std::string() : "; foi renomeado para \"" + invalido + "\"") +
+                  ". As assinaturas guardadas no banco de dados foram mantidas.\n" + lido.defeito);
+            return;
+        }
+        armazenado = Bytes{SaveToXmlPacket(lido.documento)};
     }
     // Only a committed store may set the file aside: otherwise the document
     // would never reach the database.
-    if (GravaDocumento(nome, *conteudo)) SeparaArquivoImportado(arquivo);
+    if (GravaDocumento(nome, std::move(armazenado))) SeparaArquivoImportado(arquivo);
 }
 
 void XmlFileStore::Avisa(const std::string& texto) const {
@@ -156,7 +273,18 @@ void XmlFileStore::Avisa(const std::string& texto) const {
 }
 
 std::optional<Bytes> XmlFileStore::LeDocumento(const std::string& nome) {
-    const auto linhas = conexao_.query("select ARQUIVO from XMLFORFILES where NOMEARQUIVO = ?", {nome});
+    // Read in a snapshot: a read-committed read can find the document's blob
+    // already collected when another workstation replaced it meanwhile.
+    const bool propria = !conexao_.inTransaction();
+    if (propria) conexao_.startReadOnlySnapshot();
+    fb::ResultSet linhas;
+    try {
+        linhas = conexao_.query("select ARQUIVO from XMLFORFILES where NOMEARQUIVO = ?", {nome});
+    } catch (...) {
+        if (propria) Desfaz();
+        throw;
+    }
+    if (propria) conexao_.commit();
     if (linhas.empty()) return std::nullopt;
     return linhas.rows[0][0].asBytes();
 }

@@ -4,6 +4,7 @@
 
 #include "base/funcoes.h"
 #include "data/BaseDados.h"
+#include "dataset/field_value.h"
 #include "logging/LogDB.Classe.h"
 
 namespace vestrana {
@@ -24,6 +25,11 @@ const char* const kJuncoesChave =
 const char* const kValoresLog =
     "TRIM(SUBSTRING(TRIM(CAST(? AS VARCHAR(8191))) FROM 1 FOR 255)), "
     "TRIM(SUBSTRING(TRIM(CAST(? AS VARCHAR(8191))) FROM 1 FOR 18)), ?, ?, ?, ?, ";
+
+// Widths of LOG_DB's text columns.
+constexpr int kLarguraCaminho = 255;
+constexpr int kLarguraNome = 100;
+constexpr int kLarguraVersao = 30;
 
 std::string LiteralSql(const std::string& texto) {
     std::string literal = "'";
@@ -51,10 +57,13 @@ TdmLog::~TdmLog() {
 }
 
 void TdmLog::logEstruturaDB() {
+    // Cut to the widths of CAMINHOARQ, NOMEARQ and VERSAOARQ: a program kept
+    // in a deep folder still leaves its audit row.
     const std::string caminho = Apara(ambiente_.executablePath());
-    const std::string processo = LiteralSql(caminho) + ", " +
-                                 LiteralSql(Apara(std::filesystem::path(caminho).filename().string())) + ", " +
-                                 LiteralSql(Apara(VersaoArquivo())) + ")";
+    const std::string processo =
+        LiteralSql(CutToWidth(caminho, kLarguraCaminho)) + ", " +
+        LiteralSql(CutToWidth(Apara(std::filesystem::path(caminho).filename().string()), kLarguraNome)) + ", " +
+        LiteralSql(CutToWidth(Apara(VersaoArquivo()), kLarguraVersao)) + ")";
     multiEntidade_ = dm_.CADCLI && dm_.CADCLI->EstruturaDB();
     if (multiEntidade_) {
         sqlLog_ =

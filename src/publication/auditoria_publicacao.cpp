@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/funcoes.h"
+#include "dataset/field_value.h"
 #include "logging/Dados_Log.h"
 
 namespace vestrana {
@@ -10,7 +11,7 @@ namespace vestrana {
 namespace {
 
 constexpr const char* kQuebraLinha = "\r\n";
-constexpr std::size_t kLarguraUsuario = 255;
+constexpr int kLarguraUsuario = 255;
 
 bool Atribuido(const std::optional<Variant>& valor) { return valor && !valor->isNull(); }
 
@@ -159,8 +160,10 @@ void GravaLogAlteracao(TdmLog* log, fb::Connection& conexao, const std::string& 
     // first row of a session carries the CPF as the later ones do.
     log->ConectaBDLog();
     const TextoAuditoria texto = MontaTextoAuditoria(*log, nomeTabela, tipo, campos);
-    log->GravaLog(conexao, {Apara(Apara(usuario).substr(0, kLarguraUsuario)), log->getUsuarioCPF(usuario, cpf),
-                            texto.acao, nomeTabela, texto.log});
+    // Cut to USUARIO's width by characters, not bytes (a cut through a letter
+    // would not convert); the CPF look-up gets the same name.
+    const std::string nome = Apara(CutToWidth(Apara(usuario), kLarguraUsuario));
+    log->GravaLog(conexao, {nome, log->getUsuarioCPF(nome, cpf), texto.acao, nomeTabela, texto.log});
 }
 
 }  // namespace vestrana

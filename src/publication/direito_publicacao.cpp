@@ -7,6 +7,8 @@ namespace vestrana {
 namespace {
 
 constexpr std::size_t kPosicaoDireitoWeb = 20;
+// SENHA.CODIGO holds at most this many bytes of enciphered code.
+constexpr std::size_t kLarguraCodigo = 60;
 
 std::string CodigoDoArgumento(std::string argumento) {
     for (std::size_t i; (i = argumento.find("%20")) != std::string::npos;) argumento.replace(i, 3, " ");
@@ -16,22 +18,34 @@ std::string CodigoDoArgumento(std::string argumento) {
 }  // namespace
 
 std::optional<UsuarioSenha> LeUsuarioSenha(Tdm& dm, const std::string& argumentoUsuario, const CifraTexto& cifra) {
+    const std::string cifrado = cifra.TextToCripto(CodigoDoArgumento(argumentoUsuario));
+    // No stored code is longer than the column.
+    if (cifrado.size() > kLarguraCodigo) return std::nullopt;
     // The enciphered columns hold bytes of any value: compared and read as
     // octets, never through the connection's character set.
     const fb::ResultSet rs = dm.Conexao.query(
-        "SELECT NOME, CAST(PERMISSAO AS VARCHAR(200) CHARACTER SET OCTETS) FROM SENHA "
+        "SELECT NOME, CAST(PERMISSAO AS VARCHAR(200) CHARACTER SET OCTETS), "
+        "CAST(CODIGO AS VARCHAR(60) CHARACTER SET OCTETS) FROM SENHA "
         "WHERE CAST(CODIGO AS VARCHAR(60) CHARACTER SET OCTETS)=? " + dm.CADCLI->FiltraDB("", "AND"),
-        {Bytes{cifra.TextToCripto(CodigoDoArgumento(argumentoUsuario))}});
-    if (rs.empty()) return std::nullopt;
-    return UsuarioSenha{rs.rows[0][0].asString(), cifra.CriptoToText(rs.rows[0][1].asBytes().data)};
+        {Bytes{cifrado}});
+    // The engine pads the shorter of two compared values, so a code with
+    // bytes beyond a user's would match that user: only the same bytes do.
+    for (const auto& linha : rs.rows)
+        if (linha[2].asBytes().data == cifrado)
+            return UsuarioSenha{linha[0].asString(), cifra.CriptoToText(linha[1].asBytes().data)};
+    return std::nullopt;
 }
 
 std::optional<std::string> ImpedimentoPublicacao(Tdm& dm, const std::string& argumentoUsuario, const CifraTexto& cifra) {
     const fb::ResultSet entidade = dm.Conexao.query("SELECT TRANSP_WEB FROM CADCLI " + dm.CADCLI->FiltraDB("", "WHERE"));
     if (entidade.empty() || entidade.rows[0][0].asString() != "S")
         return "A entidade não publica no Portal da Transparência (CADCLI.TRANSP_WEB diferente de \"S\").";
-    const auto usuario = LeUsuarioSenha(dm, argumentoUsuario, cifra);
     const std::string codigo = CodigoDoArgumento(argumentoUsuario);
+    if (codigo.size() > kLarguraCodigo)
+        return "O código do usuário informado tem " + std::to_string(codigo.size()) +
+               " bytes, mais do que os " + std::to_string(kLarguraCodigo) +
+               " que SENHA guarda; nenhum usuário tem esse código. Informe o código do usuário como está cadastrado.";
+    const auto usuario = LeUsuarioSenha(dm, argumentoUsuario, cifra);
     if (!usuario) return "Usuário \"" + codigo + "\" não cadastrado em SENHA.";
     if (usuario->permissao.size() < kPosicaoDireitoWeb || usuario->permissao[kPosicaoDireitoWeb - 1] != 'S')
         return "O usuário \"" + codigo +

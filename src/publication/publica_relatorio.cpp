@@ -1,6 +1,6 @@
 #include "publication/publica_relatorio.h"
 
-#include <stdlib.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,7 +10,10 @@
 
 #include "base/errors.h"
 #include "base/funcoes.h"
+#include "base/private_folder.h"
+#include "base/texto_utf8.h"
 #include "data/BaseDados.h"
+#include "data/firebird/write_conflict.h"
 #include "data/mostra_mensagem.h"
 #include "publication/auditoria_publicacao.h"
 
@@ -21,31 +24,48 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kTabela = "TAB_TRANSP_WEB";
+constexpr const char* kTabelaAuditoria = "LOG_DB";
+constexpr int kTentativasGravacao = 3;
 constexpr const char* kChave = "PK_TAB_TRANSP_WEB";
 constexpr const char* kNumero = "CODIGO";
 
-// A temporary file only this user can read, made exclusively (no file of
-// another may stand in its place), removed when the publication ends.
+// A temporary file only this user can read (0600, in a folder of the user's
+// alone made by mkdtemp), removed with its folder when the publication ends.
 class PdfTemporario {
 public:
-    PdfTemporario() {
-        std::string modelo = (fs::temp_directory_path() / "vestrana-publicacao-XXXXXX.pdf").string();
-        const int descritor = mkstemps(modelo.data(), 4);
-        if (descritor < 0) throw AppError("Não foi possível criar o arquivo temporário do PDF em " + modelo + ".");
-        close(descritor);
-        caminho_ = modelo;
+    explicit PdfTemporario(const std::string& sigla) {
+        pasta_ = MakePrivateTempFolder("vestrana-publicacao-");
+        if (pasta_.empty())
+            throw AppError("Relatório não publicado: não foi possível criar uma pasta temporária para o PDF em " +
+                           fs::temp_directory_path().string() +
+                           ". Verifique se há espaço livre no disco e se a pasta pode ser gravada, e publique de novo.");
+        caminho_ = (fs::path(pasta_) / (sigla + ".PDF")).string();
+        const int descritor = open(caminho_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (descritor >= 0) close(descritor);
     }
     ~PdfTemporario() {
         std::error_code ignorado;
-        fs::remove(caminho_, ignorado);
+        fs::remove_all(pasta_, ignorado);
     }
     PdfTemporario(const PdfTemporario&) = delete;
     PdfTemporario& operator=(const PdfTemporario&) = delete;
     const std::string& caminho() const { return caminho_; }
 
 private:
+    std::string pasta_;
     std::string caminho_;
 };
+
+// The report as a PDF in `arquivo`; a failed write says what to do.
+void Exporta(const ExportadorPDF& exporta, const std::string& arquivo) {
+    try {
+        exporta(arquivo);
+    } catch (const AppError& erro) {
+        throw AppError("Relatório não publicado: o PDF não pôde ser gerado na pasta temporária " +
+                       fs::path(arquivo).parent_path().string() +
+                       ". Verifique se há espaço livre no disco e publique de novo.\n" + erro.what());
+    }
+}
 
 Bytes LePdf(const std::string& arquivo) {
     std::error_code erro;
@@ -66,6 +86,21 @@ std::vector<std::pair<std::string, Variant>> ValoresEscritos(const DadosPublicac
     if (!dados.entidade.empty()) valores.emplace_back("ENTIDADE", dados.entidade);
     valores.emplace_back("PDF", std::move(pdf));
     return valores;
+}
+
+// A value longer than its column is refused, naming both, before anything
+// is written: the engine would refuse the row with a text of its own.
+void ConfereLarguras(const fb::ResultSet& tabela, const std::vector<std::pair<std::string, Variant>>& valores) {
+    for (const auto& [coluna, valor] : valores) {
+        const int indice = tabela.indexOf(coluna);
+        if (indice < 0 || tabela.columns[indice].kind != fb::ColumnKind::Text) continue;
+        const std::size_t largura = static_cast<std::size_t>(tabela.columns[indice].length);
+        const std::size_t tamanho = ContaCaracteres(valor.asString());
+        if (largura > 0 && tamanho > largura)
+            throw AppError("Relatório não publicado: o valor de " + coluna + " (\"" + valor.asString() + "\") tem " +
+                           std::to_string(tamanho) + " caracteres, e a coluna " + kTabela + "." + coluna +
+                           " aceita " + std::to_string(largura) + ". Confira a configuração da entidade.");
+    }
 }
 
 std::string Junta(const std::vector<std::string>& partes, const std::string& separador) {
@@ -90,13 +125,16 @@ std::vector<CampoAlteracao> DadosAlteracao(const fb::ResultSet& tabela, const st
 
 ResultadoPublicacao GravaLinha(Tdm& dm, TdmLog* log, const DadosPublicacao& dados, Bytes pdf) {
     fb::Connection& conexao = dm.Conexao;
-    conexao.startTransactionReserving({kTabela});
+    auto escritos = ValoresEscritos(dados, std::move(pdf));
+    ConfereLarguras(conexao.query("SELECT FIRST 0 * FROM TAB_TRANSP_WEB"), escritos);
+    // The audit row goes in with the change; its table is reserved up front
+    // (shared) so that every publisher takes its locks in the same order.
+    conexao.startTransactionReserving({kTabela}, {kTabelaAuditoria});
     const fb::ResultSet atual = conexao.query(
         "SELECT * FROM TAB_TRANSP_WEB WHERE EXERCICIO=? AND ENTIDADE=? AND GRUPO=? AND SUBGRUPO=? AND CODIGOREL=? "
         "AND (PERIODO=? OR PERIODO IS NULL) " + dm.CADCLI->FiltraDB("", "AND"),
         {dados.exercicio, dados.entidade, dados.grupo, dados.subgrupo, dados.codigoRel, dados.periodo});
     const bool temChave = atual.indexOf(kChave) >= 0;
-    auto escritos = ValoresEscritos(dados, std::move(pdf));
     std::vector<std::string> colunas;
     std::vector<Variant> parametros;
     for (const auto& [coluna, valor] : escritos) {
@@ -157,17 +195,22 @@ ResultadoPublicacao PublicaRelatorio(Tdm& dm, TdmLog* log, const DadosPublicacao
         std::optional<PdfTemporario> temporario;
         std::string arquivo = arquivoPdf;
         if (arquivo.empty()) {
-            temporario.emplace();
+            temporario.emplace(dados.codigoRel);
             arquivo = temporario->caminho();
-            exporta(arquivo);
+            Exporta(exporta, arquivo);
         }
-        Bytes pdf = LePdf(arquivo);
-        try {
-            return GravaLinha(dm, log, dados, std::move(pdf));
-        } catch (const fb::Error& erro) {
-            DesfazTransacao(dm.Conexao);
-            DSTABWEBReconcileError(dm, erro.what());
-            return ResultadoPublicacao::Falhou;
+        const Bytes pdf = LePdf(arquivo);
+        for (int tentativa = 1;; ++tentativa) {
+            try {
+                return GravaLinha(dm, log, dados, pdf);
+            } catch (const fb::Error& erro) {
+                DesfazTransacao(dm.Conexao);
+                // Another program changed the row since this transaction
+                // began (publishers wait for each other; others do not).
+                if (fb::isWriteConflict(erro) && tentativa < kTentativasGravacao) continue;
+                DSTABWEBReconcileError(dm, erro.what());
+                return ResultadoPublicacao::Falhou;
+            }
         }
     } catch (const std::exception& erro) {
         DesfazTransacao(dm.Conexao);

@@ -3,9 +3,10 @@
 // TAB_TRANSP_WEB, with the audit row of the change.
 //
 // One row per report and period: the look-up and the insert or update run
-// in one transaction that holds a protected-write reservation on the table,
-// which every publisher takes, so a second workstation publishing the same
-// report waits, then finds and updates the first one's row. A row of the
+// in one transaction that starts only once it holds a protected-write
+// reservation on the table, which every publisher takes, so a second
+// workstation publishing the same report waits, then finds and updates the
+// first one's row, however many publish at once. A row of the
 // report without a period is taken over by the first publication of any
 // period. The audit row is written in the same transaction.
 #include <functional>

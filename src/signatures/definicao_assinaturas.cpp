@@ -3,6 +3,7 @@
 #include "base/funcoes.h"
 #include "data/BaseDados.h"
 #include "data/assinaturas.h"
+#include "signatures/valida_assinaturas.h"
 
 namespace vestrana {
 
@@ -30,6 +31,39 @@ ColunasPapel ColunasDoPapel(int tipo) {
 
 // Blank for the unit: this module never signs by unit.
 constexpr const char* kUnidade = "";
+
+// Makes the entity's record current; false when it has none.
+bool Localiza(DataSet& cds, const std::string& codEmp) {
+    // CODLO is stored empty, which the document keeps as an absent value.
+    for (cds.first(); !cds.eof(); cds.next())
+        if (cds.value("COD_EMPRESA").asString() == codEmp && cds.value("CODLO").asString() == kUnidade) return true;
+    return false;
+}
+
+// The slots of the current record.
+AssinaturasEntidade LeRegistro(const DataSet& cds) {
+    AssinaturasEntidade assinaturas;
+    for (int i = 0; i < 3; ++i) {
+        const std::string lado = kLados[i];
+        assinaturas[i] = {cds.value("FAZ_" + lado).asBool(), cds.value("NOME_" + lado).asString(),
+                          cds.value("CARGO_" + lado).asString(), cds.value("CPF_" + lado).asString(),
+                          cds.value("TIPO_" + lado).asInt()};
+    }
+    return assinaturas;
+}
+
+void EscreveRegistro(DataSet& cds, const std::string& codEmp, const AssinaturasEntidade& assinaturas) {
+    cds.fieldByName("COD_EMPRESA").setValue(codEmp);
+    cds.fieldByName("CODLO").setValue(kUnidade);
+    for (int i = 0; i < 3; ++i) {
+        const std::string lado = kLados[i];
+        cds.fieldByName("FAZ_" + lado).setValue(assinaturas[i].mostra);
+        cds.fieldByName("NOME_" + lado).setValue(assinaturas[i].nome);
+        cds.fieldByName("CARGO_" + lado).setValue(assinaturas[i].cargo);
+        cds.fieldByName("CPF_" + lado).setValue(assinaturas[i].cpf);
+        cds.fieldByName("TIPO_" + lado).setValue(assinaturas[i].tipo);
+    }
+}
 
 }  // namespace
 
@@ -65,27 +99,10 @@ void DefinicaoAssinaturas::Carrega() {
     if (!cds.active()) cds.open();
 }
 
-bool DefinicaoAssinaturas::localiza(const std::string& codEmp) {
-    DataSet& cds = dm_.CdsAssinatura;
-    // CODLO is stored empty, which the document keeps as an absent value.
-    for (cds.first(); !cds.eof(); cds.next())
-        if (cds.value("COD_EMPRESA").asString() == codEmp && cds.value("CODLO").asString() == kUnidade) return true;
-    return false;
-}
-
 AssinaturasEntidade DefinicaoAssinaturas::Armazenadas(const std::string& codEmp, bool* gravada) {
-    AssinaturasEntidade assinaturas;
-    const bool achou = localiza(codEmp);
+    const bool achou = Localiza(dm_.CdsAssinatura, codEmp);
     if (gravada) *gravada = achou;
-    if (!achou) return assinaturas;
-    DataSet& cds = dm_.CdsAssinatura;
-    for (int i = 0; i < 3; ++i) {
-        const std::string lado = kLados[i];
-        assinaturas[i] = {cds.value("FAZ_" + lado).asBool(), cds.value("NOME_" + lado).asString(),
-                    cds.value("CARGO_" + lado).asString(), cds.value("CPF_" + lado).asString(),
-                    cds.value("TIPO_" + lado).asInt()};
-    }
-    return assinaturas;
+    return achou ? LeRegistro(dm_.CdsAssinatura) : AssinaturasEntidade{};
 }
 
 std::optional<SlotAssinatura> DefinicaoAssinaturas::DoCadastro(const std::string& codEmp, int tipo) {
@@ -98,26 +115,28 @@ std::optional<SlotAssinatura> DefinicaoAssinaturas::DoCadastro(const std::string
 }
 
 bool DefinicaoAssinaturas::Grava(const std::string& codEmp, const AssinaturasEntidade& assinaturas) {
-    DataSet& cds = dm_.CdsAssinatura;
-    if (!cds.active()) Carrega();
-    cds.setFiltered(false);
-    if (localiza(codEmp)) {
-        cds.edit();
-    } else {
-        cds.append();
-    }
-    cds.fieldByName("COD_EMPRESA").setValue(codEmp);
-    cds.fieldByName("CODLO").setValue(kUnidade);
-    for (int i = 0; i < 3; ++i) {
-        const std::string lado = kLados[i];
-        cds.fieldByName("FAZ_" + lado).setValue(assinaturas[i].mostra);
-        cds.fieldByName("NOME_" + lado).setValue(assinaturas[i].nome);
-        cds.fieldByName("CARGO_" + lado).setValue(assinaturas[i].cargo);
-        cds.fieldByName("CPF_" + lado).setValue(assinaturas[i].cpf);
-        cds.fieldByName("TIPO_" + lado).setValue(assinaturas[i].tipo);
-    }
-    cds.post();
-    return dm_.SAVE_XML_DB(cds, caminhoDocumento());
+    ConfereAssinaturas(codEmp, assinaturas);
+    return Altera(codEmp, [&](AssinaturasEntidade& armazenadas) { armazenadas = assinaturas; });
+}
+
+bool DefinicaoAssinaturas::Altera(const std::string& codEmp,
+                                  const std::function<void(AssinaturasEntidade&)>& altera) {
+    const bool gravou = dm_.AlteraDocumentoXml(caminhoDocumento(), CriaAssinaturaVazia, [&](DataSet& documento) {
+        const bool existe = Localiza(documento, codEmp);
+        AssinaturasEntidade assinaturas = existe ? LeRegistro(documento) : AssinaturasEntidade{};
+        altera(assinaturas);
+        ConfereAssinaturas(codEmp, assinaturas);
+        if (existe) {
+            documento.edit();
+        } else {
+            documento.append();
+        }
+        EscreveRegistro(documento, codEmp, assinaturas);
+        documento.post();
+    });
+    // What the form shows next is what is stored now, others' changes too.
+    Carrega();
+    return gravou;
 }
 
 }  // namespace vestrana

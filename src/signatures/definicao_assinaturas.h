@@ -5,6 +5,7 @@
 // module's signature dataset. A slot can be filled from the entity table's
 // columns of a role (authority, accountant, treasurer, ...).
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,13 +58,22 @@ public:
 
     // Stores the three slots of the entity in the document. True once the
     // store committed; false when the database refused it (nothing changed).
+    // A value too long for its field or with control characters throws
+    // AppError naming the field, before anything is written.
     bool Grava(const std::string& codEmp, const AssinaturasEntidade& assinaturas);
+
+    // Changes the entity's slots as stored at this moment: `altera` gets the
+    // stored slots (every slot shown and empty for an entity without a
+    // record) read again under the document's lock, so that others saving
+    // other entities at the same time keep their changes. Then as Grava; a
+    // writer that collides with another even so is told to try again
+    // (AppError). The signature dataset shows the stored document afterwards.
+    bool Altera(const std::string& codEmp, const std::function<void(AssinaturasEntidade&)>& altera);
 
     // The document's path: data folder + the document name.
     std::string caminhoDocumento() const;
 
 private:
-    bool localiza(const std::string& codEmp);
     Tdm& dm_;
 };
 

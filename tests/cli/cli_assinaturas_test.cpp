@@ -61,6 +61,32 @@ TEST_F(CliAssinaturas, SetsOneSlotAndShowsTheThree) {
     EXPECT_EQ(documento.value("NOME_ESQUERDA").asString(), "");
 }
 
+// Refused, not cut, and the stored slot keeps its value; --definir changes
+// only the options given.
+TEST_F(CliAssinaturas, ValuesThatCannotBeStoredAsTypedAreRefused) {
+    ASSERT_EQ(cli("assinaturas " + banco + " --entidade 1 --definir 1 --nome ANA --cargo PREFEITA", db.folder()).codigo, 0);
+    const struct {
+        std::string opcao;
+        std::string mensagem;
+    } casos[] = {
+        {"--nome " + std::string(201, 'a'), "Erro: O nome da Assinatura da Esquerda tem 201 caracteres; o limite é 200."},
+        {"--cpf " + std::string(21, '9'), "Erro: O CPF da Assinatura da Esquerda tem 21 caracteres; o limite é 20."},
+        {"--nome \"$(printf 'ANA\\tMARIA')\"", "Erro: O nome da Assinatura da Esquerda contém um caractere de controle (código 9"},
+        {"--cargo \"$(printf 'X\\033')\"", "Erro: O cargo da Assinatura da Esquerda contém um caractere de controle (código 27"},
+        {"--nome \"$(printf 'ANA\\256')\"", "Erro: O nome da Assinatura da Esquerda contém bytes que não formam texto UTF-8"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.opcao);
+        const Resultado r = cli("assinaturas " + banco + " --entidade 1 --definir 1 " + caso.opcao, db.folder());
+        EXPECT_NE(r.codigo, 0);
+        EXPECT_THAT(r.erros, HasSubstr(caso.mensagem));
+        EXPECT_THAT(r.erros, ::testing::Not(HasSubstr("Salvo com Sucesso!")));
+    }
+    const Resultado cpf = cli("assinaturas " + banco + " --entidade 1 --definir 1 --cpf 1", db.folder());
+    ASSERT_EQ(cpf.codigo, 0) << cpf.erros;
+    EXPECT_THAT(cpf.saida, HasSubstr("    Nome:  ANA\n    Cargo: PREFEITA\n    CPF:   1\n"));
+}
+
 TEST_F(CliAssinaturas, EntityOutsideTheListOrNotANumberIsAnError) {
     const struct {
         std::string argumentos;

@@ -13,6 +13,7 @@
 
 #include "base/errors.h"
 #include "data/assinaturas.h"
+#include "dataset/xml_packet.h"
 #include "support/fixtures.h"
 #include "support/test_database.h"
 
@@ -199,23 +200,45 @@ TEST_F(XmlFileStoreTest, ADamagedStoredDocumentIsReportedAndNothingIsLost) {
     EXPECT_EQ(Armazenado(kNomeXmlAssinatura), "isto não é um pacote de dados");
 }
 
-TEST_F(XmlFileStoreTest, AnEarlierSignatureLayoutIsDeletedAndTheDatasetComesBackEmpty) {
-    CopiaFixture("ASSINATURA_RELATORIO_ENSINO_LAYOUT_ANTIGO.XML", kNomeXmlAssinatura);
-    DataSet cds;
-    CriaAssinaturaVazia(cds);
-    cds.append();
-    cds.fieldByName("COD_EMPRESA").setValue("9");
-    cds.post();
-
-    store_.LOAD_XML_DB(cds, Caminho(kNomeXmlAssinatura));
-
-    EXPECT_FALSE(Armazenado(kNomeXmlAssinatura));
-    EXPECT_TRUE(fs::exists(pasta_ / (std::string("_IMPORTADO_") + kNomeXmlAssinatura)));
-    ASSERT_TRUE(cds.active());
-    EXPECT_TRUE(cds.isEmpty());
-    ASSERT_EQ(cds.fieldDefs().size(), CamposAssinatura().size());
-    for (std::size_t i = 0; i < CamposAssinatura().size(); ++i)
-        EXPECT_EQ(cds.fieldDefs()[i].name, CamposAssinatura()[i].name);
+// The earlier layout, dropped on disk or already stored, is read whole in the
+// current one: TIPO_ take 0 and CODLO empty; nothing stored is deleted.
+TEST_F(XmlFileStoreTest, AnEarlierSignatureLayoutIsReadWholeAndNeverDeleted) {
+    const auto confere = [](DataSet& cds) {
+        ASSERT_EQ(cds.fieldDefs().size(), CamposAssinatura().size());
+        for (std::size_t i = 0; i < CamposAssinatura().size(); ++i)
+            EXPECT_EQ(cds.fieldDefs()[i].name, CamposAssinatura()[i].name);
+        ASSERT_EQ(cds.recordCount(), 1);
+        cds.first();
+        EXPECT_EQ(cds.value("COD_EMPRESA").asString(), "0");
+        EXPECT_EQ(cds.value("NOME_ESQUERDA").asString(), "JOÃO DA SILVA");
+        EXPECT_EQ(cds.value("CPF_ESQUERDA").asString(), "222.333.444-05");
+        EXPECT_TRUE(cds.value("FAZ_ESQUERDA").asBool());
+        EXPECT_FALSE(cds.value("FAZ_CENTRO").asBool());
+        EXPECT_EQ(cds.value("TIPO_ESQUERDA").asInt(), 0);
+        EXPECT_EQ(cds.value("CODLO").asString(), "");
+    };
+    const std::string antigo = LeArquivo(test::FixturePath("ASSINATURA_RELATORIO_ENSINO_LAYOUT_ANTIGO.XML"));
+    {
+        SCOPED_TRACE("guardado no banco por uma versão anterior");
+        db_.exec("insert into XMLFORFILES (NOMEARQUIVO, ARQUIVO) values (?, ?)", {kNomeXmlAssinatura, Bytes{antigo}});
+        DataSet cds;
+        store_.LOAD_XML_DB(cds, Caminho(kNomeXmlAssinatura));
+        confere(cds);
+        EXPECT_EQ(Armazenado(kNomeXmlAssinatura), antigo);
+        db_.exec("delete from XMLFORFILES");
+    }
+    {
+        SCOPED_TRACE("colocado na pasta de dados");
+        CopiaFixture("ASSINATURA_RELATORIO_ENSINO_LAYOUT_ANTIGO.XML", kNomeXmlAssinatura);
+        DataSet cds;
+        store_.LOAD_XML_DB(cds, Caminho(kNomeXmlAssinatura));
+        confere(cds);
+        EXPECT_TRUE(fs::exists(pasta_ / (std::string("_IMPORTADO_") + kNomeXmlAssinatura)));
+        // Stored in the current layout, which the suite's other modules read.
+        DataSet guardado;
+        LoadFromXmlPacket(guardado, *Armazenado(kNomeXmlAssinatura));
+        confere(guardado);
+    }
 }
 
 TEST_F(XmlFileStoreTest, TheEarlierLayoutRuleConcernsOnlyTheSignatureDocument) {
@@ -245,16 +268,28 @@ protected:
     std::string guardado_;
 };
 
-TEST_F(ImportacaoAssinaturaTest, AMalformedFileIsSetAsideAsInvalidAndTheStoredDocumentStays) {
+// Each rejected file keeps its own name: none is renamed over an earlier one.
+TEST_F(ImportacaoAssinaturaTest, RejectedFilesAreSetAsideUnderNamesOfTheirOwnAndTheStoredDocumentStays) {
     const std::string outroPacote =
         "<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
         "<FIELD attrname=\"CODIGO\" fieldtype=\"string\" WIDTH=\"10\"/></FIELDS><PARAMS/></METADATA>"
         "<ROWDATA><ROW CODIGO=\"A\"/></ROWDATA></DATAPACKET>";
-    for (const std::string& conteudo : {std::string("<DATAPACKET Version=\"2.0\"><METADATA>"), outroPacote}) {
-        SCOPED_TRACE(conteudo);
+    // A value with a character XML 1.0 forbids: our reader takes it, others do not.
+    std::string controle = LeArquivo(test::FixturePath("ASSINATURA_RELATORIO_ENSINO_LAYOUT_ANTIGO.XML"));
+    controle.replace(controle.find("JOÃO"), 4, "JO&#27;");
+    const struct {
+        std::string conteudo;
+        std::string nome;
+        std::string motivo;
+    } casos[] = {
+        {"<DATAPACKET Version=\"2.0\"><METADATA>", "_INVALIDO_", "Documento XML inválido"},
+        {outroPacote, "_INVALIDO_2_", "faltam campos das assinaturas"},
+        {controle, "_INVALIDO_3_", "NOME_ESQUERDA do registro 1 (entidade 0) contém um caractere de controle"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
         avisos_.clear();
-        fs::remove(pasta_ / (std::string("_INVALIDO_") + kNomeXmlAssinatura));
-        EscreveArquivo(pasta_ / kNomeXmlAssinatura, conteudo);
+        EscreveArquivo(pasta_ / kNomeXmlAssinatura, caso.conteudo);
 
         DataSet cds;
         CriaAssinaturaVazia(cds);
@@ -263,10 +298,11 @@ TEST_F(ImportacaoAssinaturaTest, AMalformedFileIsSetAsideAsInvalidAndTheStoredDo
         EXPECT_EQ(Armazenado(kNomeXmlAssinatura), guardado_);
         EXPECT_EQ(cds.recordCount(), 3);
         EXPECT_FALSE(fs::exists(pasta_ / kNomeXmlAssinatura));
-        EXPECT_EQ(LeArquivo(pasta_ / (std::string("_INVALIDO_") + kNomeXmlAssinatura)), conteudo);
+        EXPECT_EQ(LeArquivo(pasta_ / (caso.nome + kNomeXmlAssinatura)), caso.conteudo);
         ASSERT_EQ(avisos_.size(), 1u);
-        EXPECT_THAT(avisos_[0], HasSubstr("não é um documento válido"));
-        EXPECT_THAT(avisos_[0], HasSubstr("_INVALIDO_"));
+        EXPECT_THAT(avisos_[0], HasSubstr("não é um documento de assinaturas válido"));
+        EXPECT_THAT(avisos_[0], HasSubstr(caso.nome + kNomeXmlAssinatura));
+        EXPECT_THAT(avisos_[0], HasSubstr(caso.motivo));
     }
 }
 

@@ -54,6 +54,33 @@ TEST_F(DireitoPublicacao, RightIsCharacterTwentyOfTheDecipheredPermissions) {
     EXPECT_FALSE(PodePublicar(dm, "ADMIN", CifraTexto("OUTR"))) << "another key finds no user";
 }
 
+// A code is a user's only when it is that user's code byte for byte: extra
+// bytes that the engine would pad away never make someone else ADMIN.
+TEST_F(DireitoPublicacao, UserCodesAreComparedExactly) {
+    Tdm& dm = estacao_->dm;
+    // The byte whose cipher, after "ADMIN", is the pad the engine compares
+    // with (NUL for octets, blank for texts).
+    for (const char pad : {'\0', ' '}) {
+        std::string sufixo;
+        for (int b = 1; b < 256 && sufixo.empty(); ++b)
+            if (cifra_.TextToCripto("ADMIN" + std::string(1, static_cast<char>(b))).back() == pad)
+                sufixo = std::string(1, static_cast<char>(b));
+        ASSERT_FALSE(sufixo.empty());
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(sufixo[0])));
+        EXPECT_FALSE(PodePublicar(dm, "ADMIN" + sufixo, cifra_));
+        EXPECT_FALSE(LeUsuarioSenha(dm, "ADMIN" + sufixo, cifra_));
+    }
+    EXPECT_FALSE(PodePublicar(dm, "ADMIN ", cifra_));
+    EXPECT_FALSE(PodePublicar(dm, "ADMI", cifra_));
+
+    // Longer than the column can hold: said so, never an engine error.
+    const std::string longo(61, 'A');
+    EXPECT_EQ(ImpedimentoPublicacao(dm, longo, cifra_),
+              "O código do usuário informado tem 61 bytes, mais do que os 60 que SENHA guarda; nenhum usuário tem "
+              "esse código. Informe o código do usuário como está cadastrado.");
+    EXPECT_FALSE(LeUsuarioSenha(dm, longo, cifra_));
+}
+
 TEST_F(DireitoPublicacao, EntityThatDoesNotPublish) {
     db_.exec("UPDATE CADCLI SET TRANSP_WEB = 'N'");
     EXPECT_EQ(ImpedimentoPublicacao(estacao_->dm, "ADMIN", cifra_),

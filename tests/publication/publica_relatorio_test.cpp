@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "base/atomic_file.h"
 #include "publication_fixture.h"
 #include "support/test_database.h"
 
@@ -167,25 +168,67 @@ TEST_F(Publicacao, ReportThatProducesNoPdfStoresNothing) {
     const ExportadorPDF falha = [](const std::string&) { throw AppError("impressora indisponível"); };
     EXPECT_EQ(PublicaRelatorio(estacao_->dm, &estacao_->log, PublicacaoQuadro1(), "", falha),
               ResultadoPublicacao::Falhou);
-    EXPECT_EQ(estacao_->ui.messages().back().text, "O seguinte erro ocorreu:impressora indisponível");
+    EXPECT_EQ(estacao_->ui.messages().back().text.rfind("O seguinte erro ocorreu:Relatório não publicado: o PDF não "
+                                                         "pôde ser gerado na pasta temporária ", 0),
+              0u)
+        << estacao_->ui.messages().back().text;
+    EXPECT_NE(estacao_->ui.messages().back().text.find("Verifique se há espaço livre no disco e publique de novo.\n"
+                                                       "impressora indisponível"),
+              std::string::npos);
     EXPECT_TRUE(linhas().empty());
 }
 
-TEST_F(Publicacao, TemporaryPdfIsPrivateAndRemoved) {
+// Private from creation to removal: written by the report's own writer,
+// which replaces the file, it stays 0600 in a folder of the user's alone.
+TEST_F(Publicacao, TemporaryPdfStaysPrivateToTheEndAndIsRemoved) {
     std::string caminho;
-    mode_t permissoes = 0;
+    mode_t antes = 0, depois = 0, pasta = 0;
     const ExportadorPDF exporta = [&](const std::string& arquivo) {
         caminho = arquivo;
         struct stat info {};
         ASSERT_EQ(stat(arquivo.c_str(), &info), 0) << "the file exists before the report writes it";
-        permissoes = info.st_mode & 0777;
-        ExportaTexto("%PDF")(arquivo);
+        antes = info.st_mode & 07777;
+        WriteFileAtomically(arquivo, "%PDF-1.4 relatório");
+        ASSERT_EQ(stat(arquivo.c_str(), &info), 0);
+        depois = info.st_mode & 07777;
+        ASSERT_EQ(stat(std::filesystem::path(arquivo).parent_path().c_str(), &info), 0);
+        pasta = info.st_mode & 07777;
     };
     ASSERT_EQ(PublicaRelatorio(estacao_->dm, &estacao_->log, PublicacaoQuadro1(), "", exporta),
               ResultadoPublicacao::Incluiu);
-    EXPECT_EQ(permissoes, 0600u);
-    EXPECT_EQ(std::filesystem::path(caminho).parent_path(), std::filesystem::temp_directory_path());
-    EXPECT_FALSE(std::filesystem::exists(caminho));
+    EXPECT_EQ(antes, 0600u);
+    EXPECT_EQ(depois, 0600u);
+    EXPECT_EQ(pasta, 0700u);
+    EXPECT_EQ(std::filesystem::path(caminho).filename(), "QUADRO 1_ENSINO.PDF");
+    EXPECT_EQ(std::filesystem::path(caminho).parent_path().parent_path(), std::filesystem::temp_directory_path());
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(caminho).parent_path()));
+    EXPECT_EQ(linhas().rows.at(0)[11].asBytes().data, "%PDF-1.4 relatório");
+}
+
+// Sized columns: the audit cuts the program's path as the design cuts the
+// user name; a classification value longer than its column is refused.
+TEST_F(Publicacao, LongTextsAreCutInTheAuditAndRefusedInThePublicationRow) {
+    ambiente_.exePath = "/opt/" + std::string(300, 'p') + "/vestrana";
+    Estacao estacao(db_.params(), db_.folder() + "/", ambiente_);
+    estacao.dm.sessao.usuario = std::string(299, 'U') + "É";
+    ASSERT_EQ(PublicaRelatorio(estacao.dm, &estacao.log, PublicacaoQuadro1(), "", ExportaTexto("%PDF")),
+              ResultadoPublicacao::Incluiu)
+        << estacao.ui.messages().at(0).text;
+    const auto log = db_.connection().query("SELECT CAMINHOARQ, NOMEARQ, USUARIO FROM LOG_DB");
+    ASSERT_EQ(log.rows.size(), 1u);
+    EXPECT_EQ(log.rows[0][0].asString(), ambiente_.exePath.substr(0, 255));
+    EXPECT_EQ(log.rows[0][1].asString(), "vestrana");
+    EXPECT_EQ(log.rows[0][2].asString(), std::string(255, 'U'));
+
+    auto dados = PublicacaoQuadro1();
+    dados.entidade = "12345678901";
+    EXPECT_EQ(PublicaRelatorio(estacao.dm, &estacao.log, dados, "", ExportaTexto("%PDF")), ResultadoPublicacao::Falhou);
+    ASSERT_EQ(estacao.ui.messages().size(), 1u);
+    EXPECT_NE(estacao.ui.messages()[0].text.find("o valor de ENTIDADE (\"12345678901\") tem 11 caracteres, e a coluna "
+                                                 "TAB_TRANSP_WEB.ENTIDADE aceita 10"),
+              std::string::npos)
+        << estacao.ui.messages()[0].text;
+    EXPECT_EQ(linhas().rows.size(), 1u);
 }
 
 TEST_F(Publicacao, RefusedAuditRowTakesThePublicationWithIt) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+
 #include "base/errors.h"
 #include "data/BaseDados.h"
 #include "data/assinaturas.h"
@@ -28,6 +31,14 @@ protected:
         dm_ = std::make_unique<Tdm>(db_.params(), db_.folder() + "/", ui_);
         definicao_ = std::make_unique<DefinicaoAssinaturas>(*dm_);
         definicao_->Carrega();
+    }
+
+    std::string documentoGravadoBruto() {
+        return db_.connection()
+            .query("SELECT ARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = ?", {std::string(kNomeXmlAssinatura)})
+            .rows.at(0)[0]
+            .asBytes()
+            .data;
     }
 
     // The stored document as the XML data packet reader sees it.
@@ -124,6 +135,79 @@ TEST_F(AssinaturasComEntidades, RefusedStoreIsReportedAndKeepsTheDocument) {
     EXPECT_FALSE(definicao_->Grava("1", {SlotAssinatura{true, "OUTRA", "", "", 0}, {}, {}}));
     definicao_->Carrega();
     EXPECT_EQ(definicao_->Armazenadas("1")[0].nome, "ANA");
+}
+
+// Refuse, never cut: the stored document keeps what was there before.
+TEST_F(AssinaturasComEntidades, ValuesThatCannotBeStoredAsTypedAreRefusedNamingTheField) {
+    ASSERT_TRUE(definicao_->Grava("1", {SlotAssinatura{true, "ANA", "", "", 0}, {}, {}}));
+    enum Campo { Nome, Cargo, Cpf };
+    const struct {
+        int slot;
+        Campo campo;
+        std::string valor;
+        std::vector<std::string> mensagem;
+    } casos[] = {
+        {0, Nome, std::string(201, 'A'), {"O nome da Assinatura da Esquerda tem 201 caracteres; o limite é 200"}},
+        {1, Cargo, std::string(201, 'B'), {"O cargo da Assinatura do Centro tem 201 caracteres; o limite é 200"}},
+        {2, Cpf, std::string(21, '1'), {"O CPF da Assinatura da Direita tem 21 caracteres; o limite é 20"}},
+        {0, Nome, "ANA\tMARIA", {"O nome da Assinatura da Esquerda", "caractere de controle (código 9"}},
+        {1, Nome, "ANA\x1b[31m", {"O nome da Assinatura do Centro", "código 27"}},
+        {2, Cargo, "LINHA\nDUAS", {"O cargo da Assinatura da Direita", "código 10"}},
+        {0, Cpf, "1\x7f", {"O CPF da Assinatura da Esquerda", "código 127"}},
+        {0, Nome, "ANA\xae", {"O nome da Assinatura da Esquerda", "UTF-8"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.valor);
+        AssinaturasEntidade assinaturas;
+        SlotAssinatura& slot = assinaturas[caso.slot];
+        (caso.campo == Nome ? slot.nome : caso.campo == Cargo ? slot.cargo : slot.cpf) = caso.valor;
+        try {
+            definicao_->Grava("1", assinaturas);
+            ADD_FAILURE() << "stored";
+        } catch (const AppError& erro) {
+            for (const std::string& trecho : caso.mensagem)
+                EXPECT_NE(std::string(erro.what()).find(trecho), std::string::npos) << erro.what();
+            EXPECT_NE(std::string(erro.what()).find("nada foi gravado"), std::string::npos) << erro.what();
+        }
+        definicao_->Carrega();
+        EXPECT_EQ(definicao_->Armazenadas("1")[0].nome, "ANA");
+    }
+
+    // The limit counts characters: 200 accented letters are stored whole.
+    std::string acentuado;
+    for (int i = 0; i < 200; ++i) acentuado += "Ç";
+    ASSERT_TRUE(definicao_->Grava("1", {SlotAssinatura{true, acentuado, acentuado, "12345678901234567890", 0}, {}, {}}));
+    definicao_->Carrega();
+    EXPECT_EQ(definicao_->Armazenadas("1")[0].nome, acentuado);
+    EXPECT_EQ(definicao_->Armazenadas("1")[0].cargo, acentuado);
+}
+
+// Read back by a standard parser (xmllint), not by ours.
+TEST_F(AssinaturasComEntidades, TheStoredDocumentIsWellFormedXmlForOtherPrograms) {
+    ASSERT_TRUE(definicao_->Grava("1", {SlotAssinatura{true, "JOSÉ D'ÁVILA & FILHOS <LTDA>", "\"CONTADOR\"", "1", 2},
+                                        SlotAssinatura{false, "MARIA", "PREFEITA", "", 1}, SlotAssinatura{}}));
+    test::TemporaryFolder pasta("vestrana-xml");
+    const std::string arquivo = pasta.file("documento.xml");
+    std::ofstream(arquivo, std::ios::binary) << documentoGravadoBruto();
+    EXPECT_EQ(std::system(("xmllint --noout " + arquivo + " 2>&1").c_str()), 0);
+
+    // A document stored by an earlier version with a control character is
+    // never written back as it is: saving tells which record to correct.
+    std::string danificado = documentoGravadoBruto();
+    danificado.replace(danificado.find("MARIA"), 5, "MA&#27;RIA");
+    db_.exec("UPDATE XMLFORFILES SET ARQUIVO = ? WHERE NOMEARQUIVO = ?", {Bytes{danificado}, std::string(kNomeXmlAssinatura)});
+    try {
+        definicao_->Grava("100", {SlotAssinatura{true, "BETO", "", "", 0}, {}, {}});
+        ADD_FAILURE() << "stored";
+    } catch (const AppError& erro) {
+        EXPECT_NE(std::string(erro.what()).find("NOME_CENTRO do registro 1 (entidade 1)"), std::string::npos)
+            << erro.what();
+    }
+    EXPECT_EQ(documentoGravadoBruto(), danificado);
+    // Confirming the damaged entity again mends the document.
+    ASSERT_TRUE(definicao_->Grava("1", {SlotAssinatura{true, "ANA", "", "", 0}, SlotAssinatura{}, SlotAssinatura{}}));
+    std::ofstream(arquivo, std::ios::binary | std::ios::trunc) << documentoGravadoBruto();
+    EXPECT_EQ(std::system(("xmllint --noout " + arquivo + " 2>&1").c_str()), 0);
 }
 
 TEST_F(AssinaturasComEntidades, QuestionBeforeAReportWithoutSignatures) {

@@ -65,10 +65,11 @@ void Connection::startTransaction() {
     impl_->explicitTransaction = startReadCommitted(attachment);
 }
 
-void Connection::startTransactionReserving(const std::vector<std::string>& tables) {
+void Connection::startTransactionReserving(const std::vector<std::string>& tables,
+                                           const std::vector<std::string>& sharedTables) {
     IAttachment* attachment = impl_->attachment();
     if (impl_->explicitTransaction) throw clientError("Já existe uma transação aberta nesta conexão");
-    impl_->explicitTransaction = startReadCommittedReserving(attachment, tables);
+    impl_->explicitTransaction = startReservingTransaction(attachment, tables, sharedTables);
 }
 
 void Connection::startReadOnlySnapshot() {

@@ -43,12 +43,16 @@ public:
     const ConnectionParams& params() const;
 
     void startTransaction();
-    // Starts the explicit transaction holding a protected-write reservation
-    // on each table: until it ends, other transactions read those tables but
-    // wait to write them, and another such reservation waits to start. The
-    // way to serialise writers that no row lock can (two inserts of the same
-    // logical row). Throws when a transaction is already open.
-    void startTransactionReserving(const std::vector<std::string>& tables);
+    // Starts the explicit transaction once it holds a protected-write
+    // reservation on each of `tables` (and a shared-write one on each of
+    // `sharedTables`): until it ends, another such reservation of those
+    // tables waits to start. The way to serialise writers that no row lock
+    // can (two inserts of the same logical row). The transaction is of
+    // consistency isolation, the only one whose reservations the engine
+    // honours: it sees the database as it stood once its reservations were
+    // granted. Throws when a transaction is already open.
+    void startTransactionReserving(const std::vector<std::string>& tables,
+                                   const std::vector<std::string>& sharedTables = {});
     // Starts an explicit read-only snapshot transaction: every statement in
     // it sees the database as it stood when it started, whatever others
     // commit meanwhile. Throws when a transaction is already open.

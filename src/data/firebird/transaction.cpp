@@ -13,16 +13,23 @@ const unsigned char kReadCommittedTpb[] = {isc_tpb_version3, isc_tpb_write, isc_
 
 }  // namespace
 
-ITransaction* startReadCommitted(IAttachment* attachment) { return startReadCommittedReserving(attachment, {}); }
+ITransaction* startReadCommitted(IAttachment* attachment) {
+    return call([&](ThrowStatusWrapper* st) {
+        return attachment->startTransaction(st, sizeof kReadCommittedTpb, kReadCommittedTpb);
+    });
+}
 
-ITransaction* startReadCommittedReserving(IAttachment* attachment, const std::vector<std::string>& tables) {
-    std::vector<unsigned char> tpb(std::begin(kReadCommittedTpb), std::end(kReadCommittedTpb));
-    for (const std::string& table : tables) {
+ITransaction* startReservingTransaction(IAttachment* attachment, const std::vector<std::string>& protectedTables,
+                                        const std::vector<std::string>& sharedTables) {
+    std::vector<unsigned char> tpb = {isc_tpb_version3, isc_tpb_write, isc_tpb_consistency, isc_tpb_wait};
+    const auto reserve = [&](const std::string& table, unsigned char mode) {
         tpb.push_back(isc_tpb_lock_write);
         tpb.push_back(static_cast<unsigned char>(table.size()));
         tpb.insert(tpb.end(), table.begin(), table.end());
-        tpb.push_back(isc_tpb_protected);
-    }
+        tpb.push_back(mode);
+    };
+    for (const std::string& table : protectedTables) reserve(table, isc_tpb_protected);
+    for (const std::string& table : sharedTables) reserve(table, isc_tpb_shared);
     return call([&](ThrowStatusWrapper* st) {
         return attachment->startTransaction(st, static_cast<unsigned>(tpb.size()), tpb.data());
     });

@@ -11,9 +11,14 @@
 namespace vestrana::fb {
 
 Firebird::ITransaction* startReadCommitted(Firebird::IAttachment* attachment);
-// The same transaction holding a protected-write reservation on each table.
-Firebird::ITransaction* startReadCommittedReserving(Firebird::IAttachment* attachment,
-                                                    const std::vector<std::string>& tables);
+// A consistency (snapshot, table-stability) transaction that starts once it
+// holds a protected-write reservation on each of `protectedTables` and a
+// shared-write one on each of `sharedTables`. The engine honours table
+// reservations in this isolation only: a read-committed transaction given
+// the same ones starts at once, beside another that holds them.
+Firebird::ITransaction* startReservingTransaction(Firebird::IAttachment* attachment,
+                                                  const std::vector<std::string>& protectedTables,
+                                                  const std::vector<std::string>& sharedTables);
 // Read-only, concurrency (snapshot) isolation, waiting on locks.
 Firebird::ITransaction* startReadOnlySnapshotTransaction(Firebird::IAttachment* attachment);
 void commitTransaction(Firebird::ITransaction* transaction);
