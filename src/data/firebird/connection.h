@@ -37,7 +37,8 @@ public:
     void open(const ConnectionParams& params);
     // Creates a new database file (dialect 3, default character set WIN1252).
     static void createDatabase(const ConnectionParams& params, int pageSize = 16384);
-    // Closes the connection; an open explicit transaction is committed first.
+    // Closes the connection; an open explicit transaction is committed first
+    // (rolled back once the process's work was cancelled, cancellation.h).
     void close();
     bool isOpen() const;
     const ConnectionParams& params() const;
