@@ -33,13 +33,7 @@ std::unique_ptr<fb::Connection> OpcoesPeriodo::abreBanco() const {
     } else if (!std::filesystem::exists(database) && database.find(':') == std::string::npos) {
         throw AppError(kMensagemBaseNaoEncontrada + std::string(" (") + database + ")");
     }
-    auto conexao = std::make_unique<fb::Connection>();
-    try {
-        conexao->open(ParametrosConexao(database, CarregaContaBanco()));
-    } catch (const fb::Error& e) {
-        throw AppError(MensagemFalhaAbertura(e, database));
-    }
-    return conexao;
+    return AbreBanco(ParametrosConexao(database, CarregaContaBanco()));
 }
 
 namespace {

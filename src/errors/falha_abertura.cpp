@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "base/errors.h"
+
 namespace vestrana {
 
 namespace {
@@ -59,6 +61,16 @@ std::string Motivo(const fb::Error& erro, const std::string& banco) {
 
 std::string MensagemFalhaAbertura(const fb::Error& erro, const std::string& banco) {
     return Motivo(erro, banco) + "\n" + erro.what();
+}
+
+std::unique_ptr<fb::Connection> AbreBanco(const fb::ConnectionParams& params) {
+    auto conexao = std::make_unique<fb::Connection>();
+    try {
+        conexao->open(params);
+    } catch (const fb::Error& e) {
+        throw AppError(MensagemFalhaAbertura(e, params.database));
+    }
+    return conexao;
 }
 
 }  // namespace vestrana

@@ -98,12 +98,12 @@ struct CasoRecusa {
     std::vector<std::string> mensagens;
 };
 
-TEST_F(InicioModuloTest, EachRefusalShowsItsMessagesInOrderAndEndsTheModule) {
+TEST_F(InicioModuloTest, EachRefusalShowsItsOneMessageAndEndsTheModule) {
     const std::vector<CasoRecusa> casos{
-        {"sem-janela", {}, {kMsgSoPeloModuloPrincipal, kMsgSemPermissao}},
+        {"sem-janela", {}, {kMsgSoPeloModuloPrincipal}},
         {"silencioso", {}, {kMsgAtualizeModuloPrincipal}},
-        {"eco-errado", {}, {kMsgSoPeloModuloPrincipal, kMsgSemPermissao}},
-        {"nao-logado", {}, {kMsgEntreComUsuario, kMsgSemPermissao}},
+        {"eco-errado", {}, {kMsgSoPeloModuloPrincipal}},
+        {"nao-logado", {}, {kMsgEntreComUsuario}},
         {"sem-permissao", {}, {kMsgSemPermissao}},
         {"normal", {"--permissao", "S"}, {kMsgSemPermissao}},
     };
