@@ -68,6 +68,23 @@ void Connection::close() {
 }
 
 bool Connection::isOpen() const { return impl_->handle != nullptr; }
+
+void Connection::drop() {
+    try {
+        rollback();
+    } catch (const Error&) {
+    }
+    try {
+        close();
+    } catch (const Error&) {
+    }
+}
+
+void Connection::reopen() {
+    const ConnectionParams params = impl_->params;
+    drop();
+    open(params);
+}
 const ConnectionParams& Connection::params() const { return impl_->params; }
 
 void Connection::startTransaction() {

@@ -41,6 +41,12 @@ public:
     // (rolled back once the process's work was cancelled, cancellation.h).
     void close();
     bool isOpen() const;
+    // Closes a connection the engine reported lost: such an attachment can
+    // neither end its transaction nor detach, so both are only freed, without
+    // a word.
+    void drop();
+    // drop(), then opens the connection again with the same parameters.
+    void reopen();
     const ConnectionParams& params() const;
 
     void startTransaction();
