@@ -72,6 +72,13 @@ TEST_F(SaidaComandoTest, ImagesIntoAUsedFolderHoldExactlyThePagesOfThePrint) {
     EXPECT_THAT(r.erros, HasSubstr("(2 páginas)"));
 }
 
+TEST_F(SaidaComandoTest, PublicarHelpListsOnlyTheOptionsItAccepts) {
+    const Resultado r = cli("publicar --help", pasta);
+    EXPECT_EQ(r.codigo, 0);
+    for (const char* aceita : {"--db", "--trimestre", "--unidade", "--usuario"}) EXPECT_THAT(r.saida, HasSubstr(aceita));
+    for (const char* recusa : {"--inicio", "--fim"}) EXPECT_THAT(r.saida, ::testing::Not(HasSubstr(recusa)));
+}
+
 TEST(PastaImagens, OnePageIsSingular) {
     EXPECT_EQ(cli::QuantasPaginas(1), "1 página");
     EXPECT_EQ(cli::QuantasPaginas(2), "2 páginas");
