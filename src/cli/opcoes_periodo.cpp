@@ -14,7 +14,7 @@ namespace vestrana::cli {
 namespace {
 
 void AdicionaBanco(CLI::App& comando, std::string& db) {
-    AdicionaBanco(comando, db);
+    comando.add_option("--db", db, "Arquivo do banco de dados (padrão: o do TAVO.INI)");
 }
 
 CLI::Option* AdicionaTrimestre(CLI::App& comando, int& trimestre) {
