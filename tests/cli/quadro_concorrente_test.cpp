@@ -19,7 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRodadas = 200;
+// Each round starts four processes: the 200 rounds of the rewrite itself
+// run in one process (reescreve_codigos_concorrente_test.cpp).
+constexpr int kRodadas = 25;
 constexpr int kEstacoes = 4;
 
 std::string Conteudo(const fs::path& arquivo) {
