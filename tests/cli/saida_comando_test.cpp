@@ -79,6 +79,16 @@ TEST_F(SaidaComandoTest, PublicarHelpListsOnlyTheOptionsItAccepts) {
     for (const char* recusa : {"--inicio", "--fim"}) EXPECT_THAT(r.saida, ::testing::Not(HasSubstr(recusa)));
 }
 
+TEST_F(SaidaComandoTest, ALocalDatabaseWithAColonInItsPathIsNamedNotTakenForAServer) {
+    const fs::path comDoisPontos = pasta / "a:b.FDB";
+    fs::copy_file(db.path(), comDoisPontos);
+    const Resultado r = cli("quadro 1 --db " + comDoisPontos.string() + " --trimestre 1", pasta);
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_THAT(r.erros, ::testing::StartsWith("Erro: O banco de dados \"" + comDoisPontos.string() +
+                                               "\" tem \":\" no caminho"));
+    EXPECT_THAT(r.erros, ::testing::Not(HasSubstr("network")));
+}
+
 TEST(PastaImagens, OnePageIsSingular) {
     EXPECT_EQ(cli::QuantasPaginas(1), "1 página");
     EXPECT_EQ(cli::QuantasPaginas(2), "2 páginas");
