@@ -10,8 +10,8 @@
 # VESTRANA_TEST_SERVER_PASSWORD when the server accepts it; otherwise the
 # script says how to provide one and exits with status 3 (server tests
 # skipped). A server this script installed is marked by the file
-# /etc/firebird/3.0/vestrana-test.installed (or by the password file, which
-# only this script writes).
+# /etc/firebird/3.0/vestrana-test.installed, and by nothing else: a password
+# file can be named by anyone (VESTRANA_TEST_SERVER_PASSWORD_FILE).
 #
 # Settings (environment):
 #   VESTRANA_TEST_SERVER_USER           account for the tests (default SYSDBA)
@@ -82,7 +82,7 @@ package_installed() {
   dpkg-query -W -f='${Status}' firebird3.0-server 2>/dev/null | grep -q "install ok installed"
 }
 
-installed_by_us() { [[ -e $INSTALLED_MARK || -s $password_file ]]; }
+installed_by_us() { [[ -e $INSTALLED_MARK ]]; }
 
 # The password given or kept; nothing when there is none yet.
 known_password() {

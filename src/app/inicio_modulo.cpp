@@ -17,6 +17,8 @@
 #include "data/BaseDados.h"
 #include "data/config/conta_banco.h"
 #include "data/config/retorna_caminho.h"
+#include "data/firebird/connection_params.h"
+#include "errors/falha_abertura.h"
 
 namespace vestrana {
 
@@ -33,9 +35,11 @@ struct BancoDoModulo {
 
 BancoDoModulo localizaBanco() {
     if (const auto indicado = Environment::current().variable("VESTRANA_BANCO"); indicado && !indicado->empty()) {
-        const std::filesystem::path caminho(*indicado);
-        return {*indicado, caminho.parent_path().string() + "/",
-                std::filesystem::exists(caminho) || indicado->find(':') != std::string::npos};
+        // Made absolute here, so the documents' folder is the database's own.
+        const std::string database = CaminhoDoBanco(*indicado);
+        const std::filesystem::path caminho(database);
+        return {database, caminho.parent_path().string() + "/",
+                std::filesystem::exists(caminho) || !fb::serverPrefix(database).empty()};
     }
     const ConexaoConfigurada configurada = ConfiguraConexao();
     return {configurada.database, RetornaCaminho("D"), configurada.alcancavel};
@@ -63,7 +67,11 @@ std::unique_ptr<Tdm> IniciaModulo(Ui& ui, const QStringList& argumentos, std::ch
             ui.message(kMensagemBaseNaoEncontrada, kTituloBaseNaoEncontrada, DialogType::Error);
             return nullptr;
         }
-        dm = std::make_unique<Tdm>(ParametrosConexao(banco.database, CarregaContaBanco()), banco.pastaDocumentos, ui);
+        const fb::ConnectionParams params = ParametrosConexao(banco.database, CarregaContaBanco());
+        // Opened once first, so a database that cannot be opened is told in
+        // the same words as on the command line.
+        AbreBanco(params)->close();
+        dm = std::make_unique<Tdm>(params, banco.pastaDocumentos, ui);
     } catch (...) {
         TrataExcecao(ui, std::current_exception());
         return nullptr;

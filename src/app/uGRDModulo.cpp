@@ -15,11 +15,15 @@ const char* const kMsgEntreComUsuario = "Entre com o Usuário e Senha no Módulo
 TfrmGRDModulo::TfrmGRDModulo(Ui& ui, std::string codigoModulo, std::string identificador)
     : ui_(ui), codigoModulo_(std::move(codigoModulo)), identificador_(std::move(identificador)) {}
 
-void TfrmGRDModulo::avisa(const char* texto) { ui_.message(texto, "Atenção", DialogType::Warning); }
+void TfrmGRDModulo::avisa(const char* texto) {
+    avisado_ = true;
+    ui_.message(texto, "Atenção", DialogType::Warning);
+}
 
 bool TfrmGRDModulo::MODULO_LIBERADO() {
     respostaRecebida_ = false;
     permissao_ = false;
+    avisado_ = false;
     try {
         const ChavesCifra chaves = CarregaChavesCifra();
         chave_ = chaves.chave;
@@ -34,10 +38,11 @@ bool TfrmGRDModulo::MODULO_LIBERADO() {
             WMCopyData(envio.resposta);
         }
         if (liberado_ && permissao_) return true;
-        avisa(liberado_ || respostaRecebida_ ? kMsgSemPermissao : kMsgAtualizeModuloPrincipal);
+        // A refusal already told is not followed by a second, wrong reason.
+        if (!avisado_) avisa(liberado_ || respostaRecebida_ ? kMsgSemPermissao : kMsgAtualizeModuloPrincipal);
         return false;
     } catch (const std::exception&) {
-        avisa(kMsgSoPeloModuloPrincipal);
+        if (!avisado_) avisa(kMsgSoPeloModuloPrincipal);
         return false;
     }
 }

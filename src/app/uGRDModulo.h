@@ -45,6 +45,7 @@ private:
     bool liberado_ = false;
     bool respostaRecebida_ = false;
     bool permissao_ = false;
+    bool avisado_ = false;  // a refusal was told in this run
 };
 
 }  // namespace vestrana

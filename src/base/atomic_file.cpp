@@ -18,7 +18,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-AppError WriteFailure(const std::string& path) { return AppError("Não foi possível gravar o arquivo " + path + "."); }
+// Why the system refused the file, and what to do about it.
+std::string Reason(int error) {
+    switch (error) {
+        case ENOENT: return ": a pasta não existe. Crie a pasta ou informe outro caminho.";
+        case ENOTDIR: return ": parte do caminho não é uma pasta. Verifique o caminho informado.";
+        case EACCES:
+        case EPERM: return ": sem permissão de gravação na pasta. Escolha uma pasta em que você possa gravar.";
+        case EROFS: return ": a pasta fica num disco somente leitura. Escolha outra pasta.";
+        case EISDIR: return ": já existe uma pasta com esse nome. Informe outro nome de arquivo.";
+        case ENAMETOOLONG: return ": o nome é longo demais. Informe um caminho mais curto.";
+        case ENOSPC:
+        case EDQUOT: return ": não há espaço no disco. Libere espaço e tente novamente.";
+        default: return ".";
+    }
+}
+
+AppError WriteFailure(const std::string& path, int error) {
+    return AppError("Não foi possível gravar o arquivo " + path + Reason(error));
+}
 
 // What the temporary names beside a target begin with: hidden, and telling
 // whose they are.
@@ -52,18 +70,26 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string pattern = (target.parent_path() / (HiddenPrefix(target) + "XXXXXX")).string();
     std::vector<char> temporary(pattern.c_str(), pattern.c_str() + pattern.size() + 1);
     const int fd = mkstemp(temporary.data());
-    if (fd < 0) throw WriteFailure(path);
+    if (fd < 0) throw WriteFailure(path, errno);
     bool written = fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || std::rename(temporary.data(), path.c_str()) != 0) {
+    int error = written ? 0 : errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && std::rename(temporary.data(), path.c_str()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
         ::unlink(temporary.data());
-        throw WriteFailure(path);
+        throw WriteFailure(path, error);
     }
 }
 
 StagingFolder::StagingFolder(const std::string& target) : target_(target) {
     folder_ = MakePrivateFolder(fs::path(target).parent_path().string(), HiddenPrefix(target));
-    if (folder_.empty()) throw WriteFailure(target);
+    if (folder_.empty()) throw WriteFailure(target, errno);
     file_ = (fs::path(folder_) / fs::path(target).filename()).string();
 }
 
@@ -81,7 +107,7 @@ void StagingFolder::publish() {
         result = renameat2(AT_FDCWD, file_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE);
     if (result == 0) return;
     if (errno == EEXIST) throw AppError("O arquivo " + target_ + " já existe. Informe um arquivo novo.");
-    throw WriteFailure(target_);
+    throw WriteFailure(target_, errno);
 }
 
 }  // namespace vestrana

@@ -3,10 +3,22 @@
 #include <cstdint>
 
 #include "base/errors.h"
+#include "base/win1252.h"
 
 namespace vestrana {
 
-CifraTexto::CifraTexto(std::string chave) : chave_(std::move(chave)) {
+namespace {
+
+// The key as the suite's programs hold it, one WIN1252 byte per character,
+// however the setting was written; empty when a character has no WIN1252 form.
+std::string ChaveWin1252(const std::string& chave) {
+    std::string bytes = Utf8ToWin1252(chave);
+    return Win1252ToUtf8(bytes) == chave ? bytes : std::string();
+}
+
+}  // namespace
+
+CifraTexto::CifraTexto(const std::string& chave) : chave_(ChaveWin1252(chave)) {
     if (chave_.size() != kTamanhoChave)
         throw AppError("A chave da cifra de textos deve ter " + std::to_string(kTamanhoChave) + " caracteres.");
 }

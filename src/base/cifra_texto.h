@@ -12,8 +12,10 @@ namespace vestrana {
 
 class CifraTexto {
 public:
-    // The key has exactly four characters; any other length throws AppError.
-    explicit CifraTexto(std::string chave);
+    // The key (UTF-8) has exactly four characters, each with a WIN1252 form,
+    // and ciphers with their WIN1252 bytes as the suite's programs do; any
+    // other key throws AppError.
+    explicit CifraTexto(const std::string& chave);
 
     std::string TextToCripto(const std::string& texto) const;
     std::string CriptoToText(const std::string& cripto) const;

@@ -12,6 +12,8 @@
 #include "cli/opcoes_periodo.h"
 #include "cli/banco_informado.h"
 #include "cli/executa_comando.h"
+#include "cli/interrupcao.h"
+#include "cli/pasta_imagens.h"
 #include "data/BaseDados.h"
 #include "errors/uAppException.h"
 #include "reports/engine/image_exporter.h"
@@ -60,11 +62,13 @@ void imprimeQuadro(const Impressao& impressao, const std::string& numero, const 
             for (const auto& imagem : exportador.paths(documento, imagens, "pagina"))
                 RecusaSaidaSobreBanco(imagem, impressao.database);
         TdmQuadroEnsino::GravaPDF(documento, pdf);
-        std::cerr << "PDF gravado em " << pdf << " (" << documento.pages.size() << " páginas)\n";
+        std::cerr << "PDF gravado em " << pdf << " (" << QuantasPaginas(documento.pages.size()) << ")\n";
         if (imagens.empty()) return;
         fs::create_directories(imagens);
         const auto arquivos = exportador.write(documento, imagens, "pagina");
-        std::cerr << "Imagens das páginas em " << imagens << " (" << arquivos.size() << " arquivos)\n";
+        RemovePaginasExcedentes(imagens, "pagina", arquivos.size());
+        std::cerr << "Imagens das páginas em " << imagens << " (" << arquivos.size()
+                  << (arquivos.size() == 1 ? " arquivo" : " arquivos") << ")\n";
     };
     const PeriodoQuadro& periodo = impressao.periodo;
     modulo->imprime(periodo.inicio.toString(), periodo.fim.toString(), periodo.inicio, periodo.fim, true,
@@ -83,6 +87,7 @@ void imprimeTodos(const Impressao& impressao, const OpcoesImprimir& opcoes, Ui& 
             imprimeQuadro(impressao, leiaute->numero, (fs::path(opcoes.saida) / (nome + ".pdf")).string(), imagens);
             continue;
         } catch (...) {
+            if (Interrupcao::Sinal()) throw;  // the rest is not printed either
             std::cerr << "Quadro " << leiaute->numero << ": " << std::flush;
             InstalaAppException(ui).AppException(std::current_exception());
         }

@@ -60,8 +60,7 @@ void registerPublicarCommand(CLI::App& app) {
     CLI::App* comando =
         app.add_subcommand("publicar", "Imprime um quadro de um trimestre e o publica no Portal da Transparência");
     comando->add_option("numero", opcoes->numero, "Quadro do catálogo")->required();
-    opcoes->periodo.adiciona(*comando);
-    comando->get_option("--trimestre")->required();
+    opcoes->periodo.adicionaSoTrimestre(*comando);
     comando->add_option("--usuario", opcoes->usuario, "Código do usuário (como em SENHA)")->required();
     DefineExecucao(*comando, [opcoes](Ui& ui) { executa(*opcoes, ui); });
 }

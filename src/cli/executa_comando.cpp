@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "cli/interrupcao.h"
 #include "cli/saida_padrao.h"
 #include "cli/terminal_ui.h"
 #include "errors/uAppException.h"
@@ -12,14 +13,17 @@ void DefineExecucao(CLI::App& comando, std::function<void(Ui&)> acao) {
     comando.callback([acao = std::move(acao)] {
         TerminalUi ui(std::cerr);
         TfrmAppException& manipulador = InstalaAppException(ui);
+        bool concluido = false;
         try {
             acao(ui);
             ConfirmaSaidaPadrao();
-            return;
+            concluido = true;
         } catch (...) {
-            manipulador.AppException(std::current_exception());
+            // An interrupted command's error is the interruption, told below.
+            if (!Interrupcao::Sinal()) manipulador.AppException(std::current_exception());
         }
-        throw CLI::RuntimeError(1);
+        if (const int codigo = EncerraSeInterrompido()) throw CLI::RuntimeError(codigo);
+        if (!concluido) throw CLI::RuntimeError(1);
     });
 }
 

@@ -4,11 +4,40 @@
 
 #include <CLI/CLI.hpp>
 
+#include "base/errors.h"
+#include "base/standard_descriptors.h"
 #include "cli/commands.h"
 #include "cli/erros_opcoes.h"
+#include "cli/interrupcao.h"
+#include "cli/saida_padrao.h"
+
+namespace {
+
+const char* const kSaidaFechada =
+    "A saída padrão está fechada: não há onde escrever o resultado. Execute o comando com a saída no terminal, "
+    "num arquivo ou num pipe; nada foi feito.";
+
+// --help printed: its text must have reached standard output.
+int ConfirmaAjuda(int codigo) {
+    try {
+        vestrana::cli::ConfirmaSaidaPadrao();
+        return codigo;
+    } catch (const vestrana::AppError& e) {
+        std::cerr << "Erro: " << e.what() << std::endl;
+        return 1;
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    const vestrana::ClosedStandardDescriptors fechados = vestrana::OccupyClosedStandardDescriptors();
+    vestrana::cli::Interrupcao interrupcao;
     std::setlocale(LC_ALL, "");
+    if (fechados.output) {
+        std::cerr << "Erro: " << kSaidaFechada << std::endl;
+        return 1;
+    }
     CLI::App app{"Módulo de Ensino: quadros do ensino sem janela"};
     app.require_subcommand(1);
     vestrana::cli::registerQuadroCommand(app);
@@ -23,7 +52,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::RuntimeError& e) {
         return e.get_exit_code();  // the command told the user
     } catch (const CLI::Success& e) {
-        return app.exit(e);  // --help
+        return ConfirmaAjuda(app.exit(e));
     } catch (const CLI::ParseError& e) {
         std::cerr << "Erro: " << vestrana::cli::TraduzErroOpcao(app, e) << std::endl;
         return e.get_exit_code();

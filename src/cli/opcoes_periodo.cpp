@@ -11,17 +11,38 @@
 
 namespace vestrana::cli {
 
-void OpcoesPeriodo::adiciona(CLI::App& comando) {
+namespace {
+
+void AdicionaBanco(CLI::App& comando, std::string& db) {
     comando.add_option("--db", db, "Arquivo do banco de dados (padrão: o do TAVO.INI)");
+}
+
+CLI::Option* AdicionaTrimestre(CLI::App& comando, int& trimestre) {
+    return comando.add_option("--trimestre", trimestre, "Trimestre do exercício (1 a 4)")->check(CLI::Range(1, 4));
+}
+
+void AdicionaUnidade(CLI::App& comando, int& unidade) {
+    comando.add_option("--unidade", unidade, "Unidade dos valores: 1 (R$ 1) ou 1000 (R$ 1.000)")
+        ->check(CLI::IsMember({1, 1000}));
+}
+
+}  // namespace
+
+void OpcoesPeriodo::adiciona(CLI::App& comando) {
+    AdicionaBanco(comando, db);
     auto* ini = comando.add_option("--inicio", inicio, "Data inicial (dd/mm/aaaa)");
     auto* fimOpcao = comando.add_option("--fim", fim, "Data final (dd/mm/aaaa)");
-    auto* tri = comando.add_option("--trimestre", trimestre, "Trimestre do exercício (1 a 4)")
-                    ->check(CLI::Range(1, 4));
+    auto* tri = AdicionaTrimestre(comando, trimestre);
     ini->needs(fimOpcao);
     fimOpcao->needs(ini);
     tri->excludes(ini)->excludes(fimOpcao);
-    comando.add_option("--unidade", unidade, "Unidade dos valores: 1 (R$ 1) ou 1000 (R$ 1.000)")
-        ->check(CLI::IsMember({1, 1000}));
+    AdicionaUnidade(comando, unidade);
+}
+
+void OpcoesPeriodo::adicionaSoTrimestre(CLI::App& comando) {
+    AdicionaBanco(comando, db);
+    AdicionaTrimestre(comando, trimestre)->required();
+    AdicionaUnidade(comando, unidade);
 }
 
 std::unique_ptr<fb::Connection> OpcoesPeriodo::abreBanco() const {
@@ -33,13 +54,7 @@ std::unique_ptr<fb::Connection> OpcoesPeriodo::abreBanco() const {
     } else if (!std::filesystem::exists(database) && database.find(':') == std::string::npos) {
         throw AppError(kMensagemBaseNaoEncontrada + std::string(" (") + database + ")");
     }
-    auto conexao = std::make_unique<fb::Connection>();
-    try {
-        conexao->open(ParametrosConexao(database, CarregaContaBanco()));
-    } catch (const fb::Error& e) {
-        throw AppError(MensagemFalhaAbertura(e, database));
-    }
-    return conexao;
+    return AbreBanco(ParametrosConexao(database, CarregaContaBanco()));
 }
 
 namespace {

@@ -20,6 +20,9 @@ struct OpcoesPeriodo {
 
     // Declares --db, --inicio, --fim, --trimestre and --unidade on `comando`.
     void adiciona(CLI::App& comando);
+    // Declares --db, --trimestre (required) and --unidade: for a command
+    // that works on a quarter only (publication).
+    void adicionaSoTrimestre(CLI::App& comando);
     // Opens the database named by --db, or the one the configuration file
     // names. Throws AppError with the module's message when it is not there.
     std::unique_ptr<fb::Connection> abreBanco() const;

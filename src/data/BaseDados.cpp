@@ -25,17 +25,14 @@ Tdm::~Tdm() {
 }
 
 void Tdm::Reconecta() {
-    const fb::ConnectionParams params = Conexao.params();
-    // A lost attachment can neither end its transaction nor detach; both only free it.
-    try {
-        Conexao.rollback();
-    } catch (const fb::Error&) {
-    }
-    try {
-        Conexao.close();
-    } catch (const fb::Error&) {
-    }
-    Conexao.open(params);
+    Conexao.reopen();
+    for (const auto& [dono, acao] : aoReconectar_) acao();
+}
+
+void Tdm::AoReconectar(const void* dono, std::function<void()> acao) { aoReconectar_.emplace_back(dono, std::move(acao)); }
+
+void Tdm::DeixaDeReconectar(const void* dono) {
+    std::erase_if(aoReconectar_, [dono](const auto& item) { return item.first == dono; });
 }
 
 DataSet& Tdm::daSessao(DataSet& cds) {

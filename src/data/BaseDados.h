@@ -3,7 +3,10 @@
 // connection, the client configuration accessor, the entity and logo records
 // that every report prints in its header, the XML file store and the
 // signature dataset, and the Quadro 2 forecast option.
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "base/ui.h"
@@ -47,7 +50,13 @@ public:
     static Tdm* Principal();
     // Opens the main connection again with the same parameters, after the
     // engine reported it lost; the old attachment is dropped without a word.
+    // Then runs what other modules asked for (AoReconectar).
     void Reconecta();
+    // Modules with connections of their own on the database (the report's,
+    // the log's) renew them when the main one is renewed: `acao` runs after
+    // each Reconecta until the owner removes it, before the owner goes.
+    void AoReconectar(const void* dono, std::function<void()> acao);
+    void DeixaDeReconectar(const void* dono);
 
     // (Re)reads the entity record and the logo ("select * from ...").
     void AbreCliente();
@@ -79,6 +88,7 @@ private:
     std::string pastaDocumentos_;
     Ui& ui_;
     std::unique_ptr<XmlFileStore> store_;
+    std::vector<std::pair<const void*, std::function<void()>>> aoReconectar_;
 };
 
 }  // namespace vestrana

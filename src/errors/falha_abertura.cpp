@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "base/errors.h"
+#include "data/firebird/connection_params.h"
+
 namespace vestrana {
 
 namespace {
@@ -59,6 +62,24 @@ std::string Motivo(const fb::Error& erro, const std::string& banco) {
 
 std::string MensagemFalhaAbertura(const fb::Error& erro, const std::string& banco) {
     return Motivo(erro, banco) + "\n" + erro.what();
+}
+
+std::unique_ptr<fb::Connection> AbreBanco(const fb::ConnectionParams& params) {
+    // The engine takes whatever precedes a ':' for a server, even in a local
+    // file's path, and would try the network; the file is named instead.
+    std::error_code semErro;
+    if (params.database.find(':') != std::string::npos && fb::serverPrefix(params.database).empty() &&
+        std::filesystem::exists(params.database, semErro))
+        throw AppError("O banco de dados \"" + params.database +
+                       "\" tem \":\" no caminho, que o Firebird toma pela separação entre o servidor e o arquivo. "
+                       "Renomeie a pasta ou o arquivo para um nome sem \":\".");
+    auto conexao = std::make_unique<fb::Connection>();
+    try {
+        conexao->open(params);
+    } catch (const fb::Error& e) {
+        throw AppError(MensagemFalhaAbertura(e, params.database));
+    }
+    return conexao;
 }
 
 }  // namespace vestrana

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <map>
 
 #include "base/funcoes.h"
+#include "errors/recusas_banco.h"
+#include "errors/tabela_interbase.h"
 
 namespace vestrana {
 
@@ -216,14 +217,20 @@ Traducao FalhaDeArquivo(const ErroDescrito& erro) {
     return Uma(texto, "Erro", IconeMensagem::Erro);
 }
 
+// A connection parameter's value by its name (any case), or "".
+std::string Parametro(const ErroDescrito& erro, const std::string& nome) {
+    for (const auto& [chave, valor] : erro.parametros)
+        if (Minusculas(chave) == nome) return valor;
+    return {};
+}
+
 // The password never reaches the user, not even inside the engine's text.
 void MascaraSenha(Traducao& t, const ErroDescrito& erro) {
-    for (const auto& [nome, valor] : erro.parametros) {
-        if (Minusculas(nome) != "password" || valor.empty()) continue;
-        for (auto& mensagem : t.mensagens)
-            for (std::size_t p; (p = mensagem.texto.find(valor)) != std::string::npos;)
-                mensagem.texto.replace(p, valor.size(), kMascaraSenha);
-    }
+    const std::string senha = Parametro(erro, "password");
+    if (senha.empty()) return;
+    for (auto& mensagem : t.mensagens)
+        for (std::size_t p; (p = mensagem.texto.find(senha)) != std::string::npos;)
+            mensagem.texto.replace(p, senha.size(), kMascaraSenha);
 }
 
 Traducao Despacha(const ErroDescrito& erro) {
@@ -234,6 +241,8 @@ Traducao Despacha(const ErroDescrito& erro) {
         FalhaDeConexao(t, erro, "FALHA DE CONEXÃO. TENTE NOVAMENTE!!\r" + m, true);
         return t;
     }
+    if (const auto motivo = doBanco ? MotivoRecusaBanco(erro.codigos, Parametro(erro, "user_name")) : std::nullopt)
+        return Uma(*motivo + "\r" + m, "Atenção", IconeMensagem::Erro);
     switch (erro.classe) {
         case ClasseErro::InterBase:
             return TrataErroInterBase(erro.codigos.empty() ? 0 : erro.codigos.front(), m, erro.contatoSuporte);
@@ -255,44 +264,6 @@ Traducao Despacha(const ErroDescrito& erro) {
         case ClasseErro::Outra: break;
     }
     return CadeiaGeral(erro);
-}
-
-const std::map<std::intptr_t, std::string>& TabelaInterBase() {
-    static const std::map<std::intptr_t, std::string> tabela = {
-        {335544321, "Expressão numérica inválida ou string truncada. Contate Suporte"},
-        {335544324, "Endereço inválido para o Banco de dados. Conexão não está Ativa"},
-        {335544346, "Tabelas de Sistema Corrompidas"},
-        {335544363, "Operação inválida. Transação inválida ou Nula. Reinicie o Computador "},
-        {335544375, "O Serviço do Interbase está desligado.\rCausas prováveis:\r(*) O Interbase Server não foi "
-                    "instalado\r(*) O Interbase Server foi desinstalado do Servidor\r(*) O Serviço do Interbase Server "
-                    "não está sendo ativado na inicalização do Windows\rdigite CTRL+ALT+DEL Verifique se o serviço "
-                    "INTERBASE SERVER está ativo"},
-        {335544402, "Internal ERROR. "},
-        {335544415, "Internal ERROR. "},
-        {335544404, "Foi detecado corrupção no Banco de Dados.\rAnote o módulo que você está operando e entre em "
-                    "contato com o suporte: "},
-        {335544451, "A atualização atual conflita com outro processo na rede\rO Registro pode estar sendo atualizado "
-                    "por outro Usuário"},
-        {335544466, "Este registro não pode ser excluído porque\rExistem outros que dependem dele e que não foram "
-                    "excluídos"},
-        {335544472, "Você não tem Acesso ao Banco de Dados. Erro de Acesso, contate o Administrador"},
-        {335544517, "Exceção encontrata no banco de dados. "},
-        {335544531, "Voce não pode entrar com um Registro NULO."},
-        {335544665, "Chave Primária já existente. Regitro não pode ser duplicado"},
-        {335544676, "Falta de Memória no Servidor Interbase"},
-        {335544706, "O Nome do Servidor não foi Encontrado "},
-        {335544721, "O servidor de rede selecionado no SetupServer não foi encontrado "},
-        {335544722, "Erro na Conexão de Rede Local "},
-        {335544726, "Erro Lendo dados da Conexão. Contate o Adminstrador da Rede"},
-        {335544741, "Base de Dados está fora do ar. Favor entrar\rem contato com o responsável pela rede na "
-                    "\rlocalidade selecionada ou tente mais tarde."},
-        {335544751, "O Protocolo de Rede informado na Conexão com o servidor Interbase é Inválido"},
-        {335544753, "Usuário Já Existente no Interbase"},
-        {335544754, "Erro Adicionando Usuário"},
-        {335544755, "Erro Modificando dados do Usuário"},
-        {335544756, "Erro deletando Usuário do Servidor Interbase"},
-    };
-    return tabela;
 }
 
 }  // namespace

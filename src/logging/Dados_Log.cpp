@@ -46,9 +46,15 @@ bool SemDigitosDeCpf(const std::string& cpf) {
 
 }  // namespace
 
-TdmLog::TdmLog(Tdm& dm, const Environment& ambiente) : dm_(dm), ambiente_(ambiente) { logEstruturaDB(); }
+TdmLog::TdmLog(Tdm& dm, const Environment& ambiente) : dm_(dm), ambiente_(ambiente) {
+    logEstruturaDB();
+    // Dropped with the main connection: the next ConectaBDLog opens it again
+    // and hands it the entity context.
+    dm_.AoReconectar(this, [this] { BDLog.drop(); });
+}
 
 TdmLog::~TdmLog() {
+    dm_.DeixaDeReconectar(this);
     try {
         BDLog.close();
     } catch (const std::exception&) {

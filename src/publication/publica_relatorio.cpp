@@ -220,9 +220,15 @@ ResultadoPublicacao PublicaRelatorio(Tdm& dm, TdmLog* log, const DadosPublicacao
 }
 
 void DSTABWEBReconcileError(Tdm& dm, const std::string& mensagemErro) {
-    MostraMensagem(dm.ui(), "Atenção: O seguinte erro ocorreu: \r\r" + mensagemErro + "\r\rOperação Cancelada !!!",
+    // A Portuguese first line says what happened; the engine's text follows.
+    const bool numeroRepetido = Maiusculas(mensagemErro).find("UNIQUE KEY") != std::string::npos;
+    const std::string motivo =
+        numeroRepetido ? "O número que o sistema deu a esta publicação já existe no Portal da Transparência: o gerador "
+                         "GEN_TAB_TRANSP_WEB_ID ficou atrás das linhas da tabela TAB_TRANSP_WEB. Nada foi gravado."
+                       : "O banco de dados recusou a publicação. Nada foi gravado.";
+    MostraMensagem(dm.ui(), "Atenção: " + motivo + "\r\r" + mensagemErro + "\r\rOperação Cancelada !!!",
                    DialogType::Information, Buttons::Ok);
-    if (Maiusculas(mensagemErro).find("UNIQUE KEY") == std::string::npos) return;
+    if (!numeroRepetido) return;
     // The generator fell behind the numbers in the table (rows copied in
     // from elsewhere): move it to the highest one. Read from RDB$DATABASE, a
     // single row, so the generator moves exactly once.

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/errors.h"
+#include "data/firebird/conflict_retry.h"
 
 namespace vestrana {
 
@@ -18,11 +19,17 @@ void VerificaDiarioLancado(const Calculo& calculo, const Date& dataFim) {
     throw AppError("O diário só foi lançado até a data de " + d + ". Modifique a data final até " + d);
 }
 
-void ReescreveCodigosReceita(fb::Connection& conexao) {
-    conexao.execute(
-        "UPDATE RECTAB SET RECTAB.CODRENUMERO = CAST(SUBSTRING(RECTAB.CODRE FROM 1 FOR 4)||  "
-        "SUBSTRING(RECTAB.CODRE FROM 6 FOR 2)||  SUBSTRING(RECTAB.CODRE FROM 9 FOR 2)||  "
-        "SUBSTRING(RECTAB.CODRE FROM 12 FOR 2) AS VARCHAR(13))");
+long long ReescreveCodigosReceita(fb::Connection& conexao) {
+    // Only the rows whose value differs are written, so prints running at
+    // the same moment find nothing left to change instead of each other's
+    // locks; a conflict that still happens is retried.
+    static const std::string kDigitos =
+        "CAST(SUBSTRING(RECTAB.CODRE FROM 1 FOR 4)||  SUBSTRING(RECTAB.CODRE FROM 6 FOR 2)||  "
+        "SUBSTRING(RECTAB.CODRE FROM 9 FOR 2)||  SUBSTRING(RECTAB.CODRE FROM 12 FOR 2) AS VARCHAR(13))";
+    return fb::runRetryingConflicts(conexao, [&] {
+        return conexao.execute("UPDATE RECTAB SET RECTAB.CODRENUMERO = " + kDigitos +
+                               " WHERE RECTAB.CODRENUMERO IS DISTINCT FROM " + kDigitos);
+    });
 }
 
 RunParameters ParametrosDoPeriodo(const PeriodoQuadro& periodo) {

@@ -24,8 +24,11 @@ struct PeriodoQuadro {
 void VerificaDiarioLancado(const Calculo& calculo, const Date& dataFim);
 
 // Rewrites RECTAB.CODRENUMERO, the digit form of every masked revenue code,
-// so that the journal joins find the revenue names.
-void ReescreveCodigosReceita(fb::Connection& conexao);
+// so that the journal joins find the revenue names. Touches only the rows
+// whose value differs, in a short transaction of its own that is retried on
+// a write conflict (or in the caller's transaction when one is open); the
+// number of rows it changed.
+long long ReescreveCodigosReceita(fb::Connection& conexao);
 
 // Run parameters for a period: date literals 'dd.mm.yyyy' and the divisor.
 RunParameters ParametrosDoPeriodo(const PeriodoQuadro& periodo);

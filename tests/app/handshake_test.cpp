@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QStringList>
 
 #include <sys/socket.h>
@@ -98,12 +100,12 @@ struct CasoRecusa {
     std::vector<std::string> mensagens;
 };
 
-TEST_F(InicioModuloTest, EachRefusalShowsItsMessagesInOrderAndEndsTheModule) {
+TEST_F(InicioModuloTest, EachRefusalShowsItsOneMessageAndEndsTheModule) {
     const std::vector<CasoRecusa> casos{
-        {"sem-janela", {}, {kMsgSoPeloModuloPrincipal, kMsgSemPermissao}},
+        {"sem-janela", {}, {kMsgSoPeloModuloPrincipal}},
         {"silencioso", {}, {kMsgAtualizeModuloPrincipal}},
-        {"eco-errado", {}, {kMsgSoPeloModuloPrincipal, kMsgSemPermissao}},
-        {"nao-logado", {}, {kMsgEntreComUsuario, kMsgSemPermissao}},
+        {"eco-errado", {}, {kMsgSoPeloModuloPrincipal}},
+        {"nao-logado", {}, {kMsgEntreComUsuario}},
         {"sem-permissao", {}, {kMsgSemPermissao}},
         {"normal", {"--permissao", "S"}, {kMsgSemPermissao}},
     };
@@ -168,6 +170,17 @@ TEST_F(InicioModuloTest, AnUnreachableDatabaseEndsBeforeTheHandshake) {
     EXPECT_EQ(inicia(), nullptr);
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].title, "Erro na Base de Dados");
+}
+
+TEST_F(InicioModuloTest, AFileThatIsNoDatabaseIsToldAsTheCommandLineTellsIt) {
+    const std::string texto = db.folder() + "/TEXTO.FDB";
+    std::ofstream(texto) << "isto não é um banco de dados, é um texto qualquer mais longo que um cabeçalho";
+    setenv("VESTRANA_BANCO", texto.c_str(), 1);
+    EXPECT_EQ(inicia(), nullptr);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_THAT(ui.messages()[0].text,
+                ::testing::StartsWith("O arquivo \"" + texto + "\" não é um banco de dados Firebird. Informe o "
+                                      "arquivo do banco do sistema (.FDB)."));
 }
 
 // A peer of another user: a child process that drops to "nobody" and

@@ -76,6 +76,26 @@ TEST_F(AtomicFileTest, AFailedWriteKeepsWhatWasThereAndLeavesNoTemporaryFile) {
     EXPECT_THROW(WriteFileAtomically((folder_ / "nao-existe" / "Q1.pdf").string(), "novo"), AppError);
 }
 
+TEST_F(AtomicFileTest, AFailedWriteSaysWhy) {
+    fs::create_directories(folder_ / "Q1.pdf" / "conteudo");
+    const struct {
+        fs::path file;
+        const char* reason;
+    } cases[] = {
+        {folder_ / "nao-existe" / "Q1.pdf", ": a pasta não existe. Crie a pasta ou informe outro caminho."},
+        {folder_ / (std::string(300, 'q') + ".pdf"), ": o nome é longo demais. Informe um caminho mais curto."},
+        {folder_ / "Q1.pdf", ": já existe uma pasta com esse nome. Informe outro nome de arquivo."},
+    };
+    for (const auto& c : cases) {
+        try {
+            WriteFileAtomically(c.file.string(), "novo");
+            ADD_FAILURE() << c.file;
+        } catch (const AppError& error) {
+            EXPECT_EQ(std::string(error.what()), "Não foi possível gravar o arquivo " + c.file.string() + c.reason);
+        }
+    }
+}
+
 TEST_F(AtomicFileTest, AStagedFileAppearsOnlyWhenPublishedAndItsFolderGoes) {
     const fs::path target = folder_ / "DEMO.FDB";
     {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/errors.h"
+#include "base/win1252.h"
 
 namespace vestrana {
 namespace {
@@ -43,7 +44,18 @@ TEST(CifraTextoTest, BadHexAndBadKeysAreRefused) {
     const CifraTexto cifra("Q7#z");
     EXPECT_THROW(cifra.CriptoHexToText("ABC"), ConversionError);
     EXPECT_THROW(cifra.CriptoHexToText("GG"), ConversionError);
-    for (const char* chave : {"", "abc", "abcde"}) EXPECT_THROW(CifraTexto{chave}, AppError) << chave;
+    // "çã" is four bytes of UTF-8 but two characters; "ab日c" has one with no WIN1252 form.
+    for (const char* chave : {"", "abc", "abcde", "çã", "ab日c"}) EXPECT_THROW(CifraTexto{chave}, AppError) << chave;
+}
+
+TEST(CifraTextoTest, AnAccentedKeyCountsCharactersAndCiphersWithItsWin1252Bytes) {
+    // The suite's programs hold "Çã#1" as the four bytes C7 E3 23 31.
+    const std::string texto = "ADMIN";
+    const std::string comAcento = CifraTexto("Çã#1").TextToCripto(texto);
+    EXPECT_EQ(CifraTexto("Çã#1").CriptoToText(comAcento), texto);
+    EXPECT_NE(comAcento, CifraTexto("Ca#1").TextToCripto(texto));
+    // The same key read from a WIN1252 settings file arrives as the same UTF-8 text.
+    EXPECT_EQ(CifraTexto(Win1252ToUtf8("\xC7\xE3#1")).TextToCripto(texto), comAcento);
 }
 
 }  // namespace

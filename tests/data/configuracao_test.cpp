@@ -156,6 +156,20 @@ TEST_F(ConfiguracaoTest, SavingKeepsTheFileOtherLines) {
     EXPECT_NE(std::string(std::istreambuf_iterator<char>(lido), {}).find("; comentário do suporte"), std::string::npos);
 }
 
+TEST_F(ConfiguracaoTest, AnExistingDatabaseFileIsMadeAbsoluteEvenWithAColonInItsName) {
+    const fs::path anterior = fs::current_path();
+    fs::current_path(raiz);
+    std::ofstream("REL.FDB") << "banco";
+    std::ofstream("a:b.fdb") << "banco";
+    EXPECT_EQ(CaminhoDoBanco("REL.FDB"), (raiz / "REL.FDB").string());
+    EXPECT_EQ(CaminhoDoBanco("a:b.fdb"), (raiz / "a:b.fdb").string());
+    EXPECT_EQ(ParametrosConexao("./a:b.fdb", {}).database, (raiz / "a:b.fdb").string());
+    // A server's database and a file that is not here stay as given.
+    EXPECT_EQ(CaminhoDoBanco("localhost:/srv/x.fdb"), "localhost:/srv/x.fdb");
+    EXPECT_EQ(CaminhoDoBanco("FALTA.FDB"), "FALTA.FDB");
+    fs::current_path(anterior);
+}
+
 TEST_F(ConfiguracaoTest, DatabaseAccountComesFromSettingsNeverFromCode) {
     ambiente.variables["XDG_CONFIG_HOME"] = (raiz / "xdg").string();
     fs::create_directories(raiz / "xdg" / "Vorantis");
@@ -178,6 +192,16 @@ TEST_F(ConfiguracaoTest, CipherSettingsComeFromTheSameFileAsTheAccount) {
 
     ambiente.variables["VESTRANA_CIFRA_CHAVE"] = "amb1";
     EXPECT_EQ(CarregaChavesCifra(ambiente).chave, "amb1");
+}
+
+TEST_F(ConfiguracaoTest, AnAccentedCipherKeyIsFourCharactersInAWin1252OrUtf8File) {
+    ambiente.variables["XDG_CONFIG_HOME"] = (raiz / "xdg").string();
+    fs::create_directories(raiz / "xdg" / "Vorantis");
+    const std::string arquivo = (raiz / "xdg" / "Vorantis" / "vestrana.conf").string();
+    for (const std::string chave : {std::string("\xC7\xE3#1"), std::string("Çã#1")}) {
+        std::ofstream(arquivo) << "[cifra]\nchave=" << chave << "\nautenticacao=texto-de-18-chars!\n";
+        EXPECT_EQ(CarregaChavesCifra(ambiente).chave, "Çã#1");
+    }
 }
 
 TEST_F(ConfiguracaoTest, MissingOrMisSizedCipherSettingsAreRefusedByName) {

@@ -154,6 +154,27 @@ TEST(TraduzExcecao, AnUnrecognisedEngineErrorGetsAPortugueseFirstLine) {
     EXPECT_EQ(TraduzExcecao(Erro(ClasseErro::AcessoBanco, m)).mensagens.at(0).texto, m);
 }
 
+TEST(TraduzExcecao, RefusalsWithAPlainCauseSayItFirst) {
+    const struct {
+        std::intptr_t codigo;
+        std::string primeiraLinha;
+    } casos[] = {
+        {335544352, "A conta do banco de dados \"PPPXFUP6\" não tem permissão para esta operação. Peça ao "
+                    "administrador do banco que conceda a essa conta os direitos sobre as tabelas do sistema."},
+        {335544765, "O banco de dados está em modo somente leitura e não aceita gravações. Peça ao administrador que "
+                    "o coloque em modo de leitura e gravação."},
+        {335544794, "A operação foi cancelada antes de terminar; nada dela foi gravado."},
+    };
+    for (const auto& caso : casos) {
+        ErroDescrito erro = Erro(ClasseErro::AcessoBanco, "engine text", {caso.codigo, 335544569});
+        erro.parametros = kParametros;
+        const Traducao t = TraduzExcecao(erro);
+        ASSERT_EQ(t.mensagens.size(), 1u) << caso.codigo;
+        EXPECT_EQ(t.mensagens[0].texto, caso.primeiraLinha + "\rengine text");
+        EXPECT_EQ(t.acao, AcaoErro::Nenhuma);
+    }
+}
+
 TEST(TraduzExcecao, LowerCaseFieldIsNoStructureError) {
     const Traducao t = TraduzExcecao(Erro(ClasseErro::BancoDados, "field 'X' not found"));
     ASSERT_EQ(t.mensagens.size(), 1u);

@@ -141,7 +141,12 @@ TEST_F(Publicacao, DuplicateNumberRepairsTheGeneratorAndStoresNothing) {
 
     const auto& mensagens = estacao_->ui.messages();
     ASSERT_EQ(mensagens.size(), 2u);
-    EXPECT_EQ(mensagens[0].text.rfind("Atenção: O seguinte erro ocorreu: \r\r", 0), 0u) << mensagens[0].text;
+    EXPECT_EQ(mensagens[0].text.rfind("Atenção: O número que o sistema deu a esta publicação já existe no Portal da "
+                                      "Transparência: o gerador GEN_TAB_TRANSP_WEB_ID ficou atrás das linhas da tabela "
+                                      "TAB_TRANSP_WEB. Nada foi gravado.\r\r",
+                                      0),
+              0u)
+        << mensagens[0].text;
     EXPECT_NE(mensagens[0].text.find("UNIQUE KEY"), std::string::npos);
     EXPECT_TRUE(mensagens[0].text.ends_with("\r\rOperação Cancelada !!!")) << mensagens[0].text;
     EXPECT_EQ(mensagens[1].text, "O sistema tentou corrigir o problema! Tente imprimir o relatório novamente!");

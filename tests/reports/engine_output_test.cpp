@@ -186,7 +186,8 @@ TEST_F(Output, PdfThatCannotBeWrittenNamesTheFile) {
         PdfExporter("TAVO", "Vorantis").write(paginate(report), pdf);
         FAIL() << "no error";
     } catch (const AppError& error) {
-        EXPECT_EQ(std::string(error.what()), "Não foi possível gravar o arquivo " + pdf + ".");
+        EXPECT_EQ(std::string(error.what()),
+                  "Não foi possível gravar o arquivo " + pdf + ": a pasta não existe. Crie a pasta ou informe outro caminho.");
     }
 }
 

@@ -35,4 +35,17 @@ if [[ -e $scratch/senha ]]; then
   failures=$((failures + 1))
 fi
 
+# A password file is no proof that the script installed the server: the
+# decision is the same with or without one (the password itself is given, so
+# the account check does not read the file).
+echo senha-qualquer > "$scratch/outra-senha"
+com=$(VESTRANA_TEST_SERVER_PASSWORD=x VESTRANA_TEST_SERVER_PASSWORD_FILE="$scratch/outra-senha" \
+  bash "$script" --simular)
+sem=$(VESTRANA_TEST_SERVER_PASSWORD=x VESTRANA_TEST_SERVER_PASSWORD_FILE="$scratch/nenhuma" \
+  bash "$script" --simular)
+if [[ $com != "$sem" ]]; then
+  echo "um arquivo de senha mudou a decisão: $sem sem ele, $com com ele" >&2
+  failures=$((failures + 1))
+fi
+
 ((failures == 0))

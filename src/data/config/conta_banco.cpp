@@ -1,5 +1,7 @@
 #include "data/config/conta_banco.h"
 
+#include <filesystem>
+
 #include "data/config/configuracao_implantacao.h"
 
 namespace vestrana {
@@ -27,9 +29,16 @@ ContaBanco CarregaContaBanco(const Environment& ambiente) {
     return conta;
 }
 
+std::string CaminhoDoBanco(const std::string& database) {
+    std::error_code erro;
+    if (database.empty() || !std::filesystem::exists(database, erro)) return database;
+    const std::filesystem::path absoluto = std::filesystem::absolute(database, erro);
+    return erro ? database : absoluto.lexically_normal().string();
+}
+
 fb::ConnectionParams ParametrosConexao(const std::string& database, const ContaBanco& conta) {
     fb::ConnectionParams params;
-    params.database = database;
+    params.database = CaminhoDoBanco(database);
     params.user = conta.usuario;
     params.password = conta.senha;
     params.role = conta.papel;

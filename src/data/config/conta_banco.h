@@ -24,7 +24,14 @@ struct ContaBanco {
 
 ContaBanco CarregaContaBanco(const Environment& ambiente = Environment::current());
 
-// Connection parameters for a database path with the configured account.
+// The database as the client library must be given it: a file that exists
+// here is made absolute, so that a ':' in its name is not taken for a server
+// and a relative name does not depend on the folder the program is in later;
+// anything else (a server's database, a file not there) stays as given.
+std::string CaminhoDoBanco(const std::string& database);
+
+// Connection parameters for a database path (through CaminhoDoBanco) with
+// the configured account.
 fb::ConnectionParams ParametrosConexao(const std::string& database, const ContaBanco& conta);
 
 }  // namespace vestrana

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/firebird/cancellation.h"
 #include "data/firebird/connection_impl.h"
 #include "data/firebird/service_manager.h"
 #include "data/firebird/statement.h"
@@ -12,6 +13,7 @@ namespace vestrana::fb {
 
 IAttachment* Connection::Impl::attachment() const {
     if (!handle) throw clientError("Conexão com o banco de dados não está aberta");
+    if (operationsCancelled()) throw cancelledError();
     return handle;
 }
 
@@ -32,6 +34,7 @@ void Connection::open(const ConnectionParams& params) {
                                                          static_cast<unsigned>(dpb.size()), dpb.data());
     });
     impl_->params = params;
+    registerAttachment(impl_->handle);
 }
 
 void Connection::createDatabase(const ConnectionParams& params, int pageSize) {
@@ -45,7 +48,15 @@ void Connection::createDatabase(const ConnectionParams& params, int pageSize) {
 
 void Connection::close() {
     if (!impl_->handle) return;
+    if (impl_->explicitTransaction && operationsCancelled()) {
+        try {
+            rollback();
+        } catch (const Error&) {
+            impl_->explicitTransaction = nullptr;  // the detach below ends it
+        }
+    }
     if (impl_->explicitTransaction) commit();
+    unregisterAttachment(impl_->handle);
     try {
         call([&](ThrowStatusWrapper* st) { impl_->handle->detach(st); });
     } catch (...) {
@@ -57,6 +68,23 @@ void Connection::close() {
 }
 
 bool Connection::isOpen() const { return impl_->handle != nullptr; }
+
+void Connection::drop() {
+    try {
+        rollback();
+    } catch (const Error&) {
+    }
+    try {
+        close();
+    } catch (const Error&) {
+    }
+}
+
+void Connection::reopen() {
+    const ConnectionParams params = impl_->params;
+    drop();
+    open(params);
+}
 const ConnectionParams& Connection::params() const { return impl_->params; }
 
 void Connection::startTransaction() {

@@ -37,9 +37,16 @@ public:
     void open(const ConnectionParams& params);
     // Creates a new database file (dialect 3, default character set WIN1252).
     static void createDatabase(const ConnectionParams& params, int pageSize = 16384);
-    // Closes the connection; an open explicit transaction is committed first.
+    // Closes the connection; an open explicit transaction is committed first
+    // (rolled back once the process's work was cancelled, cancellation.h).
     void close();
     bool isOpen() const;
+    // Closes a connection the engine reported lost: such an attachment can
+    // neither end its transaction nor detach, so both are only freed, without
+    // a word.
+    void drop();
+    // drop(), then opens the connection again with the same parameters.
+    void reopen();
     const ConnectionParams& params() const;
 
     void startTransaction();

@@ -26,6 +26,7 @@ TdmQuadroEnsino::TdmQuadroEnsino(Tdm& dm, const LeiauteQuadro& leiaute, const st
       dataSets_(quadro_.dataSets),
       relatorio_(dataSets_[leiaute.principal]) {
     conexaoRelatorio_.open(parametrosDoModulo(dm, strConn));
+    dm_.AoReconectar(this, [this] { conexaoRelatorio_.reopen(); });
     const fb::ResultSet empresa = conexaoRelatorio_.query("select empresa from cadcli");
     if (!empresa.rows.empty()) tavoEmpresa_ = empresa.rows[0][0].asString();
 
@@ -36,7 +37,7 @@ TdmQuadroEnsino::TdmQuadroEnsino(Tdm& dm, const LeiauteQuadro& leiaute, const st
     regioes_ = report::MontaAssinaturas(relatorio_, dm_.CdsAssinatura);
 }
 
-TdmQuadroEnsino::~TdmQuadroEnsino() = default;
+TdmQuadroEnsino::~TdmQuadroEnsino() { dm_.DeixaDeReconectar(this); }
 
 bool TdmQuadroEnsino::imprime(const std::string& dataIniText, const std::string& dataFimText,
                               const Date& dataIniDate, const Date& dataFimDate, bool imprimir,
