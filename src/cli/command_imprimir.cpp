@@ -97,6 +97,7 @@ void executa(const OpcoesImprimir& opcoes, Ui& ui) {
     const fb::ConnectionParams params = ConfereBanco(opcoes.periodo.db);
     if (opcoes.numero != kTodos) RecusaSaidaSobreBanco(opcoes.saida, params.database);
     Tdm dm(params, PastaDocumentos(opcoes.periodo.db), ui);
+    opcoes.periodo.acertaContas(dm.Conexao, ui);
     Impressao impressao{dm, params.database, opcoes.periodo.periodo(dm.Conexao), opcoes.periodo.mesRef(),
                         MotorDoTexto(opcoes.motor), std::nullopt};
     if (opcoes.numero == kTodos) {

@@ -37,6 +37,7 @@ void executa(const OpcoesPublicar& opcoes, Ui& ui) {
     // The audit names the user as SENHA does.
     dm.sessao.usuario = LeUsuarioSenha(dm, opcoes.usuario, cifra)->nome;
     TdmLog log(dm);
+    opcoes.periodo.acertaContas(dm.Conexao, ui);
 
     auto modulo = CriaModuloRelatorio(dm, opcoes.numero, params.database);
     const PeriodoQuadro periodo = opcoes.periodo.periodo(dm.Conexao);

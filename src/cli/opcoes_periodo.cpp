@@ -1,8 +1,10 @@
 #include "cli/opcoes_periodo.h"
 
 #include <filesystem>
+#include <iostream>
 
 #include "base/errors.h"
+#include "data/acerta_contas_bancaria.h"
 #include "data/classe.cadcli.h"
 #include "data/config/conta_banco.h"
 #include "data/config/retorna_caminho.h"
@@ -22,6 +24,22 @@ void OpcoesPeriodo::adiciona(CLI::App& comando) {
     tri->excludes(ini)->excludes(fimOpcao);
     comando.add_option("--unidade", unidade, "Unidade dos valores: 1 (R$ 1) ou 1000 (R$ 1.000)")
         ->check(CLI::IsMember({1, 1000}));
+    comando.add_flag("--sem-acerto", semAcerto,
+                     "Não preenche antes a conta bancária dos lançamentos que só trazem a conta do XML");
+}
+
+void OpcoesPeriodo::acertaContas(fb::Connection& conexao, Ui& ui) const {
+    if (!semAcerto) {
+        const ResultadoAcertoContas r = AcertaContasBancarias(conexao, ui);
+        if (r.linhasAcertadas > 0)
+            std::cerr << "Lançamentos que receberam a conta bancária antes do cálculo: " << r.linhasAcertadas << "\n";
+        return;
+    }
+    const long long pendentes = LancamentosSemContaBancaria(conexao);
+    if (pendentes > 0)
+        std::cerr << "Aviso: " << pendentes
+                  << " lançamento(s) de bancos ainda sem a conta bancária (--sem-acerto); os valores podem "
+                     "diferir dos do módulo.\n";
 }
 
 std::unique_ptr<fb::Connection> OpcoesPeriodo::abreBanco() const {

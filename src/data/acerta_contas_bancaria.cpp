@@ -8,9 +8,12 @@ namespace vestrana {
 
 namespace {
 
-const char* const kDeteccao =
-    "SELECT DISTINCT CONTA_XML, DVCONTA_XML FROM CONDIA_TCE P LEFT JOIN TABEMPRESA E ON E.EMPRESA = P.UG WHERE (NOT "
+// The journal lines the fix looks at, from the designed detection query.
+const char* const kLinhasSemConta =
+    " FROM CONDIA_TCE P LEFT JOIN TABEMPRESA E ON E.EMPRESA = P.UG WHERE (NOT "
     "P.CONTA_XML IS NULL) AND (P.CONTA IS NULL) AND COALESCE(E.INCORPORADO,'N') = 'N' AND P.BALCO LIKE '111%'";
+const std::string kDeteccao = std::string("SELECT DISTINCT CONTA_XML, DVCONTA_XML") + kLinhasSemConta;
+const std::string kContagem = std::string("SELECT COUNT(*)") + kLinhasSemConta;
 const char* const kContasBancarias = "select conta, conta_xml, dv_conta_xml from descon order by conta";
 const char* const kAtualizaDiario =
     "update condia_tce set conta = ? where CONTA_XML = ? and DVCONTA_XML = ? and conta is null and balco like '111%'";
@@ -83,6 +86,10 @@ std::vector<ParContaXml> ParesSemContaBancaria(fb::Connection& conexao) {
     std::vector<ParContaXml> pares;
     for (const auto& linha : conexao.query(kDeteccao).rows) pares.push_back({linha[0].asString(), linha[1].asString()});
     return pares;
+}
+
+long long LancamentosSemContaBancaria(fb::Connection& conexao) {
+    return conexao.query(kContagem).rows.at(0)[0].asInt64();
 }
 
 ResultadoAcertoContas ACERTA_CONTAS_BANCARIA(fb::Connection& conexao, Ui& ui) {

@@ -40,6 +40,9 @@ struct ResultadoAcertoContas {
 // account, leaving out incorporated units.
 std::vector<ParContaXml> ParesSemContaBancaria(fb::Connection& conexao);
 
+// How many journal lines wait for an account (what the fix would look at).
+long long LancamentosSemContaBancaria(fb::Connection& conexao);
+
 // Fixes the pairs found by ParesSemContaBancaria, showing the wait window.
 ResultadoAcertoContas ACERTA_CONTAS_BANCARIA(fb::Connection& conexao, Ui& ui);
 
