@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/errors.h"
+#include "data/valida_periodo_exercicio.h"
 
 namespace vestrana {
 
@@ -32,6 +33,7 @@ RunParameters ParametrosDoPeriodo(const PeriodoQuadro& periodo) {
 
 void CalculaQuadro(const QuadroDefinicao& quadro, const Calculo& calculo, Ui& ui, const PeriodoQuadro& periodo,
                    DataSetsDoQuadro& dataSets) {
+    ValidaPeriodoDoExercicio(periodo.anoExercicio, periodo.inicio, periodo.fim);
     std::optional<WaitWindow> aguarde;
     if (quadro.reescreveCodigosReceita) aguarde.emplace(ui, kTextoAguarde);
     VerificaDiarioLancado(calculo, periodo.fim);
