@@ -49,6 +49,7 @@ struct Impressao {
 void imprimeQuadro(const Impressao& impressao, const std::string& numero, const std::string& pdf,
                    const std::string& imagens) {
     auto modulo = CriaModuloRelatorio(impressao.dm, numero, impressao.database);
+    modulo->AcrescentaVersaoLeiaute(kVersaoLeiauteEnsino);
     modulo->grUnidIndex = impressao.periodo.grUnidIndex;
     modulo->motor = impressao.motor;
     modulo->calculo = impressao.calculo;

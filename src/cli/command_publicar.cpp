@@ -40,6 +40,7 @@ void executa(const OpcoesPublicar& opcoes, Ui& ui) {
     opcoes.periodo.acertaContas(dm.Conexao, ui);
 
     auto modulo = CriaModuloRelatorio(dm, opcoes.numero, params.database);
+    modulo->AcrescentaVersaoLeiaute(kVersaoLeiauteEnsino);
     const PeriodoQuadro periodo = opcoes.periodo.periodo(dm.Conexao);
     modulo->grUnidIndex = periodo.grUnidIndex;
     const std::string& mesRef = TextoTrimestre(opcoes.periodo.trimestre);
