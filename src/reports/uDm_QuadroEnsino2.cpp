@@ -17,8 +17,7 @@ const std::vector<ColunaValor> kColunas{
     {241, 28, "ACUMULADO"},
 };
 
-void cabecalhoDoBloco(Group& bloco, double largura) {
-    Band& cabecalho = bloco.header;
+void cabecalhoDoBloco(Band& cabecalho, double largura) {
     const TextStyle titulo = Negrito(8, Align::Center);
     TitulosDeColuna(cabecalho, {{14, 14, "Fonte", "Recurso"}, {28, 16, "Cód.", "Aplic."}}, 0.5, titulo);
     cabecalho.label({46, 4.3, 130, kAlturaTexto}, "Classificação Econômica da Receita", Negrito(8));
@@ -59,7 +58,8 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro& dataSets) {
     BandSet& corpo = relatorio.body;
 
     Group& bloco = corpo.addGroup("QUADRO");
-    cabecalhoDoBloco(bloco, largura);
+    cabecalhoDoBloco(bloco.header, largura);
+    cabecalhoDoBloco(bloco.continuation, largura);
 
     Group& fonte = corpo.addGroup("FONGRUPO");
     fonte.header.height = 4.2;

@@ -66,6 +66,7 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro&) {
     Group& bloco = corpo.addGroup("QUADRO");
     bloco.newPage = true;
     cabecalhoDoBloco(bloco.header, largura);
+    cabecalhoDoBloco(bloco.continuation, largura);
 
     Band& adm = cabecalhoComSomas(corpo.addGroup("ADM"), blocoBancario);
     adm.label({0, 0.2, 120, kAlturaTexto}, "", Negrito(8)).captionOf = [](const Row& linha) {

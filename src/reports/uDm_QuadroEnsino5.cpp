@@ -51,6 +51,7 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro& dataSets) {
     TotalDaReceita(receitas.footer, "Total da Receita", receita);
     ValoresLegendados(quadro.header.subreport({kInicioDireita, 0, largura - kInicioDireita, 1}, dataSets["cdsQ5B"]));
     quadro.header.height = CabecalhoDespesa(quadro.header, 3, largura, "DESPESAS COM RECURSOS DO FUNDEB");
+    TitulosNaContinuacao(quadro, largura);
 
     Group& grupo = GrupoDespesa(corpo, largura);
 

@@ -33,7 +33,9 @@ struct Group {
     Band footer;  // sees the group's last row
     bool newPage = false;       // each group after the first starts a page
     bool keepTogether = false;  // moves to a new page when it would not fit the rest of this one
-    bool repeatHeader = false;  // the header prints again atop each page the group continues on
+    // Printed atop each page the group continues on (its column heads); it
+    // sees the group's first row.
+    Band continuation;
 };
 
 class BandSet {

@@ -65,9 +65,12 @@ private:
         groupStart_[level] = row;
         if (group(level).newPage && row > 0) pageBreakPending_ = true;
         keepStart_[level] = flow_.blocks.size();
+        const RowScope where = scope(row, row, lastRowOfGroup(level, row));
+        printBand(group(level).header, where);
         repeated_[level].reset();
-        if (printBand(group(level).header, scope(row, row, lastRowOfGroup(level, row))) && group(level).repeatHeader)
-            repeated_[level] = RepeatedHeader{flow_.blocks.size(), 0, flow_.blocks.back().block};
+        if (group(level).continuation.elements().empty()) return;
+        if (std::optional<Block> heads = layoutBand(group(level).continuation, where, context_))
+            repeated_[level] = RepeatedHeader{flow_.blocks.size(), 0, std::move(*heads)};
     }
 
     void closeGroup(int level, int lastRow) {

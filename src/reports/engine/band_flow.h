@@ -26,8 +26,8 @@ struct KeepSpan {
     std::size_t end = 0;
 };
 
-// A group header printed again atop each page that blocks [first, end) of
-// its group continue on.
+// A group's continuation band, printed atop each page that blocks
+// [first, end) of its group continue on.
 struct RepeatedHeader {
     std::size_t first = 0;
     std::size_t end = 0;

@@ -14,8 +14,8 @@ namespace vestrana::report {
 //   left of the current one but would fit an empty one;
 // - blocks tied together (a header and its first row, a total and the row
 //   before it, the signatures and the last lines) share a page when they fit one;
-// - a group that repeats its header prints it again atop each page it
-//   continues on;
+// - a group's continuation band (its column heads) prints atop each page
+//   the group continues on;
 // - a block taller than an empty page is cut between its items;
 // - a main dataset without rows gives one page with the no-data text.
 Document paginate(ReportLayout& layout);
