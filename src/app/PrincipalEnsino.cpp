@@ -144,7 +144,8 @@ QWidget* TFrmPrincipalEnsino::montaFaixaSuperior() {
 void TFrmPrincipalEnsino::montaStatus() {
     for (int i = 0; i < 5; ++i) {
         paineis_[i] = new QLabel;
-        paineis_[i]->setFixedWidth(kPaineis[i].largura);
+        // The designed widths are minimums: a longer entity or user name widens its panel.
+        paineis_[i]->setMinimumWidth(kPaineis[i].largura);
         paineis_[i]->setFrameShape(QFrame::StyledPanel);
         if (kPaineis[i].centrado) paineis_[i]->setAlignment(Qt::AlignCenter);
         statusBar()->addWidget(paineis_[i]);

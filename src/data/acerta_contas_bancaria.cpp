@@ -93,7 +93,7 @@ long long LancamentosSemContaBancaria(fb::Connection& conexao) {
 }
 
 ResultadoAcertoContas ACERTA_CONTAS_BANCARIA(fb::Connection& conexao, Ui& ui) {
-    WaitWindow aguarde(ui, "Aguarde...");
+    WaitWindow aguarde(ui, "Preenchendo a conta bancária dos lançamentos...");
     for (int tentativa = 1;; ++tentativa) {
         conexao.startTransaction();
         try {
