@@ -233,6 +233,13 @@ TEST_F(JanelasTest, MainWindowShowsTheSessionAndClosesTheCatalogueBeforeItself) 
     EXPECT_EQ(principal.painelStatus(2)->text(), "Usuário: José da Silva");
     EXPECT_EQ(principal.painelStatus(3)->text(), QString::fromStdString("Versão: " + VersaoArquivo()));
     EXPECT_EQ(TextoVersaoLeiaute(), " - Planilha Ensino - Versão 2025. Versão 2026 ainda não foi disponibilizada pelo AUDESP");
+    // The designed widths are minimums; each panel shows its whole text.
+    const int larguras[] = {127, 300, 150, 120, 50};
+    for (int i = 0; i < 5; ++i) {
+        const QLabel* painel = principal.painelStatus(i);
+        EXPECT_GE(painel->width(), larguras[i]) << i;
+        EXPECT_GE(painel->sizeHint().width(), painel->fontMetrics().horizontalAdvance(painel->text())) << i;
+    }
 
     principal.btnAnexosClick();
     ASSERT_EQ(principal.mdi()->subWindowList().size(), 1);

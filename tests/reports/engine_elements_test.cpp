@@ -10,6 +10,7 @@
 #include "support/qt_app.h"
 #include "reports/engine/paginator.h"
 #include "reports/engine/report_layout.h"
+#include "reports/engine/text_layout.h"
 
 namespace vestrana::report {
 namespace {
@@ -23,6 +24,7 @@ using testing::ItemsOf;
 using testing::Texts;
 
 constexpr double kMargin = 6.35;
+const std::string kEllipsis = "\u2026";
 
 class Elements : public ::testing::Test {
 protected:
@@ -77,21 +79,71 @@ TEST_F(Wrapping, WrappedTextWithoutStretchKeepsTheLinesThatFitItsBox) {
     titulo->style.wordWrap = true;
     const Page page = paginate(report).pages.at(0);
 
+    // The line kept says that more follows.
     const TextItem* first = ItemsOf<TextItem>(page).at(0);
-    EXPECT_THAT(first->lines, SizeIs(1));
-    EXPECT_EQ(longText.rfind(first->lines[0], 0), 0u);
+    ASSERT_THAT(first->lines, SizeIs(1));
+    const std::string& line = first->lines[0];
+    ASSERT_GT(line.size(), kEllipsis.size());
+    EXPECT_EQ(line.substr(line.size() - kEllipsis.size()), kEllipsis);
+    EXPECT_EQ(longText.rfind(line.substr(0, line.size() - kEllipsis.size()), 0), 0u);
+    EXPECT_LE(textWidth(line, first->style), 40 + 0.05);
     EXPECT_DOUBLE_EQ(Find(page, "curto")->box.y, kMargin + 6);
 }
 
-TEST_F(Elements, TextWithoutWrapKeepsItsLineWhole) {
+TEST_F(Elements, TextWithoutWrapKeepsItsLineWholeWithItsLeadingBlanks) {
     DataSet rows;
     Fill(rows, {{"TITULO", FieldType::String, 100}}, {{"           IPTU  sobre a propriedade"}});
     ReportLayout report(rows);
-    report.body.detail.text({0, 0, 10, 4}, "TITULO");
+    report.body.detail.text({0, 0, 100, 4}, "TITULO");
 
     EXPECT_THAT(ItemsOf<TextItem>(paginate(report).pages.at(0)).at(0)->lines,
                 ElementsAre("           IPTU  sobre a propriedade"));
 }
+
+struct ShortenCase {
+    Variant value;
+    std::string mask;
+    std::string fitsUpTo;  // the box holds this text (and an ellipsis)
+    std::string expected;
+};
+
+void PrintTo(const ShortenCase& c, std::ostream* os) { *os << c.value.asString() << " in " << c.fitsUpTo; }
+
+class Shortening : public Elements, public ::testing::WithParamInterface<ShortenCase> {};
+
+// A text wider than its box is cut at a word boundary and ends in "…", never
+// in the middle of a letter; a figure prints whole, since a cut one would be
+// another figure.
+TEST_P(Shortening, TextsEndAtAWordWithAnEllipsisAndFiguresStayWhole) {
+    const ShortenCase& c = GetParam();
+    const TextStyle style{.size = 8, .bold = true};
+    const double width = textWidth(c.fitsUpTo + kEllipsis, style) + 0.3;
+    DataSet rows;
+    const FieldType type = c.value.isNumber() ? FieldType::Double : FieldType::String;
+    Fill(rows, {{"CAMPO", type, 100}}, {{c.value}});
+    ReportLayout report(rows);
+    report.body.detail.height = 4;
+    report.body.detail.text({0, 0, width, 4}, "CAMPO", style, c.mask);
+
+    const TextItem* item = ItemsOf<TextItem>(paginate(report).pages.at(0)).at(0);
+    EXPECT_THAT(item->lines, ElementsAre(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Shortening,
+    ::testing::Values(
+        ShortenCase{"ENSINO FUNDAMENTAL - RECURSOS PRÓPRIOS", "", "ENSINO FUNDAMENTAL - RECURSOS",
+                    "ENSINO FUNDAMENTAL - RECURSOS" + kEllipsis},
+        // Short of the next word's end: back to the boundary before it.
+        ShortenCase{"ENSINO FUNDAMENTAL - RECURSOS PRÓPRIOS", "", "ENSINO FUNDAMENTAL - RECURSOS PRÓP",
+                    "ENSINO FUNDAMENTAL - RECURSOS" + kEllipsis},
+        ShortenCase{"   MERENDA ESTADUAL", "", "   MERENDA EST", "   MERENDA" + kEllipsis},
+        ShortenCase{"Fits", "", "Fits", "Fits"},
+        // One word wider than the box: cut between letters, still marked.
+        ShortenCase{"CONTRIBUIÇÕES", "", "CONTRI", "CONTRI" + kEllipsis},
+        ShortenCase{Variant(1234567.89), "#,0.00;-#,0.00", "1.2", "1.234.567,89"},
+        ShortenCase{"-1.234.567,89", "", "-1.2", "-1.234.567,89"},
+        ShortenCase{"25,50 %", "", "2", "25,50 %"}));
 
 struct SideBySideCase {
     int leftRows;

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "base/errors.h"
 #include "engine_test_support.h"
 #include "support/qt_app.h"
@@ -89,6 +91,87 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeepTogether,
                                            KeepCase{true, 4, 0},    // 40 mm fit
                                            KeepCase{true, 25, 0}))  // taller than a page: no use moving
 ;
+
+// Blocks that mean nothing alone at the foot or the head of a page. The page
+// body is 197.3 mm; rows are 10 mm, heads and totals 5 mm.
+class Stranding : public Pagination {
+protected:
+    DataSet rows;
+    std::unique_ptr<ReportLayout> report;
+
+    // `perGroup` rows in each of the groups named.
+    void Build(const std::vector<std::pair<std::string, int>>& groups) {
+        std::vector<std::vector<Variant>> values;
+        for (const auto& [group, count] : groups)
+            for (int i = 1; i <= count; ++i) values.push_back({group, group + std::to_string(i)});
+        Fill(rows, {{"GRUPO", FieldType::String, 5}, {"TITULO", FieldType::String, 5}}, values);
+        report = std::make_unique<ReportLayout>(rows);
+        report->body.detail.height = 10;
+        report->body.detail.text({0, 0, 50, 5}, "TITULO");
+    }
+
+    Group& AddGroup() {
+        Group& group = report->body.addGroup("GRUPO");
+        group.header.height = 5;
+        group.header.label({0, 0, 50, 5}, "").captionOf = [](const Row& row) { return "G:" + row.text("GRUPO"); };
+        return group;
+    }
+};
+
+TEST_F(Stranding, AGroupHeaderGoesToTheNextPageWithItsFirstRow) {
+    Build({{"A", 18}, {"B", 3}});  // A ends at 185 mm: B's head fits, its first row does not
+    AddGroup();
+    const Document document = paginate(*report);
+    EXPECT_EQ(PageOf(document, "A18"), 0);
+    EXPECT_EQ(PageOf(document, "G:B"), 1);
+    EXPECT_EQ(PageOf(document, "B1"), 1);
+}
+
+TEST_F(Stranding, ATotalTakesTheLastRowWithItAndTheSignaturesTheLastLines) {
+    Build({{"A", 19}});  // 195 mm: the total would be alone on page 2
+    Group& group = AddGroup();
+    group.footer.height = 5;
+    group.footer.label({0, 0, 50, 5}, "TOTAL:");
+    report->body.summary.height = 30;
+    report->body.summary.label({0, 20, 50, 5}, "Assinatura");
+    const Document document = paginate(*report);
+    EXPECT_EQ(PageOf(document, "A18"), 0);
+    EXPECT_EQ(PageOf(document, "A19"), 1);
+    EXPECT_EQ(PageOf(document, "TOTAL:"), 1);
+    EXPECT_EQ(PageOf(document, "Assinatura"), 1);
+}
+
+TEST_F(Stranding, SignaturesAloneWouldTakeThePreviousLinesAlong) {
+    Build({{"A", 18}});  // 180 mm of rows, 30 mm of signatures
+    report->body.summary.height = 30;
+    report->body.summary.label({0, 20, 50, 5}, "Assinatura");
+    const Document document = paginate(*report);
+    ASSERT_EQ(document.pages.size(), 2u);
+    EXPECT_EQ(PageOf(document, "A17"), 0);
+    EXPECT_EQ(PageOf(document, "A18"), 1);
+    EXPECT_EQ(PageOf(document, "Assinatura"), 1);
+}
+
+TEST_F(Stranding, ContinuationHeadsPrintAtopEveryPageTheGroupContinuesOn) {
+    Build({{"A", 45}, {"B", 2}});
+    Group& group = AddGroup();
+    group.continuation.height = 5;
+    group.continuation.label({0, 0, 50, 5}, "").captionOf = [](const Row& row) { return "Valor " + row.text("GRUPO"); };
+    const Document document = paginate(*report);
+
+    ASSERT_EQ(document.pages.size(), 3u);
+    // The first page has the header itself; the others begin with the heads.
+    EXPECT_EQ(Texts(document.pages[0]).front(), "G:A");
+    EXPECT_THAT(Texts(document.pages[0]), ::testing::Not(::testing::Contains("Valor A")));
+    for (const auto& [page, firstRow] : {std::pair{1, "A20"}, std::pair{2, "A39"}}) {
+        EXPECT_EQ(Texts(document.pages[page]).front(), "Valor A") << page;
+        EXPECT_DOUBLE_EQ(Find(document.pages[page], "Valor A")->box.y, kMargin) << page;
+        EXPECT_DOUBLE_EQ(Find(document.pages[page], firstRow)->box.y, kMargin + 5) << page;
+    }
+    // B opens and ends on the last page: its heads never repeat.
+    EXPECT_THAT(Texts(document.pages[2]), ::testing::Contains("G:B"));
+    EXPECT_THAT(Texts(document.pages[2]), ::testing::Not(::testing::Contains("Valor B")));
+}
 
 class GroupSums : public Pagination {
 protected:
