@@ -43,6 +43,8 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro&) {
 
     Band& detalhe = relatorio.body.detail;
     detalhe.height = 4.2;
+    // A title row never ends a page: it goes with the first row it heads.
+    detalhe.keepWithNext = linhaDeTitulo;
     detalhe.text({0, 0.3, kLarguraTitulo, kAlturaTexto}, "TITULO").styleOf = NegritoQuando({.size = 8}, linhaDeTitulo);
     for (TextElement* valor : ValoresDaLinha(detalhe, kColunas, 0.3, {.size = 8}))
         valor->styleOf = NegritoQuando(valor->style, linhaDeTitulo);

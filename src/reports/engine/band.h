@@ -22,6 +22,9 @@ public:
     bool visible = true;
     // When set, the band prints only on the rows it accepts (a band rule).
     std::function<bool(const Row&)> printWhen;
+    // When set, a detail printed on a row it accepts (a title row) goes to a
+    // page together with the detail after it.
+    std::function<bool(const Row&)> keepWithNext;
     Hook beforePrint;
 };
 

@@ -27,7 +27,11 @@ public:
                 for (int g = levels - 1; g >= level; --g) closeGroup(g, row - 1);
             if (level < levels && !headersWaiting_) headersWaiting_ = flow_.blocks.size();
             for (int g = level; g < levels; ++g) openGroup(g, row);
-            if (printBand(bands_.detail, scope(row, row, row))) keepWaitingHeaders();
+            const std::size_t before = flow_.blocks.size();
+            if (!printBand(bands_.detail, scope(row, row, row))) continue;
+            keepWaitingHeaders();
+            const Band& detail = bands_.detail;
+            if (detail.keepWithNext && detail.keepWithNext(scope(row, row, row).current())) headersWaiting_ = before;
         }
         if (rows > 0)
             for (int g = levels - 1; g >= 0; --g) closeGroup(g, rows - 1);

@@ -5,9 +5,10 @@
 // summary. Hooks run in that same order, so state a hook leaves holds for the
 // bands after it.
 //
-// Nothing is left alone at a page break: the headers that open a row keep
-// with the first detail printed after them, a footer keeps with the block
-// before it, and the summary (the signatures) with the last block it closes.
+// Nothing is left alone at a page break: the headers that open a row (and a
+// detail the band's keepWithNext accepts) keep with the next detail printed,
+// a footer keeps with the block before it, and the summary (the signatures)
+// with the last block it closes.
 #include <cstddef>
 #include <vector>
 
