@@ -125,8 +125,8 @@ TEST_P(Shortening, TextsEndAtAWordWithAnEllipsisAndFiguresStayWhole) {
     report.body.detail.height = 4;
     report.body.detail.text({0, 0, width, 4}, "CAMPO", style, c.mask);
 
-    const TextItem* item = ItemsOf<TextItem>(paginate(report).pages.at(0)).at(0);
-    EXPECT_THAT(item->lines, ElementsAre(c.expected));
+    const Document document = paginate(report);
+    EXPECT_THAT(ItemsOf<TextItem>(document.pages.at(0)).at(0)->lines, ElementsAre(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
