@@ -35,11 +35,11 @@ void OpcoesPeriodo::acertaContas(fb::Connection& conexao, Ui& ui) const {
             std::cerr << "Lançamentos que receberam a conta bancária antes do cálculo: " << r.linhasAcertadas << "\n";
         return;
     }
-    const long long pendentes = LancamentosSemContaBancaria(conexao);
+    const long long pendentes = LancamentosAAcertar(conexao);
     if (pendentes > 0)
         std::cerr << "Aviso: " << pendentes
-                  << " lançamento(s) de bancos ainda sem a conta bancária (--sem-acerto); os valores podem "
-                     "diferir dos do módulo.\n";
+                  << " lançamento(s) de bancos ainda sem a conta bancária que o módulo preencheria (--sem-acerto); "
+                     "os valores podem diferir dos do módulo.\n";
 }
 
 std::unique_ptr<fb::Connection> OpcoesPeriodo::abreBanco() const {

@@ -32,7 +32,8 @@ struct OpcoesPeriodo {
     // The step the module runs before its catalogue opens, so that the
     // figures are the module's: the journal lines that carry only the XML
     // bank account get their account. With --sem-acerto nothing is written
-    // and a one-line warning on standard error tells how many lines wait.
+    // and a one-line warning on standard error tells how many lines the fix
+    // would fill.
     void acertaContas(fb::Connection& conexao, Ui& ui) const;
     // "1" to "4" when a quarter was chosen, else "".
     std::string mesRef() const;

@@ -35,7 +35,7 @@ void coluna(Subreport& sub, double tamanhoGrupo) {
     grupo.footer.hline(0, 0.3, largura, 0.5);
     sub.bands.detail.height = 4;
     // A long title wraps and the row grows with it.
-    sub.bands.detail.text({0, 0.2, 90.2, kAlturaTexto}, "TITULO", {.size = 8, .wordWrap = true, .stretch = true});
+    sub.bands.detail.text({0, 0.2, 90.2, kAlturaTexto}, "TITULO", QuebraLinhas({.size = 8}));
     sub.bands.detail.text({largura - 32, 0.2, 31, kAlturaTexto}, "VALOR", {.size = 8, .align = Align::Right});
 }
 
@@ -64,7 +64,7 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro& dataSets) {
     grupo.footer.hline(0, 0.3, kLarguraRegra, 0.5);
 
     corpo.detail.height = 5;
-    corpo.detail.text({0, 0.6, 83.6, kAlturaTexto}, "TITULO", {.size = 8});
+    corpo.detail.text({0, 0.6, 83.6, kAlturaTexto}, "TITULO", QuebraLinhas({.size = 8}));
     ValoresDaLinha(corpo.detail, kColunas, 0.6, {.size = 8});
 }
 

@@ -423,8 +423,9 @@ TEST_F(CliTest, CommandsFillTheBankAccountFirstUnlessToldNotTo) {
 
     Resultado r = cli("quadro 4 " + banco + " --trimestre 1 --sem-acerto", pasta);
     ASSERT_EQ(r.codigo, 0) << r.erros;
-    EXPECT_THAT(r.erros, HasSubstr("Aviso: 3 lançamento(s) de bancos ainda sem a conta bancária (--sem-acerto); os "
-                                   "valores podem diferir dos do módulo."));
+    // 99999 has no bank account: the fix would not fill it either.
+    EXPECT_THAT(r.erros, HasSubstr("Aviso: 2 lançamento(s) de bancos ainda sem a conta bancária que o módulo "
+                                   "preencheria (--sem-acerto); os valores podem diferir dos do módulo."));
     EXPECT_EQ(semConta(), 3);
 
     r = cli("imprimir 4 " + banco + " --trimestre 1 --saida " + (pasta / "Q4.pdf").string(), pasta);
@@ -433,9 +434,9 @@ TEST_F(CliTest, CommandsFillTheBankAccountFirstUnlessToldNotTo) {
     EXPECT_THAT(r.erros, HasSubstr("Preenchendo a conta bancária dos lançamentos..."));
     EXPECT_EQ(semConta(), 1);  // no bank account for 99999
 
-    // The one left is told; nothing is written.
+    // What is left no bank account matches: nothing to warn of.
     r = cli("quadro 4 " + banco + " --trimestre 1 --sem-acerto", pasta);
-    EXPECT_THAT(r.erros, HasSubstr("Aviso: 1 lançamento(s)"));
+    EXPECT_THAT(r.erros, ::testing::Not(HasSubstr("Aviso")));
     r = cli("quadro 4 " + banco + " --trimestre 1", pasta);
     EXPECT_THAT(r.erros, ::testing::Not(HasSubstr("receberam a conta")));
     EXPECT_EQ(semConta(), 1);

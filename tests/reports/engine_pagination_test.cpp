@@ -152,6 +152,18 @@ TEST_F(Stranding, SignaturesAloneWouldTakeThePreviousLinesAlong) {
     EXPECT_EQ(PageOf(document, "Assinatura"), 1);
 }
 
+TEST_F(Stranding, SignaturesTakeAGroupKeptTogetherAlongWholeRatherThanItsLastRow) {
+    Build({{"A", 10}, {"B", 3}});  // 105 + 35 mm, then 60 mm of signatures
+    AddGroup().keepTogether = true;
+    report->body.summary.height = 60;
+    report->body.summary.label({0, 50, 50, 5}, "Assinatura");
+    const Document document = paginate(*report);
+    EXPECT_EQ(PageOf(document, "A10"), 0);
+    EXPECT_EQ(PageOf(document, "G:B"), 1);
+    EXPECT_EQ(PageOf(document, "B1"), 1);
+    EXPECT_EQ(PageOf(document, "Assinatura"), 1);
+}
+
 TEST_F(Stranding, ContinuationHeadsPrintAtopEveryPageTheGroupContinuesOn) {
     Build({{"A", 45}, {"B", 2}});
     Group& group = AddGroup();

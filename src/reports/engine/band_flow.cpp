@@ -110,14 +110,21 @@ private:
     }
 
     // Ties that share a block are one: a header, its only row and the total
-    // closing it go to a page together.
+    // closing it go to a page together. A tie that starts inside a group kept
+    // together rather takes the whole group along, when that fits a page.
     void addTies() {
+        const std::vector<KeepSpan> groups = flow_.keepSpans;
         std::sort(ties_.begin(), ties_.end(), [](const KeepSpan& a, const KeepSpan& b) { return a.first < b.first; });
         for (std::size_t i = 0; i < ties_.size();) {
             KeepSpan joined = ties_[i];
             for (++i; i < ties_.size() && ties_[i].first < joined.end; ++i)
                 joined.end = std::max(joined.end, ties_[i].end);
             flow_.keepSpans.push_back(joined);
+            const KeepSpan* outer = nullptr;
+            for (const KeepSpan& group : groups)
+                if (group.first < joined.first && joined.first < group.end && (!outer || group.first < outer->first))
+                    outer = &group;
+            if (outer) flow_.keepSpans.push_back({outer->first, std::max(joined.end, outer->end)});
         }
     }
 

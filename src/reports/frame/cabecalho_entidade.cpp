@@ -49,7 +49,8 @@ Label* MontaRodape(ReportLayout& layout, const std::string& legenda, bool versao
     const double largura = layout.page.bodyWidth();
     rodape.height = kAlturaRodape;
     rodape.hline(0, 1, largura, 0.75);
-    Label& rotulo = rodape.label({0, 2, largura - 50, 4}, legenda, {.size = 7});
+    // A long caption with the version appended takes a second line.
+    Label& rotulo = rodape.label({0, 2, largura - 50, 4}, legenda, {.size = 7, .wordWrap = true, .stretch = true});
     rodape.pageNumber({largura - 50, 2, 50, 4}, {.size = 7, .align = Align::Right});
     if (!versaoEmLinhaPropria) return &rotulo;
     rodape.height = kAlturaRodape + 3.5;
