@@ -46,6 +46,17 @@ protected:
         banco = "--db " + db.path();
     }
 
+    // Two bank lines whose XML account has a bank account, one without.
+    void LancaContasDoXml() {
+        fb::Connection c;
+        c.open(db.params());
+        c.execute("INSERT INTO DESCON (CONTA, CONTA_XML, DV_CONTA_XML) VALUES ('1001', '45678', '9')");
+        for (const char* xml : {"45678", "45678", "99999"})
+            c.execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, IE, CONTA_XML, DVCONTA_XML) VALUES "
+                      "('2026-01-15', '111110200', 10, ?, '9')",
+                      {xml});
+    }
+
     test::TestDatabase db;
     std::string banco;
     fs::path pasta{db.folder()};
@@ -384,15 +395,7 @@ TEST_F(CliTest, HelpIsInPortuguese) {
 }
 
 TEST_F(CliTest, AcertarContasTellsHowManyLinesGotAnAccount) {
-    {
-        fb::Connection c;
-        c.open(db.params());
-        c.execute("INSERT INTO DESCON (CONTA, CONTA_XML, DV_CONTA_XML) VALUES ('1001', '45678', '9')");
-        for (const char* xml : {"45678", "45678", "99999"})
-            c.execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, IE, CONTA_XML, DVCONTA_XML) VALUES "
-                      "('2026-01-15', '111110200', 10, ?, '9')",
-                      {xml});
-    }
+    LancaContasDoXml();
     const Resultado r = cli("acertar-contas " + banco, pasta);
     ASSERT_EQ(r.codigo, 0) << r.erros;
     EXPECT_EQ(r.saida,
@@ -404,15 +407,7 @@ TEST_F(CliTest, AcertarContasTellsHowManyLinesGotAnAccount) {
 // account before its catalogue opens; the commands that compute do the same,
 // unless told not to.
 TEST_F(CliTest, CommandsFillTheBankAccountFirstUnlessToldNotTo) {
-    {
-        fb::Connection c;
-        c.open(db.params());
-        c.execute("INSERT INTO DESCON (CONTA, CONTA_XML, DV_CONTA_XML) VALUES ('1001', '45678', '9')");
-        for (const char* xml : {"45678", "45678", "99999"})
-            c.execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, IE, CONTA_XML, DVCONTA_XML) VALUES "
-                      "('2026-01-15', '111110200', 10, ?, '9')",
-                      {xml});
-    }
+    LancaContasDoXml();
     const auto semConta = [&] {
         fb::Connection c;
         c.open(db.params());

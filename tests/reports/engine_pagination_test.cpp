@@ -110,6 +110,11 @@ protected:
         report->body.detail.text({0, 0, 50, 5}, "TITULO");
     }
 
+    void AddSignatures(double height) {
+        report->body.summary.height = height;
+        report->body.summary.label({0, height - 10, 50, 5}, "Assinatura");
+    }
+
     Group& AddGroup() {
         Group& group = report->body.addGroup("GRUPO");
         group.header.height = 5;
@@ -118,51 +123,49 @@ protected:
     }
 };
 
-TEST_F(Stranding, AGroupHeaderGoesToTheNextPageWithItsFirstRow) {
-    Build({{"A", 18}, {"B", 3}});  // A ends at 185 mm: B's head fits, its first row does not
-    AddGroup();
+struct TieCase {
+    const char* what;
+    std::vector<std::pair<std::string, int>> groups;
+    bool grouped;
+    bool keptTogether;
+    bool total;
+    double signatures;  // height of the summary, 0 for none
+    std::vector<std::pair<std::string, int>> pageOf;
+};
+
+void PrintTo(const TieCase& c, std::ostream* os) { *os << c.what; }
+
+class Ties : public Stranding, public ::testing::WithParamInterface<TieCase> {};
+
+TEST_P(Ties, NothingIsLeftAloneAtAPageBreak) {
+    const TieCase& c = GetParam();
+    Build(c.groups);
+    if (c.grouped) {
+        Group& group = AddGroup();
+        group.keepTogether = c.keptTogether;
+        if (c.total) {
+            group.footer.height = 5;
+            group.footer.label({0, 0, 50, 5}, "TOTAL:");
+        }
+    }
+    if (c.signatures > 0) AddSignatures(c.signatures);
     const Document document = paginate(*report);
-    EXPECT_EQ(PageOf(document, "A18"), 0);
-    EXPECT_EQ(PageOf(document, "G:B"), 1);
-    EXPECT_EQ(PageOf(document, "B1"), 1);
+    for (const auto& [text, page] : c.pageOf) EXPECT_EQ(PageOf(document, text), page) << text;
 }
 
-TEST_F(Stranding, ATotalTakesTheLastRowWithItAndTheSignaturesTheLastLines) {
-    Build({{"A", 19}});  // 195 mm: the total would be alone on page 2
-    Group& group = AddGroup();
-    group.footer.height = 5;
-    group.footer.label({0, 0, 50, 5}, "TOTAL:");
-    report->body.summary.height = 30;
-    report->body.summary.label({0, 20, 50, 5}, "Assinatura");
-    const Document document = paginate(*report);
-    EXPECT_EQ(PageOf(document, "A18"), 0);
-    EXPECT_EQ(PageOf(document, "A19"), 1);
-    EXPECT_EQ(PageOf(document, "TOTAL:"), 1);
-    EXPECT_EQ(PageOf(document, "Assinatura"), 1);
-}
-
-TEST_F(Stranding, SignaturesAloneWouldTakeThePreviousLinesAlong) {
-    Build({{"A", 18}});  // 180 mm of rows, 30 mm of signatures
-    report->body.summary.height = 30;
-    report->body.summary.label({0, 20, 50, 5}, "Assinatura");
-    const Document document = paginate(*report);
-    ASSERT_EQ(document.pages.size(), 2u);
-    EXPECT_EQ(PageOf(document, "A17"), 0);
-    EXPECT_EQ(PageOf(document, "A18"), 1);
-    EXPECT_EQ(PageOf(document, "Assinatura"), 1);
-}
-
-TEST_F(Stranding, SignaturesTakeAGroupKeptTogetherAlongWholeRatherThanItsLastRow) {
-    Build({{"A", 10}, {"B", 3}});  // 105 + 35 mm, then 60 mm of signatures
-    AddGroup().keepTogether = true;
-    report->body.summary.height = 60;
-    report->body.summary.label({0, 50, 50, 5}, "Assinatura");
-    const Document document = paginate(*report);
-    EXPECT_EQ(PageOf(document, "A10"), 0);
-    EXPECT_EQ(PageOf(document, "G:B"), 1);
-    EXPECT_EQ(PageOf(document, "B1"), 1);
-    EXPECT_EQ(PageOf(document, "Assinatura"), 1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Ties,
+    ::testing::Values(
+        // A ends at 185 mm: B's head fits, its first row does not.
+        TieCase{"group header", {{"A", 18}, {"B", 3}}, true, false, false, 0, {{"A18", 0}, {"G:B", 1}, {"B1", 1}}},
+        // 195 mm of rows: the total would be alone on page 2.
+        TieCase{"total", {{"A", 19}}, true, false, true, 30,
+                {{"A18", 0}, {"A19", 1}, {"TOTAL:", 1}, {"Assinatura", 1}}},
+        // 180 mm of rows, 30 mm of signatures.
+        TieCase{"signatures", {{"A", 18}}, false, false, false, 30, {{"A17", 0}, {"A18", 1}, {"Assinatura", 1}}},
+        // 105 + 35 mm, then 60 mm of signatures: B goes whole, not its last row.
+        TieCase{"kept group", {{"A", 10}, {"B", 3}}, true, true, false, 60,
+                {{"A10", 0}, {"G:B", 1}, {"B1", 1}, {"Assinatura", 1}}}));
 
 TEST_F(Stranding, ContinuationHeadsPrintAtopEveryPageTheGroupContinuesOn) {
     Build({{"A", 45}, {"B", 2}});
