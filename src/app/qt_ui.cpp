@@ -46,10 +46,13 @@ QMessageBox::StandardButton botao(Answer resposta) {
 void larguraDasFrases(QMessageBox& caixa) {
     auto* rotulo = caixa.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (rotulo == nullptr) return;
+    rotulo->ensurePolished();  // measured in the font it will show
     const QFontMetrics medida(rotulo->font());
     int maior = 0;
     for (const QString& linha : rotulo->text().split(QLatin1Char('\n')))
         maior = std::max(maior, medida.horizontalAdvance(linha));
+    // The box wraps its label at a width of its own: a character to spare.
+    maior += 2 * rotulo->margin() + medida.averageCharWidth();
     const QScreen* tela = caixa.screen();
     const int limite = tela != nullptr ? tela->availableGeometry().width() * 4 / 5 : maior;
     if (maior <= limite) {

@@ -21,6 +21,7 @@
 #include "app/UDefineAssina.h"
 #include "app/UParametros.h"
 #include "app/UQuadroGeral.h"
+#include "reports/modulos_relatorio.h"
 #include "app/quando_modal.h"
 #include "app/visualizacao_relatorio.h"
 #include "base/environment.h"
@@ -154,7 +155,7 @@ TEST_F(JanelasTest, PrintingQuadro1ForTheFirstQuarterPreviewsWhatTheCommandLineP
     const std::string pdfCli = db.folder() + "/cli.pdf";
     test::RunTool(VESTRANA_CLI_PATH, {"imprimir", "1", "--db", db.path(), "--trimestre", "1", "--saida", pdfCli});
 
-    TextoVersaoLeiaute().clear();  // the command line prints no layout-version text
+    TextoVersaoLeiaute() = kVersaoLeiauteEnsino;  // as the main window sets it; the command line prints it too
     TFrmQuadroGeral dialogo(abreTdm(), 0);
     dialogo.show();
     dialogo.cbMesRef()->setCurrentIndex(0);
