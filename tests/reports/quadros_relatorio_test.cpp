@@ -287,7 +287,8 @@ TEST_F(QuadrosRelatorioTest, Quadro5RevenueTotalsNotesAndVaat) {
     EXPECT_EQ(ocorrencias(texto, "*No percentual de aplicação dos profissionais"), 1);
     EXPECT_LT(texto.find("DESPESAS LÍQUIDAS"), texto.find("*No percentual de aplicação dos profissionais"));
     // The FUNDEB law, as the report's titles cite it.
-    EXPECT_EQ(ocorrencias(texto, "da Lei 14.113/2020"), 4);
+    EXPECT_THAT(texto, HasSubstr("conforme Art. 26 da Lei 14.113/2020"));
+    EXPECT_THAT(texto, HasSubstr("conforme § 3º do Art. 25 da Lei 14.113/2020"));
     EXPECT_THAT(texto, Not(HasSubstr("14.133")));
     // Only the deduction subgroups get a heading.
     for (const char* subgrupo : {"PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - exceto VAAR", "PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - VAAR"})
