@@ -3,7 +3,9 @@
 # Firebird) and prints the nine quadros of its first quarter: Quadro 1's rows
 # on the terminal, the reports in demo/quadro-N.pdf and their pages in
 # demo/paginas/quadro-N/; then publishes Quadro 1 to the transparency
-# portal's table as user ADMIN.
+# portal's table as user ADMIN. The first command fills the bank account of
+# the demo's journal lines that carry only the XML account, as the module
+# does before its catalogue, so every figure printed is the module's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

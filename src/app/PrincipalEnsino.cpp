@@ -22,17 +22,14 @@
 #include "base/environment.h"
 #include "base/funcoes.h"
 #include "data/BaseDados.h"
+#include "data/acerta_contas_bancaria.h"
+#include "reports/modulos_relatorio.h"
 
 namespace vestrana {
 
 namespace {
 
 constexpr const char* kCaptionInicial = "Módulo de Ensino - {PCASP}";
-constexpr const char* kVersaoLeiaute =
-    " - Planilha Ensino - Versão 2025. Versão 2026 ainda não foi disponibilizada pelo AUDESP";
-constexpr const char* kConsultaContasSemBanco =
-    "SELECT DISTINCT CONTA_XML, DVCONTA_XML FROM CONDIA_TCE P LEFT JOIN TABEMPRESA E ON E.EMPRESA = P.UG WHERE "
-    "(NOT P.CONTA_XML IS NULL) AND (P.CONTA IS NULL) AND COALESCE(E.INCORPORADO,'N') = 'N' AND P.BALCO LIKE '111%'";
 const QColor kVerdeDinheiro(192, 220, 192);
 
 struct Painel {
@@ -147,7 +144,8 @@ QWidget* TFrmPrincipalEnsino::montaFaixaSuperior() {
 void TFrmPrincipalEnsino::montaStatus() {
     for (int i = 0; i < 5; ++i) {
         paineis_[i] = new QLabel;
-        paineis_[i]->setFixedWidth(kPaineis[i].largura);
+        // The designed widths are minimums: a longer entity or user name widens its panel.
+        paineis_[i]->setMinimumWidth(kPaineis[i].largura);
         paineis_[i]->setFrameShape(QFrame::StyledPanel);
         if (kPaineis[i].centrado) paineis_[i]->setAlignment(Qt::AlignCenter);
         statusBar()->addWidget(paineis_[i]);
@@ -180,12 +178,12 @@ void TFrmPrincipalEnsino::FormShow() {
                                                    : QString::fromStdString(dm_.cdsCliente.value("CLNT1").asString()));
     paineis_[2]->setText("Usuário: " + argumentos_.value(3));
     paineis_[3]->setText(QString::fromStdString("Versão: " + VersaoArquivo()));
-    TextoVersaoLeiaute() = kVersaoLeiaute;
+    TextoVersaoLeiaute() = kVersaoLeiauteEnsino;
 }
 
 void TFrmPrincipalEnsino::btnAnexosClick() {
     try {
-        if (!dm_.Conexao.query(kConsultaContasSemBanco).rows.empty()) Extensoes().ACERTA_CONTAS_BANCARIA(dm_);
+        if (!ParesSemContaBancaria(dm_.Conexao).empty()) Extensoes().ACERTA_CONTAS_BANCARIA(dm_);
     } catch (...) {
         TrataExcecao(dm_.ui(), std::current_exception());
         return;

@@ -1,7 +1,11 @@
 #include "app/qt_ui.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
 
 #include "app/TAVO.MessageDlgHTML.Util.h"
 #include "app/UAguardeVista.h"
@@ -37,6 +41,28 @@ QMessageBox::StandardButton botao(Answer resposta) {
     return QMessageBox::Ok;
 }
 
+// The module's sentences each on one line, as far as the screen allows: the
+// standard box wraps them at a narrow width of its own.
+void larguraDasFrases(QMessageBox& caixa) {
+    auto* rotulo = caixa.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (rotulo == nullptr) return;
+    rotulo->ensurePolished();  // measured in the font it will show
+    const QFontMetrics medida(rotulo->font());
+    int maior = 0;
+    for (const QString& linha : rotulo->text().split(QLatin1Char('\n')))
+        maior = std::max(maior, medida.horizontalAdvance(linha));
+    // The box wraps its label at a width of its own: a character to spare.
+    maior += 2 * rotulo->margin() + medida.averageCharWidth();
+    const QScreen* tela = caixa.screen();
+    const int limite = tela != nullptr ? tela->availableGeometry().width() * 4 / 5 : maior;
+    if (maior <= limite) {
+        rotulo->setWordWrap(false);
+        rotulo->setMinimumWidth(maior);
+    } else {
+        rotulo->setMinimumWidth(limite);
+    }
+}
+
 }  // namespace
 
 QtUi::QtUi() = default;
@@ -46,6 +72,7 @@ void QtUi::message(const std::string& text, const std::string& title, DialogType
     NaThreadDaInterface([&] {
         QMessageBox caixa(icone(type), QString::fromStdString(title), textoDaCaixa(text), QMessageBox::Ok,
                           QApplication::activeWindow());
+        larguraDasFrases(caixa);
         caixa.exec();
     });
 }
@@ -63,6 +90,7 @@ Answer QtUi::ask(const std::string& text, const std::string& title, Buttons butt
         QMessageBox caixa(QMessageBox::Question, QString::fromStdString(title), textoDaCaixa(text), botoes,
                           QApplication::activeWindow());
         caixa.setDefaultButton(botao(defaultAnswer));
+        larguraDasFrases(caixa);
         switch (caixa.exec()) {
             case QMessageBox::Yes: resposta = Answer::Yes; break;
             case QMessageBox::No: resposta = Answer::No; break;

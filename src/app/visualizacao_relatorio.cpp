@@ -146,6 +146,8 @@ void VisualizacaoRelatorio::imprime() {
     impressora.setDocName(windowTitle());
     QPrintDialog dialogo(&impressora, this);
     dialogo.setWindowTitle("Imprimir");
+    dialogo.setOption(QAbstractPrintDialog::PrintPageRange);
+    dialogo.setMinMax(1, static_cast<int>(documento_.pages.size()));
     if (dialogo.exec() != QDialog::Accepted) return;
     report::PrinterOutput(impressora).print(documento_);
 }

@@ -51,6 +51,7 @@ struct Impressao {
 void imprimeQuadro(const Impressao& impressao, const std::string& numero, const std::string& pdf,
                    const std::string& imagens) {
     auto modulo = CriaModuloRelatorio(impressao.dm, numero, impressao.database);
+    modulo->AcrescentaVersaoLeiaute(kVersaoLeiauteEnsino);
     modulo->grUnidIndex = impressao.periodo.grUnidIndex;
     modulo->motor = impressao.motor;
     modulo->calculo = impressao.calculo;
@@ -102,6 +103,7 @@ void executa(const OpcoesImprimir& opcoes, Ui& ui) {
     const fb::ConnectionParams params = ConfereBanco(opcoes.periodo.db);
     if (opcoes.numero != kTodos) RecusaSaidaSobreBanco(opcoes.saida, params.database);
     Tdm dm(params, PastaDocumentos(opcoes.periodo.db), ui);
+    opcoes.periodo.acertaContas(dm.Conexao, ui);
     Impressao impressao{dm, params.database, opcoes.periodo.periodo(dm.Conexao), opcoes.periodo.mesRef(),
                         MotorDoTexto(opcoes.motor), std::nullopt};
     if (opcoes.numero == kTodos) {

@@ -37,8 +37,10 @@ void executa(const OpcoesPublicar& opcoes, Ui& ui) {
     // The audit names the user as SENHA does.
     dm.sessao.usuario = LeUsuarioSenha(dm, opcoes.usuario, cifra)->nome;
     TdmLog log(dm);
+    opcoes.periodo.acertaContas(dm.Conexao, ui);
 
     auto modulo = CriaModuloRelatorio(dm, opcoes.numero, params.database);
+    modulo->AcrescentaVersaoLeiaute(kVersaoLeiauteEnsino);
     const PeriodoQuadro periodo = opcoes.periodo.periodo(dm.Conexao);
     modulo->grUnidIndex = periodo.grUnidIndex;
     const std::string& mesRef = TextoTrimestre(opcoes.periodo.trimestre);

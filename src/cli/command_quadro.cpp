@@ -23,6 +23,7 @@ struct OpcoesQuadro {
 void executa(const OpcoesQuadro& opcoes, Ui& ui) {
     const QuadroDefinicao& quadro = BuscaQuadro(opcoes.numero);
     auto conexao = opcoes.periodo.abreBanco();
+    opcoes.periodo.acertaContas(*conexao, ui);
     const PeriodoQuadro periodo = opcoes.periodo.periodo(*conexao);
     DataSetsDoQuadro dataSets(quadro.dataSets);
     const long long comandosAntes = conexao->statementCount();

@@ -1,8 +1,10 @@
 #include "cli/opcoes_periodo.h"
 
 #include <filesystem>
+#include <iostream>
 
 #include "base/errors.h"
+#include "data/acerta_contas_bancaria.h"
 #include "data/classe.cadcli.h"
 #include "data/config/conta_banco.h"
 #include "data/config/retorna_caminho.h"
@@ -26,6 +28,11 @@ void AdicionaUnidade(CLI::App& comando, int& unidade) {
         ->check(CLI::IsMember({1, 1000}));
 }
 
+void AdicionaSemAcerto(CLI::App& comando, bool& semAcerto) {
+    comando.add_flag("--sem-acerto", semAcerto,
+                     "Não preenche antes a conta bancária dos lançamentos que só trazem a conta do XML");
+}
+
 }  // namespace
 
 void OpcoesPeriodo::adiciona(CLI::App& comando) {
@@ -37,12 +44,28 @@ void OpcoesPeriodo::adiciona(CLI::App& comando) {
     fimOpcao->needs(ini);
     tri->excludes(ini)->excludes(fimOpcao);
     AdicionaUnidade(comando, unidade);
+    AdicionaSemAcerto(comando, semAcerto);
 }
 
 void OpcoesPeriodo::adicionaSoTrimestre(CLI::App& comando) {
     AdicionaBanco(comando, db);
     AdicionaTrimestre(comando, trimestre)->required();
     AdicionaUnidade(comando, unidade);
+    AdicionaSemAcerto(comando, semAcerto);
+}
+
+void OpcoesPeriodo::acertaContas(fb::Connection& conexao, Ui& ui) const {
+    if (!semAcerto) {
+        const ResultadoAcertoContas r = AcertaContasBancarias(conexao, ui);
+        if (r.linhasAcertadas > 0)
+            std::cerr << "Lançamentos que receberam a conta bancária antes do cálculo: " << r.linhasAcertadas << "\n";
+        return;
+    }
+    const long long pendentes = LancamentosAAcertar(conexao);
+    if (pendentes > 0)
+        std::cerr << "Aviso: " << pendentes
+                  << " lançamento(s) de bancos ainda sem a conta bancária que o módulo preencheria (--sem-acerto); "
+                     "os valores podem diferir dos do módulo.\n";
 }
 
 std::unique_ptr<fb::Connection> OpcoesPeriodo::abreBanco() const {

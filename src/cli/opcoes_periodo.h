@@ -1,11 +1,13 @@
 #pragma once
 // Options shared by the commands that compute a quadro: the database, the
-// period (a quarter or two dates) and the unit.
+// period (a quarter or two dates), the unit and whether the bank-account fix
+// runs first.
 #include <memory>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
+#include "base/ui.h"
 #include "data/firebird/connection.h"
 #include "quadros/calcula_quadro.h"
 
@@ -17,8 +19,9 @@ struct OpcoesPeriodo {
     std::string fim;
     int trimestre = 0;
     int unidade = 1;
+    bool semAcerto = false;
 
-    // Declares --db, --inicio, --fim, --trimestre and --unidade on `comando`.
+    // Declares --db, --inicio, --fim, --trimestre, --unidade and --sem-acerto on `comando`.
     void adiciona(CLI::App& comando);
     // Declares --db, --trimestre (required) and --unidade: for a command
     // that works on a quarter only (publication).
@@ -29,6 +32,12 @@ struct OpcoesPeriodo {
     // The period to compute: the quarter of the entity's exercise, or the two
     // dates. Throws AppError on a date that is not a date.
     PeriodoQuadro periodo(fb::Connection& conexao) const;
+    // The step the module runs before its catalogue opens, so that the
+    // figures are the module's: the journal lines that carry only the XML
+    // bank account get their account. With --sem-acerto nothing is written
+    // and a one-line warning on standard error tells how many lines the fix
+    // would fill.
+    void acertaContas(fb::Connection& conexao, Ui& ui) const;
     // "1" to "4" when a quarter was chosen, else "".
     std::string mesRef() const;
 };

@@ -1,5 +1,6 @@
 #include "data/acerta_contas_bancaria.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "base/funcoes.h"
@@ -12,8 +13,10 @@ const char* const kDeteccao =
     "SELECT DISTINCT CONTA_XML, DVCONTA_XML FROM CONDIA_TCE P LEFT JOIN TABEMPRESA E ON E.EMPRESA = P.UG WHERE (NOT "
     "P.CONTA_XML IS NULL) AND (P.CONTA IS NULL) AND COALESCE(E.INCORPORADO,'N') = 'N' AND P.BALCO LIKE '111%'";
 const char* const kContasBancarias = "select conta, conta_xml, dv_conta_xml from descon order by conta";
-const char* const kAtualizaDiario =
-    "update condia_tce set conta = ? where CONTA_XML = ? and DVCONTA_XML = ? and conta is null and balco like '111%'";
+// The lines the update of one pair writes.
+const char* const kLinhasDoPar = " where CONTA_XML = ? and DVCONTA_XML = ? and conta is null and balco like '111%'";
+const std::string kAtualizaDiario = std::string("update condia_tce set conta = ?") + kLinhasDoPar;
+const std::string kContaLinhasDoPar = std::string("select count(*) from condia_tce") + kLinhasDoPar;
 
 // Update conflicts and deadlocks: another workstation ran the fix at the same time.
 constexpr std::intptr_t kConflito = 335544336;
@@ -42,21 +45,35 @@ const ContaDescon* BuscaConta(const std::vector<ContaDescon>& contas, const ParC
     return primeira([&](const ContaDescon& c) { return c.conta.rfind(par.numero, 0) == 0; });
 }
 
+// What the fix writes for each pair a bank account was found for: that
+// account, on the lines of the account's own pair (which may differ from
+// the journal's), in the order of the pairs.
+struct Correspondencias {
+    std::vector<std::pair<std::string, ParContaXml>> achadas;
+    int semConta = 0;
+};
+
+Correspondencias Corresponde(fb::Connection& conexao, const std::vector<ParContaXml>& pares) {
+    const std::vector<ContaDescon> contas = CarregaContas(conexao);
+    Correspondencias resultado;
+    for (const ParContaXml& par : pares) {
+        if (const ContaDescon* conta = BuscaConta(contas, par))
+            resultado.achadas.emplace_back(conta->conta, ContaXmlDescon(*conta));
+        else
+            ++resultado.semConta;
+    }
+    return resultado;
+}
+
 ResultadoAcertoContas Acerta(fb::Connection& conexao, const std::vector<ParContaXml>& pares) {
     conexao.execute("UPDATE TABEMPRESA SET BKP_TRAVADIARIO = TRAVADIARIO;");
     conexao.execute("UPDATE TABEMPRESA SET TRAVADIARIO = NULL;");
-    const std::vector<ContaDescon> contas = CarregaContas(conexao);
+    const Correspondencias correspondencias = Corresponde(conexao, pares);
     const auto atualiza = conexao.prepare(kAtualizaDiario);
     ResultadoAcertoContas resultado;
-    for (const ParContaXml& par : pares) {
-        const ContaDescon* conta = BuscaConta(contas, par);
-        if (!conta) {
-            ++resultado.paresSemConta;
-            continue;
-        }
-        const ParContaXml derivado = ContaXmlDescon(*conta);
-        resultado.linhasAcertadas += atualiza->execute({conta->conta, derivado.numero, derivado.digito});
-    }
+    resultado.paresSemConta = correspondencias.semConta;
+    for (const auto& [conta, derivado] : correspondencias.achadas)
+        resultado.linhasAcertadas += atualiza->execute({conta, derivado.numero, derivado.digito});
     conexao.execute("UPDATE TABEMPRESA SET TRAVADIARIO = BKP_TRAVADIARIO;");
     return resultado;
 }
@@ -85,8 +102,23 @@ std::vector<ParContaXml> ParesSemContaBancaria(fb::Connection& conexao) {
     return pares;
 }
 
+long long LancamentosAAcertar(fb::Connection& conexao) {
+    const Correspondencias correspondencias = Corresponde(conexao, ParesSemContaBancaria(conexao));
+    const auto conta = conexao.prepare(kContaLinhasDoPar);
+    std::vector<ParContaXml> contados;
+    long long linhas = 0;
+    for (const auto& achada : correspondencias.achadas) {
+        const ParContaXml& derivado = achada.second;
+        // A later pair with the same update finds its lines already filled.
+        if (std::find(contados.begin(), contados.end(), derivado) != contados.end()) continue;
+        contados.push_back(derivado);
+        linhas += conta->query({derivado.numero, derivado.digito}).rows.at(0)[0].asInt64();
+    }
+    return linhas;
+}
+
 ResultadoAcertoContas ACERTA_CONTAS_BANCARIA(fb::Connection& conexao, Ui& ui) {
-    WaitWindow aguarde(ui, "Aguarde...");
+    WaitWindow aguarde(ui, "Preenchendo a conta bancária dos lançamentos...");
     for (int tentativa = 1;; ++tentativa) {
         conexao.startTransaction();
         try {

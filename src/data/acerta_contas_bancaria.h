@@ -40,6 +40,9 @@ struct ResultadoAcertoContas {
 // account, leaving out incorporated units.
 std::vector<ParContaXml> ParesSemContaBancaria(fb::Connection& conexao);
 
+// How many journal lines the fix would give an account now, writing nothing.
+long long LancamentosAAcertar(fb::Connection& conexao);
+
 // Fixes the pairs found by ParesSemContaBancaria, showing the wait window.
 ResultadoAcertoContas ACERTA_CONTAS_BANCARIA(fb::Connection& conexao, Ui& ui);
 

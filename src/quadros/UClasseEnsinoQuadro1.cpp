@@ -85,7 +85,7 @@ struct PassoQ1 {
 const std::vector<PassoQ1>& passos() {
     static const std::vector<PassoQ1> tabela{
         {Passo::Titulo, 1, 1, "A) RECEITAS TOTAIS DE IMPOSTOS E TRANSFERÊNCIAS"},
-        {Passo::Titulo, 1, 2, "    PROPRIOS"},
+        {Passo::Titulo, 1, 2, "    PRÓPRIOS"},
         {Passo::Titulo, 1, 3, "       IMPOSTOS"},
         {Passo::Detalhe, 1, 4, kPrefixoDetalhe, receita, "IMP"},
         {Passo::Formula, 1, 3, "4+"},

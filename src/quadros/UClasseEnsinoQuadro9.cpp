@@ -66,8 +66,8 @@ const std::vector<BlocoResumo>& blocosResumo() {
              {1, kImpostos, "Impostos Próprios", "impostosProprios"},
              {2, kImpostos, "Transferências Constitucionais", "transferencias"},
              {3, kImpostos, "Total da Receita de Impostos", "receitaImpostos"},
-             {4, kConstituicao, "Aplicação mímima de 25% das Receitas de", "receitaImpostos", 25},
-             {5, kConstituicao, "Impostos, conforme atigo 212"},
+             {4, kConstituicao, "Aplicação mínima de 25% das Receitas de", "receitaImpostos", 25},
+             {5, kConstituicao, "Impostos, conforme artigo 212"},
          }},
         {figurasFundeb,
          {

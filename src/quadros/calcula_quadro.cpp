@@ -4,12 +4,10 @@
 
 #include "base/errors.h"
 #include "data/firebird/conflict_retry.h"
+#include "data/valida_periodo_exercicio.h"
 
 namespace vestrana {
 
-namespace {
-const char* const kTextoAguarde = "Aguarde...";
-}
 
 void VerificaDiarioLancado(const Calculo& calculo, const Date& dataFim) {
     const Variant data = calculo.ultimaDataDoDiario();
@@ -39,14 +37,17 @@ RunParameters ParametrosDoPeriodo(const PeriodoQuadro& periodo) {
 
 void CalculaQuadro(const QuadroDefinicao& quadro, const Calculo& calculo, Ui& ui, const PeriodoQuadro& periodo,
                    DataSetsDoQuadro& dataSets) {
+    ValidaPeriodoDoExercicio(periodo.anoExercicio, periodo.inicio, periodo.fim);
+    // The wait window's second line tells what it waits for.
+    const std::string tarefa = "Calculando o Quadro " + quadro.numero + "...";
     std::optional<WaitWindow> aguarde;
-    if (quadro.reescreveCodigosReceita) aguarde.emplace(ui, kTextoAguarde);
+    if (quadro.reescreveCodigosReceita) aguarde.emplace(ui, tarefa);
     VerificaDiarioLancado(calculo, periodo.fim);
     if (quadro.reescreveCodigosReceita) ReescreveCodigosReceita(calculo.conexao());
     const RunParameters parametros = ParametrosDoPeriodo(periodo);
     quadro.defineParametros(parametros);
     calculo.preveParametros(parametros);
-    if (!aguarde) aguarde.emplace(ui, kTextoAguarde);
+    if (!aguarde) aguarde.emplace(ui, tarefa);
     for (const auto& nome : dataSets.nomes())
         if (dataSets[nome].active()) dataSets[nome].emptyDataSet();
     quadro.gera(calculo, dataSets);

@@ -33,7 +33,7 @@ long long ReescreveCodigosReceita(fb::Connection& conexao);
 // Run parameters for a period: date literals 'dd.mm.yyyy' and the divisor.
 RunParameters ParametrosDoPeriodo(const PeriodoQuadro& periodo);
 
-// Steps 1 to 6 of a print: check, parameters, wait window, empty the
+// Steps 1 to 6 of a print, after refusing a period outside the exercise: check, parameters, wait window, empty the
 // datasets, run the generators in `calculo`, close the wait window (also on
 // failure).
 void CalculaQuadro(const QuadroDefinicao& quadro, const Calculo& calculo, Ui& ui, const PeriodoQuadro& periodo,

@@ -4,6 +4,9 @@
 
 namespace vestrana {
 
+const char* const kVersaoLeiauteEnsino =
+    " - Planilha Ensino - Versão 2025. Versão 2026 ainda não foi disponibilizada pelo AUDESP";
+
 const std::vector<const LeiauteQuadro*>& LeiautesQuadros() {
     static const std::vector<const LeiauteQuadro*> tabela{
         &kLeiauteQuadroEnsino1, &kLeiauteQuadroEnsino2,  &kLeiauteQuadroEnsino3,

@@ -20,6 +20,10 @@ extern const LeiauteQuadro kLeiauteQuadroEnsino6;
 extern const LeiauteQuadro kLeiauteQuadroEnsino8;  // catalogue Quadro 7
 extern const LeiauteQuadro kLeiauteQuadroEnsino9;  // catalogue Quadro 8
 
+// The layout-version text the period dialog appends to every footer's
+// version label; the command line's prints carry it too.
+extern const char* const kVersaoLeiauteEnsino;
+
 // In catalogue order.
 const std::vector<const LeiauteQuadro*>& LeiautesQuadros();
 // Throws AppError "Quadro inexistente: N" for a number outside the catalogue.

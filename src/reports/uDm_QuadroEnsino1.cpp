@@ -26,18 +26,25 @@ constexpr double kLarguraTitulo = 138;
 // characters; detail rows start after eleven blanks.
 bool linhaDeTitulo(const Row& linha) { return !TextoEmBranco(linha.text("TITULO").substr(0, 10)); }
 
+void titulosDeColuna(Band& banda, double largura) {
+    banda.height = 10;
+    banda.label({0, 3, kLarguraTitulo, 4}, "Discriminação", Negrito(8));
+    TitulosDeColuna(banda, kTitulos, 1, Negrito(8, Align::Right));
+    banda.hline(0, 9.2, largura, 0.75);
+}
+
 void monta(ReportLayout& relatorio, DataSetsDoQuadro&) {
     const double largura = relatorio.page.bodyWidth();
 
     Group& bloco = relatorio.body.addGroup("QUADRO");
     bloco.newPage = true;
-    bloco.header.height = 10;
-    bloco.header.label({0, 3, kLarguraTitulo, 4}, "Discriminação", Negrito(8));
-    TitulosDeColuna(bloco.header, kTitulos, 1, Negrito(8, Align::Right));
-    bloco.header.hline(0, 9.2, largura, 0.75);
+    titulosDeColuna(bloco.header, largura);
+    titulosDeColuna(bloco.continuation, largura);
 
     Band& detalhe = relatorio.body.detail;
     detalhe.height = 4.2;
+    // A title row never ends a page: it goes with the first row it heads.
+    detalhe.keepWithNext = linhaDeTitulo;
     detalhe.text({0, 0.3, kLarguraTitulo, kAlturaTexto}, "TITULO").styleOf = NegritoQuando({.size = 8}, linhaDeTitulo);
     for (TextElement* valor : ValoresDaLinha(detalhe, kColunas, 0.3, {.size = 8}))
         valor->styleOf = NegritoQuando(valor->style, linhaDeTitulo);

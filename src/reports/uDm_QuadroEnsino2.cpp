@@ -17,8 +17,7 @@ const std::vector<ColunaValor> kColunas{
     {241, 28, "ACUMULADO"},
 };
 
-void cabecalhoDoBloco(Group& bloco, double largura) {
-    Band& cabecalho = bloco.header;
+void cabecalhoDoBloco(Band& cabecalho, double largura) {
     const TextStyle titulo = Negrito(8, Align::Center);
     TitulosDeColuna(cabecalho, {{14, 14, "Fonte", "Recurso"}, {28, 16, "Cód.", "Aplic."}}, 0.5, titulo);
     cabecalho.label({46, 4.3, 130, kAlturaTexto}, "Classificação Econômica da Receita", Negrito(8));
@@ -59,7 +58,8 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro& dataSets) {
     BandSet& corpo = relatorio.body;
 
     Group& bloco = corpo.addGroup("QUADRO");
-    cabecalhoDoBloco(bloco, largura);
+    cabecalhoDoBloco(bloco.header, largura);
+    cabecalhoDoBloco(bloco.continuation, largura);
 
     Group& fonte = corpo.addGroup("FONGRUPO");
     fonte.header.height = 4.2;
@@ -76,10 +76,11 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro& dataSets) {
     Band& detalhe = corpo.detail;
     detalhe.height = 4;
     const TextStyle normal{.size = 8};
-    TextosDaLinha(detalhe,
-                  {{21, 7, "FONGRUPO"}, {28, 9, "VINGRUPO"}, {37, 9, "VINCODIGO"}, {46, 15, "CODRE"}, {64, 118, "NOMRE"}},
-                  0.2, normal);
-    detalhe.label({61, 0.2, 3, kAlturaTexto}, "-", normal);
+    // Ten-digit codes take 16 mm before their dash; long names wrap.
+    TextosDaLinha(detalhe, {{21, 7, "FONGRUPO"}, {28, 9, "VINGRUPO"}, {37, 9, "VINCODIGO"}, {46, 16, "CODRE"}}, 0.2,
+                  normal);
+    TextosDaLinha(detalhe, {{64, 118, "NOMRE"}}, 0.2, QuebraLinhas(normal));
+    detalhe.label({62.2, 0.2, 1.8, kAlturaTexto}, "-", normal);
     ValoresDaLinha(detalhe, kColunas, 0.2, normal);
 
     bloco.footer.height = 5;

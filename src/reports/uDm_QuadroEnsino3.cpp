@@ -18,11 +18,12 @@ constexpr double kAlturaCabecalhoPagina = 36;
 
 void titulosDeColuna(Band& cabecalho, double largura) {
     const double y = kAlturaCabecalhoPagina;
-    // The narrow code columns take a smaller head.
+    // Bold 8-point heads are wider than the code columns under them: each
+    // gets the room of its longest word and a gap from the next.
     TitulosDeColuna(cabecalho,
-                    {{2, 9, "Função", ""}, {10.5, 9, "Sub", "Função"}, {19.5, 9, "Fonte", "Recurso"},
-                     {28, 16, "Aplic.", "Cód."}},
-                    y, Negrito(6.5, Align::Center));
+                    {{1, 10.5, "Função", ""}, {12, 10.5, "Sub", "Função"}, {23, 11.8, "Fonte", "Recurso"},
+                     {35.5, 9, "Aplic.", "Cód."}},
+                    y, Negrito(8, Align::Center));
     cabecalho.label({46, y + kAlturaTexto, 100, kAlturaTexto}, "Classificação Econômica", Negrito(8));
     TitulosDeColuna(cabecalho,
                     {{170, 20, "Dotação", "Inicial"},

@@ -66,6 +66,7 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro&) {
     Group& bloco = corpo.addGroup("QUADRO");
     bloco.newPage = true;
     cabecalhoDoBloco(bloco.header, largura);
+    cabecalhoDoBloco(bloco.continuation, largura);
 
     Band& adm = cabecalhoComSomas(corpo.addGroup("ADM"), blocoBancario);
     adm.label({0, 0.2, 120, kAlturaTexto}, "", Negrito(8)).captionOf = [](const Row& linha) {
@@ -91,10 +92,11 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro&) {
     detalhe.height = 4;
     const TextStyle normal{.size = 7.5};
     TextosDaLinha(detalhe,
-                  {{19, 6, "VINGRUPO"}, {25, 5.5, "VINCODIGO"}, {32, 59, "VINCODIGONOME"}, {92, 10, "BANCO"},
-                   {103, 13, "AGENCIA"}, {117, 20, "CONTA"}, {138, 27, "CONTANOME"}, {192.6, 4, "TIPOANT"},
-                   {268.6, 4, "TIPO"}},
+                  {{19, 6, "VINGRUPO"}, {25, 5.5, "VINCODIGO"}, {92, 10, "BANCO"}, {103, 13, "AGENCIA"},
+                   {117, 20, "CONTA"}, {192.6, 4, "TIPOANT"}, {268.6, 4, "TIPO"}},
                   0.2, normal);
+    // Binding and account names wrap in their columns; the row grows.
+    TextosDaLinha(detalhe, {{32, 59, "VINCODIGONOME"}, {138, 27, "CONTANOME"}}, 0.2, QuebraLinhas(normal));
     detalhe.label({30.3, 0.2, 2, kAlturaTexto}, "-", normal);
     ValoresDaLinha(detalhe, kColunas, 0.2, normal);
 

@@ -51,6 +51,7 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro& dataSets) {
     TotalDaReceita(receitas.footer, "Total da Receita", receita);
     ValoresLegendados(quadro.header.subreport({kInicioDireita, 0, largura - kInicioDireita, 1}, dataSets["cdsQ5B"]));
     quadro.header.height = CabecalhoDespesa(quadro.header, 3, largura, "DESPESAS COM RECURSOS DO FUNDEB");
+    TitulosNaContinuacao(quadro, largura);
 
     Group& grupo = GrupoDespesa(corpo, largura);
 
@@ -70,11 +71,11 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro& dataSets) {
     nota.stretch = true;
     grupo.footer.label({0, 1, largura, 3.5},
                        "*No percentual de aplicação dos profissionais da educação não são considerados os valores "
-                       "relativos ao VAAR, conforme Art. 26 da Lei 14.133/2020",
+                       "relativos ao VAAR, conforme Art. 26 da Lei 14.113/2020",
                        nota);
     grupo.footer.label({0, 5, largura, 3.5},
                        "**No percentual de aplicação dos recursos do FUNDEB são considerados os valores relativos à "
-                       "Complementação da União, conforme § 3º do Art. 25 da Lei 14.133/2020",
+                       "Complementação da União, conforme § 3º do Art. 25 da Lei 14.113/2020",
                        nota);
 
     Band& sumario = corpo.summary;

@@ -30,6 +30,7 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro& dataSets) {
     receitas.bands.title.hline(0, 4.5, largura, 0.75);
     linhasDeValor(receitas);
     quadro.header.height = CabecalhoDespesa(quadro.header, 3, largura, "DESPESAS COM RECURSOS DO FUNDEF");
+    TitulosNaContinuacao(quadro, largura);
     GrupoDespesa(corpo, largura);
 
     // Printed for every subgroup, an empty one as an empty heading.

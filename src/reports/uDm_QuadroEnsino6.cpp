@@ -42,6 +42,7 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro& dataSets) {
     grupoMinimo.footer.height = 4.5;
     grupoMinimo.footer.label({0, 0.3, minimo.box.width, kAlturaTexto}, "TOTAL (25%)", Negrito(8));
     quadro.header.height = CabecalhoDespesa(quadro.header, 3, largura, "DESPESAS PRÓPRIAS EM EDUCAÇÃO");
+    TitulosNaContinuacao(quadro, largura);
 
     // The group's totals print above its rows.
     Group& grupo = GrupoDespesa(corpo, largura);

@@ -26,7 +26,9 @@ const LeiauteQuadro kLeiauteQuadroEnsino8{
     "cdsQ8",
     {{"Anexo VIII", "Cálculo Estimado do Repasse Decendial no Trimestre", ""},
      "Cálculo Estimado do Repasse Decendial no Trimestre ",
-     Orientation::Portrait},
+     Orientation::Portrait,
+     false,
+     true},
     monta,
 };
 

@@ -11,6 +11,8 @@ namespace {
 using namespace report;
 
 constexpr double kLarguraRegra = 255.6;
+constexpr double kInicioEsquerda = 18.8;
+constexpr double kLarguraEsquerda = 125.7;
 
 const std::vector<ColunaValor> kColunas{
     {86, 30, "EMPENHADO"},
@@ -32,7 +34,8 @@ void coluna(Subreport& sub, double tamanhoGrupo) {
     grupo.footer.height = 1;
     grupo.footer.hline(0, 0.3, largura, 0.5);
     sub.bands.detail.height = 4;
-    sub.bands.detail.text({0, 0.2, 90.2, kAlturaTexto}, "TITULO", {.size = 8});
+    // A long title wraps and the row grows with it.
+    sub.bands.detail.text({0, 0.2, 90.2, kAlturaTexto}, "TITULO", QuebraLinhas({.size = 8}));
     sub.bands.detail.text({largura - 32, 0.2, 31, kAlturaTexto}, "VALOR", {.size = 8, .align = Align::Right});
 }
 
@@ -41,10 +44,11 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro& dataSets) {
 
     Band& resumo = corpo.addGroup("QUADRO").header;
     resumo.height = 3;
-    Subreport& esquerda = resumo.subreport({0, 0, 140, 1}, dataSets["cdsQ9A1"]);
+    Subreport& esquerda = resumo.subreport({kInicioEsquerda, 0, kLarguraEsquerda, 1}, dataSets["cdsQ9A1"]);
     esquerda.bands.title.height = 6;
-    esquerda.bands.title.label({0, 0.3, 140, 5}, "Receitas e Aplicações Mínimas", Negrito(11, Align::Center));
-    esquerda.bands.title.hline(0, 5.6, 140, 0.75);
+    esquerda.bands.title.label({0, 0.3, kLarguraEsquerda, 5}, "Receitas e Aplicações Mínimas",
+                               Negrito(11, Align::Center));
+    esquerda.bands.title.hline(0, 5.6, kLarguraEsquerda, 0.75);
     coluna(esquerda, 9);
     coluna(resumo.subreport({152.1, 0, 132.2, 1}, dataSets["cdsQ9A2"]), 8);
 
@@ -60,7 +64,7 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro& dataSets) {
     grupo.footer.hline(0, 0.3, kLarguraRegra, 0.5);
 
     corpo.detail.height = 5;
-    corpo.detail.text({0, 0.6, 83.6, kAlturaTexto}, "TITULO", {.size = 8});
+    corpo.detail.text({0, 0.6, 83.6, kAlturaTexto}, "TITULO", QuebraLinhas({.size = 8}));
     ValoresDaLinha(corpo.detail, kColunas, 0.6, {.size = 8});
 }
 

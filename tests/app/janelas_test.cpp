@@ -21,6 +21,7 @@
 #include "app/UDefineAssina.h"
 #include "app/UParametros.h"
 #include "app/UQuadroGeral.h"
+#include "reports/modulos_relatorio.h"
 #include "app/quando_modal.h"
 #include "app/visualizacao_relatorio.h"
 #include "base/environment.h"
@@ -154,7 +155,7 @@ TEST_F(JanelasTest, PrintingQuadro1ForTheFirstQuarterPreviewsWhatTheCommandLineP
     const std::string pdfCli = db.folder() + "/cli.pdf";
     test::RunTool(VESTRANA_CLI_PATH, {"imprimir", "1", "--db", db.path(), "--trimestre", "1", "--saida", pdfCli});
 
-    TextoVersaoLeiaute().clear();  // the command line prints no layout-version text
+    TextoVersaoLeiaute() = kVersaoLeiauteEnsino;  // as the main window sets it; the command line prints it too
     TFrmQuadroGeral dialogo(abreTdm(), 0);
     dialogo.show();
     dialogo.cbMesRef()->setCurrentIndex(0);
@@ -233,6 +234,13 @@ TEST_F(JanelasTest, MainWindowShowsTheSessionAndClosesTheCatalogueBeforeItself) 
     EXPECT_EQ(principal.painelStatus(2)->text(), "Usuário: José da Silva");
     EXPECT_EQ(principal.painelStatus(3)->text(), QString::fromStdString("Versão: " + VersaoArquivo()));
     EXPECT_EQ(TextoVersaoLeiaute(), " - Planilha Ensino - Versão 2025. Versão 2026 ainda não foi disponibilizada pelo AUDESP");
+    // The designed widths are minimums; each panel shows its whole text.
+    const int larguras[] = {127, 300, 150, 120, 50};
+    for (int i = 0; i < 5; ++i) {
+        const QLabel* painel = principal.painelStatus(i);
+        EXPECT_GE(painel->width(), larguras[i]) << i;
+        EXPECT_GE(painel->sizeHint().width(), painel->fontMetrics().horizontalAdvance(painel->text())) << i;
+    }
 
     principal.btnAnexosClick();
     ASSERT_EQ(principal.mdi()->subWindowList().size(), 1);

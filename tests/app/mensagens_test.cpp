@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextBrowser>
 
@@ -80,6 +81,11 @@ TEST(AguardeVistaTest, TheWaitWindowShowsTheBusyCursorWhileUpEvenFromAWorkerThre
         });
         ASSERT_NE(vista, nullptr);
         EXPECT_EQ(vista->size(), QSize(400, 100));
+        // "Aguarde..." once, and the task under it.
+        QStringList textos;
+        for (const QLabel* rotulo : vista->findChildren<QLabel*>()) textos << rotulo->text();
+        EXPECT_EQ(textos.count("Aguarde..."), 1);
+        EXPECT_TRUE(textos.contains("Gerando o quadro"));
         EXPECT_TRUE(vista->isVisible());
         ui.hideWait();
     });

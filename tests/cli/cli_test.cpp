@@ -46,6 +46,17 @@ protected:
         banco = "--db " + db.path();
     }
 
+    // Two bank lines whose XML account has a bank account, one without.
+    void LancaContasDoXml() {
+        fb::Connection c;
+        c.open(db.params());
+        c.execute("INSERT INTO DESCON (CONTA, CONTA_XML, DV_CONTA_XML) VALUES ('1001', '45678', '9')");
+        for (const char* xml : {"45678", "45678", "99999"})
+            c.execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, IE, CONTA_XML, DVCONTA_XML) VALUES "
+                      "('2026-01-15', '111110200', 10, ?, '9')",
+                      {xml});
+    }
+
     test::TestDatabase db;
     std::string banco;
     fs::path pasta{db.folder()};
@@ -108,6 +119,11 @@ TEST_F(CliTest, ErrorsAreToldInPortugueseWithAnErrorStatus) {
         {"quadro 9 " + banco + " --trimestre 1", "Quadro inexistente: 9"},
         {"quadro 1 " + banco + " --inicio 31/02/2026 --fim 31/03/2026", "Data inválida: \"31/02/2026\""},
         {"quadro 1 " + banco + " --inicio 01/04/2026 --fim 31/03/2026", "A data final é anterior à data inicial."},
+        // The journal check compares months only: another year is refused before it.
+        {"quadro 1 " + banco + " --inicio 01/01/2025 --fim 31/03/2025",
+         "O período de 01/01/2025 a 31/03/2025 está fora do exercício de 2026."},
+        {"imprimir 1 " + banco + " --inicio 01/12/2025 --fim 31/03/2026 --saida " + (pasta / "x.pdf").string(),
+         "está fora do exercício de 2026"},
         {"quadro 1 " + banco + " --trimestre 2",
          "O diário só foi lançado até a data de 02/03/2026. Modifique a data final até 02/03/2026"},
         {"quadro 1 --db " + (pasta / "NAOEXISTE.FDB").string() + " --trimestre 1",
@@ -133,7 +149,11 @@ TEST_F(CliTest, ImprimirWritesThePdfAndOneImagePerPage) {
     const Resultado r = cli("imprimir 1 " + banco + " --trimestre 1 --saida " + pdf.string() + " --imagens " + imagens.string(), pasta);
     ASSERT_EQ(r.codigo, 0) << r.erros;
     EXPECT_EQ(test::PdfInfo(pdf.string()).at("Pages"), "2");
-    EXPECT_THAT(test::PdfText(pdf.string()), HasSubstr("1.250,75"));
+    const std::string texto = test::PdfText(pdf.string());
+    EXPECT_THAT(texto, HasSubstr("1.250,75"));
+    EXPECT_THAT(texto, HasSubstr("PRÓPRIOS"));
+    // The footer ends with the layout version, as the module's period dialog prints it.
+    EXPECT_THAT(texto, HasSubstr("Planilha Ensino - Versão 2025"));
     EXPECT_TRUE(fs::exists(imagens / "pagina-1.png"));
     EXPECT_TRUE(fs::exists(imagens / "pagina-2.png"));
     EXPECT_FALSE(fs::exists(imagens / "pagina-3.png"));
@@ -375,20 +395,46 @@ TEST_F(CliTest, HelpIsInPortuguese) {
 }
 
 TEST_F(CliTest, AcertarContasTellsHowManyLinesGotAnAccount) {
-    {
-        fb::Connection c;
-        c.open(db.params());
-        c.execute("INSERT INTO DESCON (CONTA, CONTA_XML, DV_CONTA_XML) VALUES ('1001', '45678', '9')");
-        for (const char* xml : {"45678", "45678", "99999"})
-            c.execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, IE, CONTA_XML, DVCONTA_XML) VALUES "
-                      "('2026-01-15', '111110200', 10, ?, '9')",
-                      {xml});
-    }
+    LancaContasDoXml();
     const Resultado r = cli("acertar-contas " + banco, pasta);
     ASSERT_EQ(r.codigo, 0) << r.erros;
     EXPECT_EQ(r.saida,
               "Lançamentos que receberam a conta bancária: 2\n"
               "Contas do XML sem conta bancária correspondente: 1\n");
+}
+
+// The module fills the bank account of journal lines that carry only the XML
+// account before its catalogue opens; the commands that compute do the same,
+// unless told not to.
+TEST_F(CliTest, CommandsFillTheBankAccountFirstUnlessToldNotTo) {
+    LancaContasDoXml();
+    const auto semConta = [&] {
+        fb::Connection c;
+        c.open(db.params());
+        return c.query("SELECT COUNT(*) FROM CONDIA_TCE WHERE CONTA_XML IS NOT NULL AND CONTA IS NULL")
+            .rows.at(0)[0]
+            .asInt();
+    };
+
+    Resultado r = cli("quadro 4 " + banco + " --trimestre 1 --sem-acerto", pasta);
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    // 99999 has no bank account: the fix would not fill it either.
+    EXPECT_THAT(r.erros, HasSubstr("Aviso: 2 lançamento(s) de bancos ainda sem a conta bancária que o módulo "
+                                   "preencheria (--sem-acerto); os valores podem diferir dos do módulo."));
+    EXPECT_EQ(semConta(), 3);
+
+    r = cli("imprimir 4 " + banco + " --trimestre 1 --saida " + (pasta / "Q4.pdf").string(), pasta);
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    EXPECT_THAT(r.erros, HasSubstr("Lançamentos que receberam a conta bancária antes do cálculo: 2"));
+    EXPECT_THAT(r.erros, HasSubstr("Preenchendo a conta bancária dos lançamentos..."));
+    EXPECT_EQ(semConta(), 1);  // no bank account for 99999
+
+    // What is left no bank account matches: nothing to warn of.
+    r = cli("quadro 4 " + banco + " --trimestre 1 --sem-acerto", pasta);
+    EXPECT_THAT(r.erros, ::testing::Not(HasSubstr("Aviso")));
+    r = cli("quadro 4 " + banco + " --trimestre 1", pasta);
+    EXPECT_THAT(r.erros, ::testing::Not(HasSubstr("receberam a conta")));
+    EXPECT_EQ(semConta(), 1);
 }
 
 TEST_F(CliTest, ImprimirTodosWritesNinePdfsAndTellsTheOneThatFails) {

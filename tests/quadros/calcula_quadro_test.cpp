@@ -75,7 +75,7 @@ TEST(CalculaQuadro, RunsQuadro1WithThePeriodAndUnitBehindTheWaitWindow) {
     ASSERT_TRUE(q1.locate("QUADRO;RECEITA", {1, "171151"}));
     EXPECT_EQ(q1.value("ACUMULADO"), Variant(1.23));
     EXPECT_EQ(q1.value("TITULO").asString(), "           171151 - Cota-Parte do FPM");
-    EXPECT_EQ(ui.waitTexts(), std::vector<std::string>{"Aguarde..."});
+    EXPECT_EQ(ui.waitTexts(), std::vector<std::string>{"Calculando o Quadro 1..."});
     EXPECT_FALSE(ui.waitVisible());
 
     // A second print empties the datasets first.

@@ -10,6 +10,7 @@
 #include "support/qt_app.h"
 #include "reports/engine/paginator.h"
 #include "reports/engine/report_layout.h"
+#include "reports/engine/text_layout.h"
 
 namespace vestrana::report {
 namespace {
@@ -23,6 +24,7 @@ using testing::ItemsOf;
 using testing::Texts;
 
 constexpr double kMargin = 6.35;
+const std::string kEllipsis = "\u2026";
 
 class Elements : public ::testing::Test {
 protected:
@@ -77,17 +79,22 @@ TEST_F(Wrapping, WrappedTextWithoutStretchKeepsTheLinesThatFitItsBox) {
     titulo->style.wordWrap = true;
     const Page page = paginate(report).pages.at(0);
 
+    // The line kept says that more follows.
     const TextItem* first = ItemsOf<TextItem>(page).at(0);
-    EXPECT_THAT(first->lines, SizeIs(1));
-    EXPECT_EQ(longText.rfind(first->lines[0], 0), 0u);
+    ASSERT_THAT(first->lines, SizeIs(1));
+    const std::string& line = first->lines[0];
+    ASSERT_GT(line.size(), kEllipsis.size());
+    EXPECT_EQ(line.substr(line.size() - kEllipsis.size()), kEllipsis);
+    EXPECT_EQ(longText.rfind(line.substr(0, line.size() - kEllipsis.size()), 0), 0u);
+    EXPECT_LE(textWidth(line, first->style), 40 + 0.05);
     EXPECT_DOUBLE_EQ(Find(page, "curto")->box.y, kMargin + 6);
 }
 
-TEST_F(Elements, TextWithoutWrapKeepsItsLineWhole) {
+TEST_F(Elements, TextWithoutWrapKeepsItsLineWholeWithItsLeadingBlanks) {
     DataSet rows;
     Fill(rows, {{"TITULO", FieldType::String, 100}}, {{"           IPTU  sobre a propriedade"}});
     ReportLayout report(rows);
-    report.body.detail.text({0, 0, 10, 4}, "TITULO");
+    report.body.detail.text({0, 0, 100, 4}, "TITULO");
 
     EXPECT_THAT(ItemsOf<TextItem>(paginate(report).pages.at(0)).at(0)->lines,
                 ElementsAre("           IPTU  sobre a propriedade"));

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPageRanges>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -238,6 +239,31 @@ TEST_F(Output, PrinterGetsTheSamePagesAsThePdf) {
     EXPECT_EQ(info.at("Pages"), "3");
     EXPECT_THAT(info.at("Page size"), ::testing::StartsWith("842 x 595 pts"));
     EXPECT_THAT(test::PdfText(pdf), HasSubstr("Página 3 de 3"));
+}
+
+TEST_F(Output, PrinterPrintsOnlyThePagesOfTheDialogsRange) {
+    const std::string pdf = path("faixa.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setPageRanges(QPageRanges::fromString(QStringLiteral("2-3")));
+
+    PrinterOutput(printer).print(paginate(report));
+
+    EXPECT_EQ(test::PdfInfo(pdf).at("Pages"), "2");
+    const std::string text = test::PdfText(pdf);
+    EXPECT_THAT(text, HasSubstr("Página 2 de 3"));
+    EXPECT_THAT(text, HasSubstr("Página 3 de 3"));
+    EXPECT_THAT(text, Not(HasSubstr("Página 1 de 3")));
+
+    // A range past the last page prints nothing and says so.
+    QPrinter alem(QPrinter::HighResolution);
+    alem.setOutputFormat(QPrinter::PdfFormat);
+    alem.setOutputFileName(QString::fromStdString(path("alem.pdf")));
+    alem.setPrintRange(QPrinter::PageRange);
+    alem.setPageRanges(QPageRanges::fromString(QStringLiteral("5-6")));
+    EXPECT_THROW(PrinterOutput(alem).print(paginate(report)), AppError);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "base/errors.h"
 #include "engine_test_support.h"
 #include "support/qt_app.h"
@@ -89,6 +91,102 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeepTogether,
                                            KeepCase{true, 4, 0},    // 40 mm fit
                                            KeepCase{true, 25, 0}))  // taller than a page: no use moving
 ;
+
+// Blocks that mean nothing alone at the foot or the head of a page. The page
+// body is 197.3 mm; rows are 10 mm, heads and totals 5 mm.
+class Stranding : public Pagination {
+protected:
+    DataSet rows;
+    std::unique_ptr<ReportLayout> report;
+
+    // `perGroup` rows in each of the groups named.
+    void Build(const std::vector<std::pair<std::string, int>>& groups) {
+        std::vector<std::vector<Variant>> values;
+        for (const auto& [group, count] : groups)
+            for (int i = 1; i <= count; ++i) values.push_back({group, group + std::to_string(i)});
+        Fill(rows, {{"GRUPO", FieldType::String, 5}, {"TITULO", FieldType::String, 5}}, values);
+        report = std::make_unique<ReportLayout>(rows);
+        report->body.detail.height = 10;
+        report->body.detail.text({0, 0, 50, 5}, "TITULO");
+    }
+
+    void AddSignatures(double height) {
+        report->body.summary.height = height;
+        report->body.summary.label({0, height - 10, 50, 5}, "Assinatura");
+    }
+
+    Group& AddGroup() {
+        Group& group = report->body.addGroup("GRUPO");
+        group.header.height = 5;
+        group.header.label({0, 0, 50, 5}, "").captionOf = [](const Row& row) { return "G:" + row.text("GRUPO"); };
+        return group;
+    }
+};
+
+struct TieCase {
+    const char* what;
+    std::vector<std::pair<std::string, int>> groups;
+    bool grouped;
+    bool keptTogether;
+    bool total;
+    double signatures;  // height of the summary, 0 for none
+    std::vector<std::pair<std::string, int>> pageOf;
+};
+
+void PrintTo(const TieCase& c, std::ostream* os) { *os << c.what; }
+
+class Ties : public Stranding, public ::testing::WithParamInterface<TieCase> {};
+
+TEST_P(Ties, NothingIsLeftAloneAtAPageBreak) {
+    const TieCase& c = GetParam();
+    Build(c.groups);
+    if (c.grouped) {
+        Group& group = AddGroup();
+        group.keepTogether = c.keptTogether;
+        if (c.total) {
+            group.footer.height = 5;
+            group.footer.label({0, 0, 50, 5}, "TOTAL:");
+        }
+    }
+    if (c.signatures > 0) AddSignatures(c.signatures);
+    const Document document = paginate(*report);
+    for (const auto& [text, page] : c.pageOf) EXPECT_EQ(PageOf(document, text), page) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Ties,
+    ::testing::Values(
+        // A ends at 185 mm: B's head fits, its first row does not.
+        TieCase{"group header", {{"A", 18}, {"B", 3}}, true, false, false, 0, {{"A18", 0}, {"G:B", 1}, {"B1", 1}}},
+        // 195 mm of rows: the total would be alone on page 2.
+        TieCase{"total", {{"A", 19}}, true, false, true, 30,
+                {{"A18", 0}, {"A19", 1}, {"TOTAL:", 1}, {"Assinatura", 1}}},
+        // 180 mm of rows, 30 mm of signatures.
+        TieCase{"signatures", {{"A", 18}}, false, false, false, 30, {{"A17", 0}, {"A18", 1}, {"Assinatura", 1}}},
+        // 105 + 35 mm, then 60 mm of signatures: B goes whole, not its last row.
+        TieCase{"kept group", {{"A", 10}, {"B", 3}}, true, true, false, 60,
+                {{"A10", 0}, {"G:B", 1}, {"B1", 1}, {"Assinatura", 1}}}));
+
+TEST_F(Stranding, ContinuationHeadsPrintAtopEveryPageTheGroupContinuesOn) {
+    Build({{"A", 45}, {"B", 2}});
+    Group& group = AddGroup();
+    group.continuation.height = 5;
+    group.continuation.label({0, 0, 50, 5}, "").captionOf = [](const Row& row) { return "Valor " + row.text("GRUPO"); };
+    const Document document = paginate(*report);
+
+    ASSERT_EQ(document.pages.size(), 3u);
+    // The first page has the header itself; the others begin with the heads.
+    EXPECT_EQ(Texts(document.pages[0]).front(), "G:A");
+    EXPECT_THAT(Texts(document.pages[0]), ::testing::Not(::testing::Contains("Valor A")));
+    for (const auto& [page, firstRow] : {std::pair{1, "A20"}, std::pair{2, "A39"}}) {
+        EXPECT_EQ(Texts(document.pages[page]).front(), "Valor A") << page;
+        EXPECT_DOUBLE_EQ(Find(document.pages[page], "Valor A")->box.y, kMargin) << page;
+        EXPECT_DOUBLE_EQ(Find(document.pages[page], firstRow)->box.y, kMargin + 5) << page;
+    }
+    // B opens and ends on the last page: its heads never repeat.
+    EXPECT_THAT(Texts(document.pages[2]), ::testing::Contains("G:B"));
+    EXPECT_THAT(Texts(document.pages[2]), ::testing::Not(::testing::Contains("Valor B")));
+}
 
 class GroupSums : public Pagination {
 protected:

@@ -82,6 +82,7 @@ protected:
     // Prints the quadro for the whole exercise and returns the PDF's text.
     std::string imprime(const std::string& numero) {
         modulo = CriaModuloRelatorio(*dm, numero, params.database);
+        modulo->AcrescentaVersaoLeiaute(kVersaoLeiauteEnsino);  // as the period dialog does
         pdf = pasta->file("quadro-" + numero + ".pdf");
         modulo->destinoImpressao = [this](TdmQuadroEnsino& m) { m.ExportaPDF(pdf); };
         modulo->imprime("01/01/2026", "31/12/2026", {2026, 1, 1}, {2026, 12, 31}, true, "");
@@ -285,6 +286,10 @@ TEST_F(QuadrosRelatorioTest, Quadro5RevenueTotalsNotesAndVaat) {
     // The notes follow the net expenses only.
     EXPECT_EQ(ocorrencias(texto, "*No percentual de aplicação dos profissionais"), 1);
     EXPECT_LT(texto.find("DESPESAS LÍQUIDAS"), texto.find("*No percentual de aplicação dos profissionais"));
+    // The FUNDEB law, as the report's titles cite it.
+    EXPECT_THAT(texto, HasSubstr("conforme Art. 26 da Lei 14.113/2020"));
+    EXPECT_THAT(texto, HasSubstr("conforme § 3º do Art. 25 da Lei 14.113/2020"));
+    EXPECT_THAT(texto, Not(HasSubstr("14.133")));
     // Only the deduction subgroups get a heading.
     for (const char* subgrupo : {"PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - exceto VAAR", "PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - VAAR"})
         EXPECT_THAT(texto, HasSubstr(subgrupo));
@@ -334,6 +339,10 @@ TEST_F(QuadrosRelatorioTest, Quadro6HidesTheAppropriationOfDeductionsAndNetExpen
 TEST_F(QuadrosRelatorioTest, Quadro7IsPortrait) {
     const std::string texto = imprime("7");
     EXPECT_THAT(test::PdfInfo(pdf).at("Page size"), HasSubstr("595.28 x 841.89 pts"));
+    // The unit at the right end of the title line; the version on a line of
+    // its own under the footer text.
+    EXPECT_THAT(linhaCom(texto, "R$ 1"), HasSubstr("Cálculo Estimado do Repasse Decendial no Trimestre"));
+    EXPECT_THAT(linhaCom(texto, "Planilha Ensino - Versão 2025"), Not(HasSubstr("Cálculo Estimado")));
     todosOsValoresImpressos(texto, mascaraComum);
 }
 
@@ -349,10 +358,15 @@ TEST_F(QuadrosRelatorioTest, Quadro8UpperHalfInTwoColumns) {
     const std::string daEsquerda = esquerda.value("GRUPO").asString();
     const std::string daDireita = direita.value("GRUPO").asString();
     const double meio = 150 / 25.4 * 72;
+    // The left half starts 18.8 mm into the page body.
+    const double inicioEsquerda = (6.35 + 18.8) / 25.4 * 72;
     bool achouEsquerda = false, achouDireita = false;
     for (const test::PdfWord& palavra : test::PdfWords(pdf)) {
         if (palavra.page != 1) continue;
-        if (daEsquerda.rfind(palavra.text, 0) == 0 && palavra.xMax < meio) achouEsquerda = true;
+        if (daEsquerda.rfind(palavra.text, 0) == 0 && palavra.xMax < meio) {
+            achouEsquerda = true;
+            EXPECT_NEAR(palavra.xMin, inicioEsquerda, 1.0) << palavra.text;
+        }
         if (daDireita.rfind(palavra.text, 0) == 0 && palavra.xMin > meio) achouDireita = true;
     }
     EXPECT_TRUE(achouEsquerda) << daEsquerda;

@@ -22,6 +22,9 @@ public:
     bool visible = true;
     // When set, the band prints only on the rows it accepts (a band rule).
     std::function<bool(const Row&)> printWhen;
+    // When set, a detail printed on a row it accepts (a title row) goes to a
+    // page together with the detail after it.
+    std::function<bool(const Row&)> keepWithNext;
     Hook beforePrint;
 };
 
@@ -33,6 +36,9 @@ struct Group {
     Band footer;  // sees the group's last row
     bool newPage = false;       // each group after the first starts a page
     bool keepTogether = false;  // moves to a new page when it would not fit the rest of this one
+    // Printed atop each page the group continues on (its column heads); it
+    // sees the group's first row.
+    Band continuation;
 };
 
 class BandSet {

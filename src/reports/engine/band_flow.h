@@ -4,6 +4,11 @@
 // the groups that start with it and the detail, then the last footers and the
 // summary. Hooks run in that same order, so state a hook leaves holds for the
 // bands after it.
+//
+// Nothing is left alone at a page break: the headers that open a row (and a
+// detail the band's keepWithNext accepts) keep with the next detail printed,
+// a footer keeps with the block before it, and the summary (the signatures)
+// with the last block it closes.
 #include <cstddef>
 #include <vector>
 
@@ -22,9 +27,18 @@ struct KeepSpan {
     std::size_t end = 0;
 };
 
+// A group's continuation band, printed atop each page that blocks
+// [first, end) of its group continue on.
+struct RepeatedHeader {
+    std::size_t first = 0;
+    std::size_t end = 0;
+    Block header;
+};
+
 struct Flow {
     std::vector<FlowBlock> blocks;
-    std::vector<KeepSpan> keepSpans;  // outer groups before the groups inside them
+    std::vector<KeepSpan> keepSpans;  // by first block; the longest first
+    std::vector<RepeatedHeader> repeatedHeaders;  // outer groups before the groups inside them
 };
 
 // `parent` is the scope of the band holding a subreport (null for the main report).

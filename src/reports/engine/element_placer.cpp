@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "base/display_mask.h"
 #include "reports/engine/band_flow.h"
@@ -31,6 +32,16 @@ Variant sumOver(const RowScope& scope, const std::string& field) {
     return total ? Variant(*total) : Variant();
 }
 
+// A figure formatted before it reached the report (a generator's text).
+bool looksLikeFigure(const std::string& text) {
+    bool digit = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') digit = true;
+        else if (std::string_view(".,-+% ()").find(c) == std::string_view::npos) return false;
+    }
+    return digit;
+}
+
 RectMm fitInProportion(const RectMm& box, const QImage& image) {
     const double scale = std::min(box.width / image.width(), box.height / image.height());
     const double width = image.width() * scale;
@@ -40,19 +51,27 @@ RectMm fitInProportion(const RectMm& box, const QImage& image) {
 
 }  // namespace
 
-void ElementPlacer::placeText(const TextElement& element, const std::string& text) {
+void ElementPlacer::placeText(const TextElement& element, const std::string& text, bool amount) {
     height_ = element.box.height;
     if (text.empty()) return;
     const TextStyle style = element.styleOf ? element.styleOf(scope_.current()) : element.style;
     BrokenText broken = breakText(text, style, element.box.width);
     const double linesHeight = broken.lineHeight * static_cast<double>(broken.lines.size());
+    bool dropped = false;
     if (style.stretch) {
         height_ = std::max(element.box.height, linesHeight);
     } else {
         // Whole lines that fit the box, and always the first one.
         const auto fitting = static_cast<std::size_t>(std::floor((element.box.height + 0.01) / broken.lineHeight));
-        broken.lines.resize(std::clamp<std::size_t>(fitting, 1, broken.lines.size()));
+        const std::size_t kept = std::clamp<std::size_t>(fitting, 1, broken.lines.size());
+        dropped = kept < broken.lines.size();
+        broken.lines.resize(kept);
     }
+    // An amount is never shortened: a cut figure would be a wrong one.
+    if (!amount && !looksLikeFigure(text))
+        for (std::size_t i = 0; i < broken.lines.size(); ++i)
+            broken.lines[i] = shortenLine(broken.lines[i], style, element.box.width,
+                                          dropped && i + 1 == broken.lines.size());
     RectMm box = placedBox(element);
     box.height = height_;
     out_.push_back(TextItem{box, std::move(broken.lines), broken.lineHeight, style, {}});
@@ -63,10 +82,11 @@ void ElementPlacer::visit(Label& label) {
 }
 
 void ElementPlacer::visit(DataText& text) {
-    placeText(text, displayText(context_.rowOf(text.source, scope_).value(text.field), text.mask));
+    const Variant& value = context_.rowOf(text.source, scope_).value(text.field);
+    placeText(text, displayText(value, text.mask), value.isNumber());
 }
 
-void ElementPlacer::visit(SumText& sum) { placeText(sum, displayText(sumOver(scope_, sum.field), sum.mask)); }
+void ElementPlacer::visit(SumText& sum) { placeText(sum, displayText(sumOver(scope_, sum.field), sum.mask), true); }
 
 void ElementPlacer::visit(PageNumberText& pageNumber) {
     height_ = pageNumber.box.height;

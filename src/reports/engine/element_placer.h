@@ -29,7 +29,8 @@ public:
 
 private:
     RectMm placedBox(const Element& element) const { return {element.box.x, top_, element.box.width, element.box.height}; }
-    void placeText(const TextElement& element, const std::string& text);
+    // `amount`: a figure, printed whole even when wider than its box.
+    void placeText(const TextElement& element, const std::string& text, bool amount = false);
     void placeBlock(std::vector<PageItem> items, double x);
 
     const RowScope& scope_;

@@ -1,5 +1,6 @@
 #include "reports/engine/paginator.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -74,21 +75,21 @@ public:
             const FlowBlock& next = flow.blocks[i];
             if (document_.pages.empty() ||
                 (hasBody_ && (next.newPageBefore || keptHeight(flow, i) > remaining() + kTolerance)))
-                startPage(next.block.row);
+                startPage(flow, i);
             Block block = std::move(flow.blocks[i].block);
             while (block.height > remaining() + kTolerance) {
                 // A block that fits an empty page is not cut; a taller one is
                 // cut where it stands, and an item taller than a page is cut too.
                 double cut = block.height <= capacity() + kTolerance ? 0 : cleanCut(block, remaining());
                 if (cut <= kTolerance && hasBody_) {
-                    startPage(block.row);
+                    startPage(flow, i, block.row);
                     continue;
                 }
                 if (cut <= kTolerance) cut = remaining();
                 auto [head, tail] = split(std::move(block), cut);
                 place(std::move(head));
                 block = std::move(tail);
-                startPage(block.row);
+                startPage(flow, i, block.row);
             }
             place(std::move(block));
         }
@@ -99,7 +100,8 @@ public:
 
 private:
     double remaining() const { return bodyBottom_ - cursor_; }
-    double capacity() const { return bodyBottom_ - bodyTop_; }
+    // What an empty page holds below the headers repeated on it.
+    double capacity() const { return bodyBottom_ - contentTop_; }
 
     // Height of the outermost kept-together group starting at block `index`
     // that fits an empty page; 0 when there is none.
@@ -111,6 +113,19 @@ private:
             if (height <= capacity() + kTolerance) return height;
         }
         return 0;
+    }
+
+    // A page for block `index` (printing `row`, its own unless given), with
+    // the headers of the groups it continues repeated at the top.
+    void startPage(const Flow& flow, std::size_t index, std::optional<int> row = std::nullopt) {
+        startPage(row.value_or(flow.blocks[index].block.row));
+        for (const RepeatedHeader& repeated : flow.repeatedHeaders)
+            if (repeated.first <= index && index < repeated.end) {
+                Block copy = repeated.header;
+                addItems(std::move(copy.items), cursor_);
+                cursor_ += copy.height;
+            }
+        contentTop_ = cursor_;
     }
 
     void startPage(int row) {
@@ -131,6 +146,7 @@ private:
         if (bodyBottom_ - bodyTop_ < 1.0)
             throw AppError("O cabeçalho e o rodapé do relatório não deixam espaço na página.");
         cursor_ = bodyTop_;
+        contentTop_ = bodyTop_;
     }
 
     void place(Block block) {
@@ -162,6 +178,7 @@ private:
     double bodyTop_ = 0;
     double bodyBottom_ = 0;
     double cursor_ = 0;
+    double contentTop_ = 0;  // under the repeated headers
     bool hasBody_ = false;
 };
 

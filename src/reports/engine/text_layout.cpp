@@ -25,6 +25,9 @@ double lineHeightOf(const TextStyle& style, const QFont& font) {
     return found->second;
 }
 
+constexpr double kFitTolerance = 0.05;  // mm: rounding of measured widths
+const QString kEllipsis = QStringLiteral("\u2026");
+
 std::vector<std::string> wrapParagraph(const QString& paragraph, const QFont& font, double widthPx) {
     QTextLayout layout(paragraph, font, &measuringDevice());
     QTextOption option;
@@ -45,7 +48,47 @@ std::vector<std::string> wrapParagraph(const QString& paragraph, const QFont& fo
     return lines;
 }
 
+double widthOf(const QString& line, const QFont& font) {
+    return QFontMetricsF(font, &measuringDevice()).horizontalAdvance(line) / pixelsPerMm();
+}
+
+QString withoutTrailingBlanks(QString text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace()) --end;
+    return text.left(end);
+}
+
 }  // namespace
+
+double textWidth(const std::string& line, const TextStyle& style) {
+    return widthOf(QString::fromStdString(line), toQFont(style));
+}
+
+std::string shortenLine(const std::string& line, const TextStyle& style, double width, bool more) {
+    const QFont font = toQFont(style);
+    const QString text = QString::fromStdString(line);
+    const auto fits = [&](const QString& candidate) { return widthOf(candidate, font) <= width + kFitTolerance; };
+    if (!more && fits(text)) return line;
+    if (more && fits(text + kEllipsis)) return (text + kEllipsis).toStdString();
+    // The last blank after some text, moving left, until the rest fits.
+    const qsizetype firstText = [&] {
+        qsizetype i = 0;
+        while (i < text.size() && text.at(i).isSpace()) ++i;
+        return i;
+    }();
+    for (qsizetype blank = text.lastIndexOf(QLatin1Char(' ')); blank > firstText;
+         blank = text.lastIndexOf(QLatin1Char(' '), blank - 1)) {
+        const QString head = withoutTrailingBlanks(text.left(blank));
+        if (head.size() > firstText && fits(head + kEllipsis)) return (head + kEllipsis).toStdString();
+    }
+    for (qsizetype length = text.size() - 1; length > 0; --length) {
+        // Never between the two halves of a surrogate pair.
+        if (text.at(length).isLowSurrogate()) continue;
+        const QString head = withoutTrailingBlanks(text.left(length));
+        if (fits(head + kEllipsis)) return (head + kEllipsis).toStdString();
+    }
+    return kEllipsis.toStdString();
+}
 
 BrokenText breakText(const std::string& text, const TextStyle& style, double width) {
     const QFont font = toQFont(style);

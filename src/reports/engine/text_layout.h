@@ -18,4 +18,13 @@ struct BrokenText {
 // its own and is clipped when painted).
 BrokenText breakText(const std::string& text, const TextStyle& style, double width);
 
+// Width of one line of text in millimetres.
+double textWidth(const std::string& line, const TextStyle& style);
+
+// A line that fits `width`: as it is when it fits (and `more` is false),
+// else cut at the last word boundary that leaves room for "…" (at a
+// character only when no boundary does), so that nothing is cut mid-letter.
+// `more` marks a line followed by text that will not print.
+std::string shortenLine(const std::string& line, const TextStyle& style, double width, bool more = false);
+
 }  // namespace vestrana::report

@@ -32,7 +32,8 @@ TdmQuadroEnsino::TdmQuadroEnsino(Tdm& dm, const LeiauteQuadro& leiaute, const st
 
     relatorio_.page.orientation = leiaute.aparencia.orientacao;
     rotulos_ = report::MontaCabecalhoEntidade(relatorio_, dm_, leiaute.aparencia.cabecalho);
-    ppLabelVersao_ = report::MontaRodape(relatorio_, leiaute.aparencia.legendaRodape);
+    ppLabelVersao_ = report::MontaRodape(relatorio_, leiaute.aparencia.legendaRodape,
+                                         leiaute.aparencia.versaoEmLinhaPropria);
     leiaute.monta(relatorio_, dataSets_);
     regioes_ = report::MontaAssinaturas(relatorio_, dm_.CdsAssinatura);
 }

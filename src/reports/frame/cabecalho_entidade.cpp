@@ -6,6 +6,7 @@ namespace vestrana::report {
 
 namespace {
 constexpr double kAlturaCabecalho = 36;
+constexpr double kAlturaSemSubtitulo = 30;
 constexpr double kLarguraLogo = 18.5;
 constexpr double kAlturaRodape = 8;
 }  // namespace
@@ -29,20 +30,31 @@ RotulosCabecalho MontaCabecalhoEntidade(ReportLayout& layout, Tdm& dm, const Tex
 
     cabecalho.hline(0, 21, largura, 1.0);
     cabecalho.label({0, 22, largura, 5.5}, textos.titulo, {.size = 11, .bold = true, .align = Align::Center});
-    cabecalho.label({0, 27.8, largura, 5}, textos.subtitulo, textos.estiloSubtitulo);
-    rotulos.unidade = &cabecalho.label({largura - 40, 27.8, 40, 5}, "", {.size = 9, .bold = true, .align = Align::Right});
-    cabecalho.hline(0, 34, largura, 1.0);
+    // The unit at the right end of the title line, or of the subtitle's when
+    // there is one.
+    double yUnidade = 22.4;
+    if (!textos.subtitulo.empty()) {
+        cabecalho.label({0, 27.8, largura, 5}, textos.subtitulo, textos.estiloSubtitulo);
+        yUnidade = 27.8;
+    } else {
+        cabecalho.height = kAlturaSemSubtitulo;
+    }
+    rotulos.unidade = &cabecalho.label({largura - 40, yUnidade, 40, 5}, "", {.size = 9, .bold = true, .align = Align::Right});
+    cabecalho.hline(0, cabecalho.height - 2, largura, 1.0);
     return rotulos;
 }
 
-Label* MontaRodape(ReportLayout& layout, const std::string& legenda) {
+Label* MontaRodape(ReportLayout& layout, const std::string& legenda, bool versaoEmLinhaPropria) {
     Band& rodape = layout.pageFooter;
     const double largura = layout.page.bodyWidth();
     rodape.height = kAlturaRodape;
     rodape.hline(0, 1, largura, 0.75);
-    Label& rotulo = rodape.label({0, 2, largura - 50, 4}, legenda, {.size = 7});
+    // A long caption with the version appended takes a second line.
+    Label& rotulo = rodape.label({0, 2, largura - 50, 4}, legenda, {.size = 7, .wordWrap = true, .stretch = true});
     rodape.pageNumber({largura - 50, 2, 50, 4}, {.size = 7, .align = Align::Right});
-    return &rotulo;
+    if (!versaoEmLinhaPropria) return &rotulo;
+    rodape.height = kAlturaRodape + 3.5;
+    return &rodape.label({0, 5.5, largura, 4}, "", {.size = 7});
 }
 
 }  // namespace vestrana::report

@@ -29,7 +29,8 @@ struct RotulosCabecalho {
 RotulosCabecalho MontaCabecalhoEntidade(ReportLayout& layout, Tdm& dm, const TextosCabecalho& textos);
 
 // The page footer: a rule, the layout caption and "Página n de m". Returns
-// the caption's label (ppLabelVersao), to which the layout version is added.
-Label* MontaRodape(ReportLayout& layout, const std::string& legenda);
+// the label the layout version is added to (ppLabelVersao): the caption's
+// own, or, with `versaoEmLinhaPropria`, an empty one on the line under it.
+Label* MontaRodape(ReportLayout& layout, const std::string& legenda, bool versaoEmLinhaPropria = false);
 
 }  // namespace vestrana::report

@@ -17,6 +17,9 @@ struct AparenciaRelatorio {
     // Modules whose summary holds nothing but the signatures hide it when no
     // signature is shown.
     bool escondeSumarioSemAssinatura = false;
+    // The layout version prints on a line of its own under the footer text
+    // (Quadro 7) instead of after it.
+    bool versaoEmLinhaPropria = false;
 };
 
 struct LeiauteQuadro {

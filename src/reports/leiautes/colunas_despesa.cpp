@@ -57,6 +57,10 @@ double CabecalhoDespesa(ElementContainer& banda, double y, double largura, const
     return TitulosDespesa(banda, TituloEntreRegras(banda, y, largura, titulo) + 0.4, largura);
 }
 
+void TitulosNaContinuacao(Group& quadro, double largura) {
+    quadro.continuation.height = TitulosDespesa(quadro.continuation, 0.5, largura);
+}
+
 Group& GrupoDespesa(BandSet& corpo, double largura) {
     Group& grupo = corpo.addGroup("GRUPO");
     grupo.keepTogether = true;

@@ -24,6 +24,10 @@ double TitulosDespesa(ElementContainer& banda, double y, double largura, int pri
 // pairs. Gives the y under it.
 double CabecalhoDespesa(ElementContainer& banda, double y, double largura, const std::string& titulo);
 
+// The heads of the four pairs again atop each page the table of `quadro`
+// continues on.
+void TitulosNaContinuacao(Group& quadro, double largura);
+
 // The GRUPO group of the table, kept together on a page, headed by a rule
 // and GRUPO centred in bold.
 Group& GrupoDespesa(BandSet& corpo, double largura);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace vestrana::report {
 
 std::vector<TextElement*> ValoresDaLinha(ElementContainer& banda, const std::vector<ColunaValor>& colunas, double y,
@@ -52,6 +51,12 @@ double TituloEntreRegras(ElementContainer& banda, double y, double largura, cons
 }
 
 TextStyle Negrito(double tamanho, Align alinhamento) { return {.size = tamanho, .bold = true, .align = alinhamento}; }
+
+TextStyle QuebraLinhas(TextStyle estilo) {
+    estilo.wordWrap = true;
+    estilo.stretch = true;
+    return estilo;
+}
 
 std::function<TextStyle(const Row&)> NegritoQuando(TextStyle estilo, std::function<bool(const Row&)> quando) {
     return [estilo, quando = std::move(quando)](const Row& linha) {

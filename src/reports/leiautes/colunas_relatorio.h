@@ -60,6 +60,9 @@ double TituloEntreRegras(ElementContainer& banda, double y, double largura, cons
                          double tamanho = 9);
 
 TextStyle Negrito(double tamanho, Align alinhamento = Align::Left);
+// `estilo` wrapping at word boundaries, its band growing with the lines: for
+// names that may not fit their column.
+TextStyle QuebraLinhas(TextStyle estilo);
 // `estilo`, in bold on the rows `quando` accepts.
 std::function<TextStyle(const Row&)> NegritoQuando(TextStyle estilo, std::function<bool(const Row&)> quando);
 
