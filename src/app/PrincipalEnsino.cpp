@@ -18,6 +18,7 @@
 #include "app/UAnexoimprime.h"
 #include "app/UParametros.h"
 #include "app/UQuadroGeral.h"
+#include "app/janela_evolucao.h"
 #include "app/trata_excecao.h"
 #include "base/environment.h"
 #include "base/funcoes.h"
@@ -119,6 +120,16 @@ QWidget* TFrmPrincipalEnsino::montaBarraLateral() {
     btnAnexos_->setAutoRaise(true);
     connect(btnAnexos_, &QToolButton::clicked, this, [this] { btnAnexosClick(); });
     layoutGrupo->addWidget(btnAnexos_);
+    btnEvolucao_ = new QToolButton;
+    btnEvolucao_->setObjectName("btnEvolucao");
+    btnEvolucao_->setText("&Evolução do\nExercício");
+    btnEvolucao_->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    btnEvolucao_->setIconSize({32, 32});
+    btnEvolucao_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    btnEvolucao_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    btnEvolucao_->setAutoRaise(true);
+    connect(btnEvolucao_, &QToolButton::clicked, this, [this] { btnEvolucaoClick(); });
+    layoutGrupo->addWidget(btnEvolucao_);
     auto* layout = new QVBoxLayout(barra);
     layout->setContentsMargins(2, 2, 2, 2);
     layoutGrupo->setContentsMargins(2, 2, 2, 2);
@@ -190,10 +201,19 @@ void TFrmPrincipalEnsino::btnAnexosClick() {
         TrataExcecao(dm_.ui(), std::current_exception());
         return;
     }
+    abreNaArea(new TFrmImprime(dm_));
+}
+
+void TFrmPrincipalEnsino::btnEvolucaoClick() {
+    auto* evolucao = new JanelaEvolucao(dm_);
+    abreNaArea(evolucao);
+    evolucao->calcula();
+}
+
+void TFrmPrincipalEnsino::abreNaArea(QWidget* conteudo) {
     if (QMdiSubWindow* ativa = mdi_->activeSubWindow(); ativa && ativa->isVisible()) ativa->close();
     setUpdatesEnabled(false);
-    auto* catalogo = new TFrmImprime(dm_);
-    QMdiSubWindow* janela = mdi_->addSubWindow(catalogo, Qt::FramelessWindowHint);
+    QMdiSubWindow* janela = mdi_->addSubWindow(conteudo, Qt::FramelessWindowHint);
     janela->setAttribute(Qt::WA_DeleteOnClose);
     janela->showMaximized();
     setUpdatesEnabled(true);
