@@ -20,7 +20,7 @@ const char* const kQuadroResumo = "8";
 constexpr int kSeqReceitaImpostos = 3;
 constexpr int kSeqMinimoEnsino = 4;       // 25 % of the tax revenue
 constexpr int kSeqTotalFundeb = 20;
-constexpr int kSeqMinimosFundeb = 21;     // first: 70 %; second: 90 %, both on FUNDEB without VAAR
+constexpr int kSeqMinimoProfissionais = 21;  // 70 % of FUNDEB without VAAR (the first of two rows 21)
 const char* const kOrdemEnsino = " ORDEM = 1 ";
 const char* const kOrdemProfissionais = " ORDEM = 2 ";
 const char* const kOrdemTotalFundeb = " ORDEM = 4 ";
@@ -52,13 +52,11 @@ double valorFormatado(const Variant& valor) {
     return numero;
 }
 
-// VALOR of the `ocorrencia`-th row (from 0) of dataset A with SEQ `seq`.
-double valorDoResumo(DataSet& resumoA, int seq, int ocorrencia = 0) {
+// VALOR of the first row of dataset A with SEQ `seq`; 0 when there is none.
+double valorDoResumo(DataSet& resumoA, int seq) {
     std::optional<double> achado;
-    int vistas = 0;
     resumoA.forEach([&](DataSet& linha) {
-        if (achado || linha.value("SEQ").asInt64() != seq) return;
-        if (vistas++ == ocorrencia) achado = valorFormatado(linha.value("VALOR"));
+        if (!achado && linha.value("SEQ").asInt64() == seq) achado = valorFormatado(linha.value("VALOR"));
     });
     return achado.value_or(0);
 }
@@ -68,13 +66,13 @@ AplicacaoMinima aplicacao(double exigido, DataSet& resumoB, const char* filtro) 
     return {exigido, liquidado[0], liquidado[1], std::max(0.0, Arredonda(2, exigido - liquidado[0]))};
 }
 
-// The journal's last date within the exercise.
-Date ultimaDataDoExercicio(const Calculo& calculo, int ano) {
+// The journal's last date; AppError when the exercise has no posting.
+Date ultimaDataDoDiario(const Calculo& calculo, int ano) {
     const Variant ultima = calculo.ultimaDataDoDiario();
     const Date data = ultima.isNull() ? Date{} : ultima.asDate();
     if (ultima.isNull() || data.year < ano)
         throw AppError("O diário não tem lançamentos no exercício " + std::to_string(ano) + ".");
-    return data.year > ano ? Date{ano, 12, 31} : data;
+    return data;
 }
 
 }  // namespace
@@ -103,7 +101,7 @@ MesEvolucao FigurasDoResumo(const Date& fim, DataSet& resumoA, DataSet& resumoB)
     mes.receitaImpostos = valorDoResumo(resumoA, kSeqReceitaImpostos);
     mes.receitaFundeb = valorDoResumo(resumoA, kSeqTotalFundeb);
     mes.ensino = aplicacao(valorDoResumo(resumoA, kSeqMinimoEnsino), resumoB, kOrdemEnsino);
-    mes.profissionais = aplicacao(valorDoResumo(resumoA, kSeqMinimosFundeb), resumoB, kOrdemProfissionais);
+    mes.profissionais = aplicacao(valorDoResumo(resumoA, kSeqMinimoProfissionais), resumoB, kOrdemProfissionais);
     // Quadro 8 takes this percentage on the whole FUNDEB, VAAR included (its
     // 90 % row of dataset A leaves VAAR out): what is missing follows the
     // percentage, so that both reach the minimum together.
@@ -114,10 +112,14 @@ MesEvolucao FigurasDoResumo(const Date& fim, DataSet& resumoA, DataSet& resumoB)
 EvolucaoExercicio CalculaEvolucao(const Calculo& calculo, Ui& ui, const PedidoEvolucao& pedido) {
     const WaitWindow aguarde(ui, kTextoAguarde);
     const int ano = anoDoExercicio(pedido.anoExercicio);
-    EvolucaoExercicio evolucao{pedido.anoExercicio, pedido.ate.value_or(Date{}), pedido.grUnidIndex, {}};
-    if (!pedido.ate) evolucao.ate = ultimaDataDoExercicio(calculo, ano);
+    const Date ultima = ultimaDataDoDiario(calculo, ano);
+    const Date fimDoAno{ano, 12, 31};
+    EvolucaoExercicio evolucao{pedido.anoExercicio, pedido.ate.value_or(std::min(ultima, fimDoAno)),
+                               pedido.grUnidIndex, {}};
     const std::vector<Date> cortes = CortesDoExercicio(ano, evolucao.ate);
-    VerificaDiarioLancado(calculo, evolucao.ate);
+    // The print's check compares months only: a journal already in the next
+    // year is posted through this one.
+    if (ultima <= fimDoAno) VerificaDiarioLancado(calculo, evolucao.ate);
 
     // Every cut known before the first statement: one reading of the journal.
     std::vector<RunParameters> parametros;
