@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QGraphicsLayout>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QLocale>
@@ -35,7 +36,8 @@ const EstiloMinimo kEstilos[] = {{QColor(31, 90, 160), false}, {QColor(46, 125, 
 // the proportions they have on a screen of that width.
 constexpr double kLarguraLogica = 1100;
 constexpr int kMargemDireita = 70;  // room for the minimums' labels
-constexpr double kAfastamentoRotulo = 5;
+constexpr double kAfastamentoRotulo = 7;
+constexpr double kRespiro = 2;  // around a label's text, on its backing
 
 QFont fonte(double pontos, bool negrito = false) {
     QFont f("Liberation Sans");
@@ -45,9 +47,10 @@ QFont fonte(double pontos, bool negrito = false) {
 }
 
 // A text placed by the value it labels, placed again whenever the plot area
-// moves (the window resizes the chart).
+// moves (the window resizes the chart). It sits on a light backing, so that a
+// line passing under it does not cross its digits.
 struct Rotulo {
-    QGraphicsSimpleTextItem* item;
+    QGraphicsRectItem* item;
     QPointF valor;
     QAbstractSeries* serie;
     enum class Lado { Acima, Abaixo, Direita } lado;
@@ -61,11 +64,16 @@ public:
 
     void acrescenta(const QString& texto, const QColor& cor, QPointF valor, QAbstractSeries* serie, Rotulo::Lado lado,
                     bool negrito = false) {
-        auto* item = new QGraphicsSimpleTextItem(texto, &grafico_);
+        auto* fundo = new QGraphicsRectItem(&grafico_);
+        fundo->setPen(Qt::NoPen);
+        fundo->setBrush(QColor(255, 255, 255, 210));
+        fundo->setZValue(10);
+        auto* item = new QGraphicsSimpleTextItem(texto, fundo);
         item->setFont(fonte(8, negrito));
         item->setBrush(cor);
-        item->setZValue(10);
-        rotulos_.push_back({item, valor, serie, lado});
+        item->setPos(kRespiro, 0);
+        fundo->setRect(0, 0, item->boundingRect().width() + 2 * kRespiro, item->boundingRect().height());
+        rotulos_.push_back({fundo, valor, serie, lado});
     }
 
     void posiciona() {
@@ -98,6 +106,7 @@ QString percentual(double valor) { return QString::fromStdString(FormatFloat("0.
 QCategoryAxis* eixoDosMeses() {
     auto* eixo = new QCategoryAxis;
     eixo->setStartValue(-0.5);
+    eixo->setRange(-0.5, 11.5);
     for (int mes = 1; mes <= 12; ++mes) eixo->append(QString::fromStdString(AbreviaturaDoMes(mes)), mes - 0.5);
     eixo->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
     eixo->setLabelsFont(fonte(9));
