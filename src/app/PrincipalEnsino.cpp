@@ -111,25 +111,22 @@ QWidget* TFrmPrincipalEnsino::montaBarraLateral() {
     barra->setFixedWidth(125);  // laid out once at 125 and then at 127, as the bar expects
     auto* grupo = new QGroupBox("Ensino");
     auto* layoutGrupo = new QVBoxLayout(grupo);
-    btnAnexos_ = new QToolButton;
-    btnAnexos_->setText("&Demonstrativos");
-    btnAnexos_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    btnAnexos_->setIconSize({32, 32});
-    btnAnexos_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    btnAnexos_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    btnAnexos_->setAutoRaise(true);
-    connect(btnAnexos_, &QToolButton::clicked, this, [this] { btnAnexosClick(); });
-    layoutGrupo->addWidget(btnAnexos_);
-    btnEvolucao_ = new QToolButton;
+    // The side bar's buttons: a large icon over the text.
+    const auto botao = [&](const QString& texto, QStyle::StandardPixmap icone, auto clique) {
+        auto* novo = new QToolButton;
+        novo->setText(texto);
+        novo->setIcon(style()->standardIcon(icone));
+        novo->setIconSize({32, 32});
+        novo->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        novo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        novo->setAutoRaise(true);
+        connect(novo, &QToolButton::clicked, this, clique);
+        layoutGrupo->addWidget(novo);
+        return novo;
+    };
+    btnAnexos_ = botao("&Demonstrativos", QStyle::SP_FileDialogDetailedView, [this] { btnAnexosClick(); });
+    btnEvolucao_ = botao("&Evolução do\nExercício", QStyle::SP_FileDialogContentsView, [this] { btnEvolucaoClick(); });
     btnEvolucao_->setObjectName("btnEvolucao");
-    btnEvolucao_->setText("&Evolução do\nExercício");
-    btnEvolucao_->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    btnEvolucao_->setIconSize({32, 32});
-    btnEvolucao_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    btnEvolucao_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    btnEvolucao_->setAutoRaise(true);
-    connect(btnEvolucao_, &QToolButton::clicked, this, [this] { btnEvolucaoClick(); });
-    layoutGrupo->addWidget(btnEvolucao_);
     auto* layout = new QVBoxLayout(barra);
     layout->setContentsMargins(2, 2, 2, 2);
     layoutGrupo->setContentsMargins(2, 2, 2, 2);
