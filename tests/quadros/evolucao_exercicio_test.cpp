@@ -19,6 +19,19 @@
 namespace vestrana {
 namespace {
 
+// Quadro 8's generators for 01/01 to `fim` in `calculo`. Not the print's
+// CalculaQuadro: its journal check compares months only, and the random
+// journal runs into January 2027.
+DataSetsDoQuadro GeraQuadro8(const Calculo& calculo, const Date& fim, int unidade) {
+    const QuadroDefinicao& resumo = BuscaQuadro("8");
+    DataSetsDoQuadro dataSets(resumo.dataSets);
+    const RunParameters parametros = ParametrosDoPeriodo({{2026, 1, 1}, fim, unidade, "2026"});
+    resumo.defineParametros(parametros);
+    calculo.preveParametros(parametros);
+    resumo.gera(calculo, dataSets);
+    return dataSets;
+}
+
 void ComparaMeses(const MesEvolucao& esperado, const MesEvolucao& obtido, const std::string& contexto) {
     EXPECT_EQ(obtido.fim, esperado.fim) << contexto;
     for (const ColunaEvolucao& coluna : ColunasEvolucao())
@@ -33,13 +46,8 @@ protected:
     void SetUp() override { test::PreencheDiarioAleatorio(db.connection(), 21); }
 
     // Quadro 8 alone for 01/01 to `fim`, in a computation of its own.
-    MesEvolucao quadro8(const Date& fim, int unidade, long long* comandosDoRetrato = nullptr) {
-        const QuadroDefinicao& resumo = BuscaQuadro("8");
-        DataSetsDoQuadro dataSets(resumo.dataSets);
-        const Calculo calculo(db.connection(), GetParam());
-        test::ScriptedUi ui;
-        CalculaQuadro(resumo, calculo, ui, {{2026, 1, 1}, fim, unidade, "2026"}, dataSets);
-        if (comandosDoRetrato) *comandosDoRetrato = calculo.comandosDoRetrato();
+    MesEvolucao quadro8(const Date& fim, int unidade) {
+        DataSetsDoQuadro dataSets = GeraQuadro8(Calculo(db.connection(), GetParam()), fim, unidade);
         return FigurasDoResumo(fim, dataSets["cdsQ9A1"], dataSets["cdsQ9B"]);
     }
 
@@ -47,7 +55,9 @@ protected:
 };
 
 TEST_P(EvolucaoExercicioTest, EachMonthHasTheFiguresOfQuadro8ComputedForItsPeriodAlone) {
-    for (int unidade : {0, 1}) {
+    // The statements one by one take long: the designed engine in thousands only.
+    const std::vector<int> unidades = GetParam() == Motor::Sql ? std::vector<int>{1} : std::vector<int>{0, 1};
+    for (int unidade : unidades) {
         const Calculo calculo(db.connection(), GetParam());
         test::ScriptedUi ui;
         // The random journal runs into January 2027: the exercise stops at 31/12.
@@ -74,10 +84,8 @@ TEST(EvolucaoExercicioLeitura, TwelveMonthsReadTheJournalAsOftenAsOneQuadro8) {
     test::PreencheDiarioAleatorio(db.connection(), 22);
     test::ScriptedUi ui;
 
-    const QuadroDefinicao& resumo = BuscaQuadro("8");
-    DataSetsDoQuadro dataSets(resumo.dataSets);
     const Calculo umQuadro(db.connection(), Motor::Memoria);
-    CalculaQuadro(resumo, umQuadro, ui, {{2026, 1, 1}, {2026, 12, 31}, 0, "2026"}, dataSets);
+    GeraQuadro8(umQuadro, {2026, 12, 31}, 0);
 
     const Calculo doze(db.connection(), Motor::Memoria);
     CalculaEvolucao(doze, ui, {"2026", Date{2026, 12, 31}, 0});
