@@ -79,6 +79,9 @@ JanelaEvolucao::JanelaEvolucao(Tdm& dm, QWidget* pai) : QWidget(pai), dm_(dm) {
     tabela_->verticalHeader()->setVisible(false);
     tabela_->setAlternatingRowColors(true);
     tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QFont fonteTabela = tabela_->font();
+    fonteTabela.setPointSizeF(fonteTabela.pointSizeF() - 1);
+    tabela_->setFont(fonteTabela);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(cabecalho);
@@ -127,28 +130,27 @@ void JanelaEvolucao::mostra() {
 void JanelaEvolucao::preencheTabela() {
     const auto& colunas = ColunasEvolucao();
     tabela_->clear();
-    tabela_->setColumnCount(static_cast<int>(colunas.size()) + 2);
+    tabela_->setColumnCount(static_cast<int>(colunas.size()) + 1);
     tabela_->setRowCount(static_cast<int>(evolucao_->meses.size()));
-    QStringList titulos{"Mês", "Até"};
+    QStringList titulos{"Mês"};
     for (const ColunaEvolucao& coluna : colunas) titulos << QString::fromUtf8(coluna.titulo);
     tabela_->setHorizontalHeaderLabels(titulos);
 
     for (int linha = 0; linha < tabela_->rowCount(); ++linha) {
         const MesEvolucao& mes = evolucao_->meses[static_cast<std::size_t>(linha)];
-        tabela_->setItem(linha, 0, celula(QString::fromStdString(NomeDoMes(mes.fim.month)), Qt::AlignLeft));
-        tabela_->setItem(linha, 1, celula(QString::fromStdString(mes.fim.toString()), Qt::AlignLeft));
+        tabela_->setItem(linha, 0, celula(QString::fromStdString(MesDaLinha(mes)), Qt::AlignLeft));
         for (std::size_t c = 0; c < colunas.size(); ++c) {
             const double valor = colunas[c].valor(mes);
             const std::string texto = FormatFloat(colunas[c].percentual ? "0.00 %" : "#,0.00;-#,0.00", valor);
             QTableWidgetItem* item = celula(QString::fromStdString(texto), Qt::AlignRight);
             // What is still missing stands out.
             if (std::string_view(colunas[c].campo).ends_with("_FALTA") && valor > 0) item->setForeground(kAbaixoDoMinimo);
-            tabela_->setItem(linha, static_cast<int>(c) + 2, item);
+            tabela_->setItem(linha, static_cast<int>(c) + 1, item);
         }
     }
-    tabela_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    tabela_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    tabela_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // Every figure whole, never cut short; the month takes what width is left.
+    tabela_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabela_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 void JanelaEvolucao::salva(const QString& arquivo) {
