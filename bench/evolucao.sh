@@ -18,7 +18,7 @@ db=bench/out/DEMO_${postings}.FDB
 out=bench/out/evolucao
 mkdir -p "$out"
 
-cmake --build "$build" --target vestrana-cli >/dev/null
+cmake --build "$build" -j2 --target vestrana-cli >/dev/null
 if [[ ! -f "$db" ]]; then
   "$cli" demo-db --saida "$db" --lancamentos "$postings" >/dev/null
 fi
