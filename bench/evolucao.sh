@@ -60,5 +60,7 @@ for comando in quadro8 evolucao; do
     "${escala[$comando]}" "$varredura" "$mb" "$cmds"
 done
 razao=$(awk -v a="${escala[evolucao]}" -v b="${escala[quadro8]}" 'BEGIN {printf "%.2f", a / b}')
+echo "doze meses / um Quadro 8, em segundos: $(awk -v a="${segundos[evolucao]}" -v b="${segundos[quadro8]}" \
+  'BEGIN {printf "%.2f", a / b}')"
 echo "doze meses / um Quadro 8, em varreduras: $razao (meta: no máximo 2)"
 awk -v r="$razao" 'BEGIN {exit !(r <= 2)}'
