@@ -18,6 +18,7 @@
 #include "app/UAnexoimprime.h"
 #include "app/UParametros.h"
 #include "app/UQuadroGeral.h"
+#include "app/janela_evolucao.h"
 #include "app/trata_excecao.h"
 #include "base/environment.h"
 #include "base/funcoes.h"
@@ -107,15 +108,22 @@ QWidget* TFrmPrincipalEnsino::montaBarraLateral() {
     barra->setFixedWidth(125);  // laid out once at 125 and then at 127, as the bar expects
     auto* grupo = new QGroupBox("Ensino");
     auto* layoutGrupo = new QVBoxLayout(grupo);
-    btnAnexos_ = new QToolButton;
-    btnAnexos_->setText("&Demonstrativos");
-    btnAnexos_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    btnAnexos_->setIconSize({32, 32});
-    btnAnexos_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    btnAnexos_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    btnAnexos_->setAutoRaise(true);
-    connect(btnAnexos_, &QToolButton::clicked, this, [this] { btnAnexosClick(); });
-    layoutGrupo->addWidget(btnAnexos_);
+    // The side bar's buttons: a large icon over the text.
+    const auto botao = [&](const QString& texto, QStyle::StandardPixmap icone, auto clique) {
+        auto* novo = new QToolButton;
+        novo->setText(texto);
+        novo->setIcon(style()->standardIcon(icone));
+        novo->setIconSize({32, 32});
+        novo->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        novo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        novo->setAutoRaise(true);
+        connect(novo, &QToolButton::clicked, this, clique);
+        layoutGrupo->addWidget(novo);
+        return novo;
+    };
+    btnAnexos_ = botao("&Demonstrativos", QStyle::SP_FileDialogDetailedView, [this] { btnAnexosClick(); });
+    btnEvolucao_ = botao("&Evolução do\nExercício", QStyle::SP_FileDialogContentsView, [this] { btnEvolucaoClick(); });
+    btnEvolucao_->setObjectName("btnEvolucao");
     auto* layout = new QVBoxLayout(barra);
     layout->setContentsMargins(2, 2, 2, 2);
     layoutGrupo->setContentsMargins(2, 2, 2, 2);
@@ -188,10 +196,19 @@ void TFrmPrincipalEnsino::btnAnexosClick() {
         TrataExcecao(dm_.ui(), std::current_exception());
         return;
     }
+    abreNaArea(new TFrmImprime(dm_));
+}
+
+void TFrmPrincipalEnsino::btnEvolucaoClick() {
+    auto* evolucao = new JanelaEvolucao(dm_);
+    abreNaArea(evolucao);
+    evolucao->calcula();
+}
+
+void TFrmPrincipalEnsino::abreNaArea(QWidget* conteudo) {
     if (QMdiSubWindow* ativa = mdi_->activeSubWindow(); ativa && ativa->isVisible()) ativa->close();
     setUpdatesEnabled(false);
-    auto* catalogo = new TFrmImprime(dm_);
-    QMdiSubWindow* janela = mdi_->addSubWindow(catalogo, Qt::FramelessWindowHint);
+    QMdiSubWindow* janela = mdi_->addSubWindow(conteudo, Qt::FramelessWindowHint);
     janela->setAttribute(Qt::WA_DeleteOnClose);
     janela->showMaximized();
     setUpdatesEnabled(true);

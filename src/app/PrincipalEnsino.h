@@ -22,6 +22,8 @@ public:
     TFrmPrincipalEnsino(Tdm& dm, QStringList argumentos, QWidget* pai = nullptr);
 
     void btnAnexosClick();
+    // Opens "Evolução do Exercício" in place of the window in front.
+    void btnEvolucaoClick();
     void SpeedButton1Click();
 
     QMdiArea* mdi() const { return mdi_; }
@@ -29,6 +31,7 @@ public:
     QAction* acaoQuadro2() const { return acaoQuadro2_; }
     QAction* AcDefineAssina() const { return AcDefineAssina_; }
     QToolButton* btnAnexos() const { return btnAnexos_; }
+    QToolButton* btnEvolucao() const { return btnEvolucao_; }
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -39,6 +42,7 @@ private:
     QWidget* montaBarraLateral();
     QWidget* montaFaixaSuperior();
     void montaStatus();
+    void abreNaArea(QWidget* janela);
 
     Tdm& dm_;
     QStringList argumentos_;
@@ -47,6 +51,7 @@ private:
     QAction* acaoQuadro2_ = nullptr;
     QAction* AcDefineAssina_ = nullptr;
     QToolButton* btnAnexos_ = nullptr;
+    QToolButton* btnEvolucao_ = nullptr;
     bool mostrada_ = false;
 };
 

@@ -1,6 +1,6 @@
 #include "cli/aplicacao_qt.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include "cli/pasta_runtime.h"
 
@@ -18,7 +18,7 @@ AplicacaoQt::AplicacaoQt() {
     if (QGuiApplication::instance()) return;
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     pastaRuntime_ = std::make_unique<PastaRuntime>();
-    aplicacao_ = std::make_unique<QGuiApplication>(argc, argv);
+    aplicacao_ = std::make_unique<QApplication>(argc, argv);
 }
 
 AplicacaoQt::~AplicacaoQt() = default;

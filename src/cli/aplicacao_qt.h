@@ -1,6 +1,7 @@
 #pragma once
 // Painting reports needs a Qt application object for as long as a command
-// paints; without a display the command line draws offscreen.
+// paints; without a display the command line draws offscreen. It is the
+// widgets' application, which the charts need.
 #include <memory>
 
 class QGuiApplication;

@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     vestrana::cli::registerAssinaturasCommand(app);
     vestrana::cli::registerPublicarCommand(app);
     vestrana::cli::registerAcertarContasCommand(app);
+    vestrana::cli::registerEvolucaoCommand(app);
     vestrana::cli::AjudaEmPortugues(app);
     try {
         app.parse(argc, argv);

@@ -80,15 +80,11 @@ std::unique_ptr<fb::Connection> OpcoesPeriodo::abreBanco() const {
     return AbreBanco(ParametrosConexao(database, CarregaContaBanco()));
 }
 
-namespace {
-
-Date dataInformada(const std::string& texto) {
+Date DataInformada(const std::string& texto) {
     const auto data = Date::parse(texto);
     if (!data) throw AppError("Data inválida: \"" + texto + "\". Informe a data como dd/mm/aaaa.");
     return *data;
 }
-
-}  // namespace
 
 PeriodoQuadro OpcoesPeriodo::periodo(fb::Connection& conexao) const {
     TCadCli cadcli(conexao, -1);
@@ -100,8 +96,8 @@ PeriodoQuadro OpcoesPeriodo::periodo(fb::Connection& conexao) const {
         periodo.inicio = datas.inicio;
         periodo.fim = datas.fim;
     } else if (!inicio.empty()) {
-        periodo.inicio = dataInformada(inicio);
-        periodo.fim = dataInformada(fim);
+        periodo.inicio = DataInformada(inicio);
+        periodo.fim = DataInformada(fim);
         if (periodo.fim < periodo.inicio) throw AppError("A data final é anterior à data inicial.");
     } else {
         throw AppError("Informe o período: --trimestre N ou --inicio dd/mm/aaaa --fim dd/mm/aaaa.");

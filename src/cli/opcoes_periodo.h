@@ -42,6 +42,9 @@ struct OpcoesPeriodo {
     std::string mesRef() const;
 };
 
+// A date typed as dd/mm/aaaa; AppError when it is not a date.
+Date DataInformada(const std::string& texto);
+
 // Declares --motor (memoria or sql, memoria when not given) on `comando`.
 void AdicionaOpcaoMotor(CLI::App& comando, std::string& motor);
 

@@ -125,6 +125,10 @@ void sessao(Tdm& dm, const QStringList& argumentos) {
 
     fotografaEFecha("TTAVOMsgDlgHTMLUtil", "09-mensagem-html");
     TTAVOMsgDlgHTMLUtil::Show(kMensagemExemplo, DialogType::Error);
+
+    principal->btnEvolucaoClick();  // computes the demo's year behind the wait window
+    QApplication::processEvents();
+    grava(principal, "12-evolucao");
     principal->close();
 }
 

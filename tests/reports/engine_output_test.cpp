@@ -266,5 +266,29 @@ TEST_F(Output, PrinterPrintsOnlyThePagesOfTheDialogsRange) {
     EXPECT_THROW(PrinterOutput(alem).print(paginate(report)), AppError);
 }
 
+// A drawing made by other code (the charts) is painted inside its box, at the
+// device's resolution, on the page images as in the PDF, where its text stays text.
+TEST(DrawingOutput, IsPaintedInsideItsBoxOnEveryOutput) {
+    test::EnsureQtApp();
+    Document document;
+    document.pages.emplace_back();
+    document.pages[0].items.push_back(DrawingItem{{100, 50, 40, 20}, [](QPainter& painter, const QRectF& caixa) {
+                                                       painter.fillRect(caixa, QColor(200, 0, 0));
+                                                       painter.setPen(Qt::white);
+                                                       painter.drawText(caixa, Qt::AlignCenter, "DESENHO");
+                                                   }});
+    const QImage page = ImageExporter(150).render(document, 0);
+    const auto pixel = [](double mm) { return static_cast<int>(mm / 25.4 * 150); };
+    EXPECT_EQ(page.pixelColor(pixel(101), pixel(51)), QColor(200, 0, 0));
+    EXPECT_EQ(page.pixelColor(pixel(139), pixel(69)), QColor(200, 0, 0));
+    EXPECT_EQ(page.pixelColor(pixel(99), pixel(51)), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(pixel(101), pixel(71)), QColor(Qt::white));
+
+    QTemporaryDir pasta;
+    const std::string pdf = pasta.filePath("desenho.pdf").toStdString();
+    PdfExporter("TAVO", "Vorantis").write(document, pdf);
+    EXPECT_THAT(test::PdfText(pdf), HasSubstr("DESENHO"));
+}
+
 }  // namespace
 }  // namespace vestrana::report

@@ -16,6 +16,7 @@ struct ExtentVisitor {
     }
     VerticalExtent operator()(const RectItem& item) const { return {item.box.y, item.box.bottom()}; }
     VerticalExtent operator()(const ImageItem& item) const { return {item.box.y, item.box.bottom()}; }
+    VerticalExtent operator()(const DrawingItem& item) const { return {item.box.y, item.box.bottom()}; }
 };
 
 struct TranslateVisitor {
@@ -30,6 +31,7 @@ struct TranslateVisitor {
     }
     void operator()(RectItem& item) const { item.box = item.box.translated(dx, dy); }
     void operator()(ImageItem& item) const { item.box = item.box.translated(dx, dy); }
+    void operator()(DrawingItem& item) const { item.box = item.box.translated(dx, dy); }
 };
 
 }  // namespace

@@ -1,12 +1,15 @@
 #pragma once
 // The laid-out report: pages of positioned items, in millimetres from the
 // page's top-left corner. Everything a painter needs and nothing about bands.
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include <QImage>
+#include <QPainter>
+#include <QRectF>
 
 #include "reports/engine/geometry.h"
 #include "reports/engine/page_setup.h"
@@ -39,7 +42,14 @@ struct ImageItem {
     QImage image;
 };
 
-using PageItem = std::variant<TextItem, LineItem, RectItem, ImageItem>;
+// A drawing made by other code (a chart) on the painter of whatever output
+// paints the page, inside the device rectangle of its box: vector in a PDF.
+struct DrawingItem {
+    RectMm box;
+    std::function<void(QPainter& painter, const QRectF& deviceBox)> paint;
+};
+
+using PageItem = std::variant<TextItem, LineItem, RectItem, ImageItem, DrawingItem>;
 
 struct Page {
     std::vector<PageItem> items;

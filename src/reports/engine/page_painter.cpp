@@ -60,6 +60,12 @@ public:
         painter_.drawImage(toDevice(item.box), item.image);
     }
 
+    void operator()(const DrawingItem& item) const {
+        painter_.save();
+        item.paint(painter_, toDevice(item.box));
+        painter_.restore();
+    }
+
 private:
     static int alignmentFlag(Align align) {
         switch (align) {

@@ -1,0 +1,172 @@
+#include "app/janela_evolucao.h"
+
+#include <QButtonGroup>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+
+#include "app/thread_interface.h"
+#include "app/trata_excecao.h"
+#include "base/display_mask.h"
+#include "data/BaseDados.h"
+#include "quadros/evolucao_tabela.h"
+#include "reports/evolucao/grafico_evolucao.h"
+#include "reports/evolucao/relatorio_evolucao.h"
+
+namespace vestrana {
+
+namespace {
+
+const QColor kAbaixoDoMinimo(170, 30, 30);
+
+QTableWidgetItem* celula(const QString& texto, Qt::Alignment alinhamento) {
+    auto* item = new QTableWidgetItem(texto);
+    item->setTextAlignment(alinhamento | Qt::AlignVCenter);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+}  // namespace
+
+JanelaEvolucao::JanelaEvolucao(Tdm& dm, QWidget* pai) : QWidget(pai), dm_(dm) {
+    setObjectName("JanelaEvolucao");
+    setWindowTitle("Evolução do Exercício");
+    conexao_.open(dm.Conexao.params());
+
+    auto* titulo = new QLabel("Evolução do Exercício - Aplicações Mínimas em Educação");
+    QFont fonteTitulo = titulo->font();
+    fonteTitulo.setPointSize(fonteTitulo.pointSize() + 3);
+    fonteTitulo.setBold(true);
+    titulo->setFont(fonteTitulo);
+    periodo_ = new QLabel;
+
+    unidade_ = new QButtonGroup(this);
+    auto* linhaUnidade = new QHBoxLayout;
+    linhaUnidade->addWidget(new QLabel("Unidade:"));
+    const char* const unidades[] = {"R$ 1", "R$ 1.000"};
+    for (int i = 0; i < 2; ++i) {
+        auto* opcao = new QRadioButton(unidades[i]);
+        unidade_->addButton(opcao, i);
+        linhaUnidade->addWidget(opcao);
+    }
+    unidade_->button(0)->setChecked(true);
+    salvaPng_ = new QPushButton("Salvar P&NG...");
+    salvaPdf_ = new QPushButton("Salvar P&DF...");
+    auto* fechar = new QPushButton("&Fechar");
+    auto* cabecalho = new QHBoxLayout;
+    auto* textos = new QVBoxLayout;
+    textos->addWidget(titulo);
+    textos->addWidget(periodo_);
+    cabecalho->addLayout(textos, 1);
+    cabecalho->addLayout(linhaUnidade);
+    cabecalho->addSpacing(16);
+    cabecalho->addWidget(salvaPng_);
+    cabecalho->addWidget(salvaPdf_);
+    cabecalho->addWidget(fechar);
+
+    grafico_ = new QChartView;
+    grafico_->setRenderHint(QPainter::Antialiasing);
+    grafico_->setMinimumHeight(300);
+    tabela_ = new QTableWidget;
+    tabela_->setObjectName("tabelaEvolucao");
+    tabela_->verticalHeader()->setVisible(false);
+    tabela_->setAlternatingRowColors(true);
+    tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QFont fonteTabela = tabela_->font();
+    fonteTabela.setPointSizeF(fonteTabela.pointSizeF() - 1);
+    tabela_->setFont(fonteTabela);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(cabecalho);
+    layout->addWidget(grafico_, 3);
+    layout->addWidget(tabela_, 2);
+    resize(1200, 800);
+
+    connect(unidade_, &QButtonGroup::idClicked, this, [this] { calcula(); });
+    connect(salvaPng_, &QPushButton::clicked, this, [this] { salvaComDialogo("Imagem PNG (*.png)", ".png"); });
+    connect(salvaPdf_, &QPushButton::clicked, this, [this] { salvaComDialogo("Documento PDF (*.pdf)", ".pdf"); });
+    connect(fechar, &QPushButton::clicked, this, [this] { window() == this ? close() : parentWidget()->close(); });
+    mostra();
+}
+
+JanelaEvolucao::~JanelaEvolucao() = default;
+
+void JanelaEvolucao::calcula() {
+    try {
+        PedidoEvolucao pedido{dm_.CADCLI->Exercicio(), std::nullopt, unidade_->checkedId()};
+        const Calculo calculo(conexao_, MotorConfigurado());
+        EvolucaoExercicio resultado;
+        ExecutaForaDaInterface([&] { resultado = CalculaEvolucao(calculo, dm_.ui(), pedido); });
+        evolucao_ = std::move(resultado);
+    } catch (...) {
+        TrataExcecao(dm_.ui(), std::current_exception());
+    }
+    mostra();
+}
+
+void JanelaEvolucao::mostra() {
+    salvaPng_->setEnabled(evolucao_.has_value());
+    salvaPdf_->setEnabled(evolucao_.has_value());
+    if (!evolucao_) {
+        periodo_->setText("Nenhum período calculado.");
+        return;
+    }
+    periodo_->setText(QString::fromStdString("Exercício " + evolucao_->anoExercicio + " - período de 01/01/" +
+                                             evolucao_->anoExercicio + " até " + evolucao_->ate.toString() +
+                                             " - percentuais sobre a despesa liquidada"));
+    QChart* anterior = grafico_->chart();
+    grafico_->setChart(report::CriaGraficoEvolucao(*evolucao_).release());
+    delete anterior;  // the view hands back its chart without deleting it
+    preencheTabela();
+}
+
+void JanelaEvolucao::preencheTabela() {
+    const auto& colunas = ColunasEvolucao();
+    tabela_->clear();
+    tabela_->setColumnCount(static_cast<int>(colunas.size()) + 1);
+    tabela_->setRowCount(static_cast<int>(evolucao_->meses.size()));
+    QStringList titulos{"Mês"};
+    for (const ColunaEvolucao& coluna : colunas) titulos << QString::fromUtf8(coluna.titulo);
+    tabela_->setHorizontalHeaderLabels(titulos);
+
+    for (int linha = 0; linha < tabela_->rowCount(); ++linha) {
+        const MesEvolucao& mes = evolucao_->meses[static_cast<std::size_t>(linha)];
+        tabela_->setItem(linha, 0, celula(QString::fromStdString(MesDaLinha(mes)), Qt::AlignLeft));
+        for (std::size_t c = 0; c < colunas.size(); ++c) {
+            const double valor = colunas[c].valor(mes);
+            const std::string texto = FormatFloat(colunas[c].percentual ? "0.00 %" : "#,0.00;-#,0.00", valor);
+            QTableWidgetItem* item = celula(QString::fromStdString(texto), Qt::AlignRight);
+            // What is still missing stands out.
+            if (std::string_view(colunas[c].campo).ends_with("_FALTA") && valor > 0) item->setForeground(kAbaixoDoMinimo);
+            tabela_->setItem(linha, static_cast<int>(c) + 1, item);
+        }
+    }
+    // Every figure whole, never cut short; the month takes what width is left.
+    tabela_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabela_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
+void JanelaEvolucao::salva(const QString& arquivo) {
+    if (!evolucao_) return;
+    try {
+        GravaEvolucao(DocumentoEvolucao(dm_, *evolucao_), arquivo.toStdString());
+    } catch (...) {
+        TrataExcecao(dm_.ui(), std::current_exception());
+    }
+}
+
+void JanelaEvolucao::salvaComDialogo(const QString& filtro, const QString& extensao) {
+    if (!evolucao_) return;
+    const QString sugerido = QString::fromStdString("evolucao-" + evolucao_->anoExercicio) + extensao;
+    const QString arquivo = QFileDialog::getSaveFileName(this, "Salvar gráfico", sugerido, filtro);
+    if (!arquivo.isEmpty()) salva(arquivo);
+}
+
+}  // namespace vestrana

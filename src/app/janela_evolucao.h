@@ -1,0 +1,58 @@
+#pragma once
+// "Evolução do Exercício": the chart of the minimums month by month above
+// their table, with the choice of unit and saving the chart as PNG or PDF.
+// The computation runs off the interface thread behind the wait window, on a
+// connection of the window's own, as a print does.
+#include <QWidget>
+
+#include <optional>
+
+#include "data/firebird/connection.h"
+#include "quadros/evolucao_exercicio.h"
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+QT_BEGIN_NAMESPACE
+class QChartView;
+QT_END_NAMESPACE
+
+namespace vestrana {
+
+class Tdm;
+
+class JanelaEvolucao : public QWidget {
+    Q_OBJECT
+public:
+    explicit JanelaEvolucao(Tdm& dm, QWidget* pai = nullptr);
+    ~JanelaEvolucao() override;
+
+    // Computes the exercise up to the journal's last date in the chosen
+    // unit and shows it; a failure is told to the user and the window stays.
+    void calcula();
+    // Writes the chart, PNG or PDF by the file's extension.
+    void salva(const QString& arquivo);
+
+    QTableWidget* tabela() const { return tabela_; }
+    QButtonGroup* unidade() const { return unidade_; }
+    const std::optional<EvolucaoExercicio>& evolucao() const { return evolucao_; }
+
+private:
+    void mostra();
+    void preencheTabela();
+    void salvaComDialogo(const QString& filtro, const QString& extensao);
+
+    Tdm& dm_;
+    fb::Connection conexao_;
+    std::optional<EvolucaoExercicio> evolucao_;
+    QLabel* periodo_;
+    QButtonGroup* unidade_;
+    QChartView* grafico_;
+    QTableWidget* tabela_;
+    QPushButton* salvaPng_;
+    QPushButton* salvaPdf_;
+};
+
+}  // namespace vestrana

@@ -1,0 +1,214 @@
+#include "reports/evolucao/grafico_evolucao.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <QGraphicsLayout>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QLocale>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include "base/display_mask.h"
+#include "quadros/evolucao_tabela.h"
+
+namespace vestrana::report {
+
+namespace {
+
+// The colour of each minimum (in the order of MinimosLegais) and on which
+// side of its points the percentages go: the professionals' share is part of
+// the FUNDEB total, so its line runs just under that one and its labels go
+// below it.
+struct EstiloMinimo {
+    QColor cor;
+    bool rotuloAbaixo;
+};
+const EstiloMinimo kEstilos[] = {{QColor(31, 90, 160), false}, {QColor(46, 125, 50), true}, {QColor(196, 90, 0), false}};
+
+// The width the chart is laid out at when painted on a page: its texts keep
+// the proportions they have on a screen of that width.
+constexpr double kLarguraLogica = 1100;
+constexpr int kMargemDireita = 70;  // room for the minimums' labels
+constexpr double kAfastamentoRotulo = 7;
+constexpr double kRespiro = 2;  // around a label's text, on its backing
+
+QFont fonte(double pontos, bool negrito = false) {
+    QFont f("Liberation Sans");
+    f.setPointSizeF(pontos);
+    f.setBold(negrito);
+    return f;
+}
+
+// A text placed by the value it labels, placed again whenever the plot area
+// moves (the window resizes the chart). It sits on a light backing, so that a
+// line passing under it does not cross its digits.
+struct Rotulo {
+    QGraphicsRectItem* item;
+    QPointF valor;
+    QAbstractSeries* serie;
+    enum class Lado { Acima, Abaixo, Direita } lado;
+};
+
+class RotulosGrafico : public QObject {
+public:
+    explicit RotulosGrafico(QChart& grafico) : QObject(&grafico), grafico_(grafico) {
+        connect(&grafico, &QChart::plotAreaChanged, this, [this] { posiciona(); });
+    }
+
+    void acrescenta(const QString& texto, const QColor& cor, QPointF valor, QAbstractSeries* serie, Rotulo::Lado lado,
+                    bool negrito = false) {
+        auto* fundo = new QGraphicsRectItem(&grafico_);
+        fundo->setPen(Qt::NoPen);
+        fundo->setBrush(QColor(255, 255, 255, 210));
+        fundo->setZValue(10);
+        auto* item = new QGraphicsSimpleTextItem(texto, fundo);
+        item->setFont(fonte(8, negrito));
+        item->setBrush(cor);
+        item->setPos(kRespiro, 0);
+        fundo->setRect(0, 0, item->boundingRect().width() + 2 * kRespiro, item->boundingRect().height());
+        rotulos_.push_back({fundo, valor, serie, lado});
+    }
+
+    void posiciona() {
+        const QRectF area = grafico_.plotArea();
+        for (const Rotulo& rotulo : rotulos_) {
+            const QPointF ponto = grafico_.mapToPosition(rotulo.valor, rotulo.serie);
+            const QRectF caixa = rotulo.item->boundingRect();
+            switch (rotulo.lado) {
+                case Rotulo::Lado::Acima:
+                    rotulo.item->setPos(ponto.x() - caixa.width() / 2, ponto.y() - caixa.height() - kAfastamentoRotulo);
+                    break;
+                case Rotulo::Lado::Abaixo:
+                    rotulo.item->setPos(ponto.x() - caixa.width() / 2, ponto.y() + kAfastamentoRotulo);
+                    break;
+                case Rotulo::Lado::Direita:
+                    rotulo.item->setPos(area.right() + kAfastamentoRotulo, ponto.y() - caixa.height() / 2);
+                    break;
+            }
+        }
+    }
+
+private:
+    QChart& grafico_;
+    std::vector<Rotulo> rotulos_;
+};
+
+QString percentual(double valor) { return QString::fromStdString(FormatFloat("0.00 %", valor)); }
+
+// Months along the bottom, each label centred on its month's points (x = month - 1).
+QCategoryAxis* eixoDosMeses() {
+    auto* eixo = new QCategoryAxis;
+    eixo->setStartValue(-0.5);
+    eixo->setRange(-0.5, 11.5);
+    for (int mes = 1; mes <= 12; ++mes) eixo->append(QString::fromStdString(AbreviaturaDoMes(mes)), mes - 0.5);
+    eixo->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+    eixo->setLabelsFont(fonte(9));
+    eixo->setGridLineVisible(false);
+    return eixo;
+}
+
+// Percentages up and down the side, from 0 (or below the lowest value) to
+// 100 (or above the highest), in steps that keep about ten lines.
+QValueAxis* eixoPercentual(const EvolucaoExercicio& evolucao) {
+    double menor = 0;
+    double maior = 100;
+    for (const MesEvolucao& mes : evolucao.meses)
+        for (const MinimoLegal& minimo : MinimosLegais()) {
+            menor = std::min(menor, (mes.*minimo.aplicacao).percentual - 10);
+            maior = std::max(maior, (mes.*minimo.aplicacao).percentual + 10);
+        }
+    double passo = 10;
+    for (double candidato : {20.0, 50.0, 100.0, 200.0, 500.0, 1000.0})
+        if ((maior - menor) / passo > 12) passo = candidato;
+    menor = std::floor(menor / passo) * passo;
+    maior = std::ceil(maior / passo) * passo;
+    auto* eixo = new QValueAxis;
+    eixo->setRange(menor, maior);
+    eixo->setTickCount(static_cast<int>(std::lround((maior - menor) / passo)) + 1);
+    eixo->setLabelFormat("%.0f %");  // localized: "%.0f" is the number, the rest stays
+    eixo->setLabelsFont(fonte(9));
+    eixo->setGridLineColor(QColor(225, 225, 225));
+    return eixo;
+}
+
+void acrescentaSerie(QChart& grafico, QAbstractSeries* serie, QAbstractAxis* x, QAbstractAxis* y) {
+    grafico.addSeries(serie);
+    serie->attachAxis(x);
+    serie->attachAxis(y);
+}
+
+}  // namespace
+
+std::unique_ptr<QChart> CriaGraficoEvolucao(const EvolucaoExercicio& evolucao) {
+    auto grafico = std::make_unique<QChart>();
+    grafico->setAnimationOptions(QChart::NoAnimation);
+    grafico->setBackgroundRoundness(0);
+    grafico->setDropShadowEnabled(false);
+    grafico->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    grafico->setLocalizeNumbers(true);
+    grafico->setMargins(QMargins(8, 8, kMargemDireita, 4));
+    grafico->legend()->setAlignment(Qt::AlignBottom);
+    grafico->legend()->setFont(fonte(9));
+    grafico->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+
+    QCategoryAxis* meses = eixoDosMeses();
+    QValueAxis* percentuais = eixoPercentual(evolucao);
+    grafico->addAxis(meses, Qt::AlignBottom);
+    grafico->addAxis(percentuais, Qt::AlignLeft);
+    auto* rotulos = new RotulosGrafico(*grafico);
+
+    const auto& minimos = MinimosLegais();
+    for (std::size_t i = 0; i < minimos.size(); ++i) {
+        const MinimoLegal& minimo = minimos[i];
+        const EstiloMinimo& estilo = kEstilos[i];
+
+        auto* linha = new QLineSeries;
+        linha->setName(QString::fromUtf8(minimo.nome));
+        QPen caneta(estilo.cor, 2.5);
+        linha->setPen(caneta);
+        linha->setPointsVisible(true);
+        linha->setMarkerSize(7);
+        for (const MesEvolucao& mes : evolucao.meses) linha->append(mes.fim.month - 1, (mes.*minimo.aplicacao).percentual);
+        acrescentaSerie(*grafico, linha, meses, percentuais);
+        for (const QPointF& ponto : linha->points())
+            rotulos->acrescenta(percentual(ponto.y()), estilo.cor, ponto, linha,
+                                estilo.rotuloAbaixo ? Rotulo::Lado::Abaixo : Rotulo::Lado::Acima);
+
+        // The minimum across the whole year, named at its right end.
+        auto* piso = new QLineSeries;
+        caneta.setWidthF(1.5);
+        caneta.setStyle(Qt::DashLine);
+        piso->setPen(caneta);
+        piso->append(-0.5, minimo.percentual);
+        piso->append(11.5, minimo.percentual);
+        acrescentaSerie(*grafico, piso, meses, percentuais);
+        for (QLegendMarker* marcador : grafico->legend()->markers(piso)) marcador->setVisible(false);
+        rotulos->acrescenta("mín. " + QString::number(minimo.percentual, 'f', 0) + " %", estilo.cor,
+                            {11.5, minimo.percentual}, piso, Rotulo::Lado::Direita, true);
+    }
+    rotulos->posiciona();
+    return grafico;
+}
+
+void PintaGraficoEvolucao(const EvolucaoExercicio& evolucao, QPainter& painter, const QRectF& alvo) {
+    if (alvo.width() <= 0 || alvo.height() <= 0) return;
+    QGraphicsScene cena;
+    QChart* grafico = CriaGraficoEvolucao(evolucao).release();
+    cena.addItem(grafico);  // the scene owns it from here
+    const QRectF area(0, 0, kLarguraLogica, kLarguraLogica * alvo.height() / alvo.width());
+    grafico->setGeometry(area);
+    grafico->layout()->activate();
+    cena.setSceneRect(area);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    cena.render(&painter, alvo, area);
+}
+
+}  // namespace vestrana::report

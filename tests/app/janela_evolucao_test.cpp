@@ -1,0 +1,125 @@
+// "Evolução do Exercício": opened from the main window, computed behind the
+// wait window, the chart above the table, the unit, and saving the chart.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+
+#include <filesystem>
+
+#include "app/PrincipalEnsino.h"
+#include "app/janela_evolucao.h"
+#include "base/environment.h"
+#include "data/BaseDados.h"
+#include "support/journal_fixture.h"
+#include "support/pdf_text.h"
+#include "support/scripted_ui.h"
+#include "support/test_database.h"
+
+namespace vestrana {
+namespace {
+
+using ::testing::HasSubstr;
+
+// The entity's journal runs to 02/03/2026: January, February and March up to that day.
+class JanelaEvolucaoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::EntidadeComQuadro1NoPrimeiroTrimestre(db);
+        db.connection().close();
+        ambiente.exePath = instalacao.file("vestrana");
+        Environment::install(&ambiente);
+        dm = std::make_unique<Tdm>(db.params(), db.folder() + "/", ui);
+    }
+    void TearDown() override {
+        dm.reset();
+        Environment::install(nullptr);
+    }
+
+    static QString celula(const JanelaEvolucao& janela, int linha, int coluna) {
+        return janela.tabela()->item(linha, coluna)->text();
+    }
+
+    test::TestDatabase db;
+    test::TemporaryFolder instalacao;
+    FakeEnvironment ambiente;
+    test::ScriptedUi ui;
+    std::unique_ptr<Tdm> dm;
+};
+
+TEST_F(JanelaEvolucaoTest, TheMainWindowOpensItComputedWithTheChartAboveTheTable) {
+    TFrmPrincipalEnsino principal(*dm, {"vestrana", "ok", "ADMIN", "Administrador"});
+    principal.show();
+    principal.btnEvolucao()->click();
+
+    QMdiSubWindow* sub = principal.mdi()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    auto* janela = qobject_cast<JanelaEvolucao*>(sub->widget());
+    ASSERT_NE(janela, nullptr);
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front().text;
+    EXPECT_EQ(ui.waitTexts(), std::vector<std::string>{"Aguarde..."});
+    EXPECT_FALSE(ui.waitVisible());
+
+    ASSERT_EQ(janela->tabela()->rowCount(), 3);
+    EXPECT_EQ(celula(*janela, 0, 0), "Janeiro");
+    EXPECT_EQ(celula(*janela, 2, 0), "Março (até 02/03)");
+    EXPECT_EQ(janela->tabela()->horizontalHeaderItem(1)->text(), "Receita de\nimpostos");
+    EXPECT_EQ(celula(*janela, 2, 1), "1.250,75");
+    // Three percentages and their three minimums, above the table.
+    auto* grafico = janela->findChild<QChartView*>();
+    ASSERT_NE(grafico, nullptr);
+    EXPECT_EQ(grafico->chart()->series().size(), 6);
+    EXPECT_LT(grafico->geometry().bottom(), janela->tabela()->geometry().top());
+}
+
+TEST_F(JanelaEvolucaoTest, TheUnitRecomputesInThousands) {
+    JanelaEvolucao janela(*dm);
+    janela.calcula();
+    EXPECT_EQ(celula(janela, 2, 1), "1.250,75");
+    janela.unidade()->button(1)->click();
+    ASSERT_TRUE(janela.evolucao());
+    EXPECT_EQ(janela.evolucao()->grUnidIndex, 1);
+    EXPECT_EQ(celula(janela, 2, 1), "1,25");
+    EXPECT_EQ(ui.waitTexts().size(), 2u);
+}
+
+TEST_F(JanelaEvolucaoTest, SavesTheChartAsPngOrPdfAndTellsAnyOtherName) {
+    JanelaEvolucao janela(*dm);
+    janela.calcula();
+    const std::string png = db.folder() + "/grafico.png";
+    const std::string pdf = db.folder() + "/grafico.PDF";
+    janela.salva(QString::fromStdString(png));
+    janela.salva(QString::fromStdString(pdf));
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front().text;
+    EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(1754, 1155));
+    const std::string texto = test::PdfText(pdf);
+    EXPECT_THAT(texto, HasSubstr("Evolução do Exercício"));
+    EXPECT_THAT(texto, HasSubstr("02/03/2026"));
+    EXPECT_THAT(texto, HasSubstr("PREFEITURA TESTE"));
+
+    janela.salva(QString::fromStdString(db.folder() + "/grafico.jpg"));
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_THAT(ui.messages()[0].text, HasSubstr("O gráfico é gravado em PNG ou PDF"));
+    EXPECT_FALSE(std::filesystem::exists(db.folder() + "/grafico.jpg"));
+}
+
+TEST_F(JanelaEvolucaoTest, AFailureIsToldAndTheWindowStaysWithNothingToSave) {
+    dm->Conexao.execute("DELETE FROM CONDIA_TCE");
+    JanelaEvolucao janela(*dm);
+    janela.calcula();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_THAT(ui.messages()[0].text, HasSubstr("O diário não tem lançamentos no exercício 2026."));
+    EXPECT_FALSE(janela.evolucao());
+    EXPECT_EQ(janela.tabela()->rowCount(), 0);
+}
+
+}  // namespace
+}  // namespace vestrana
