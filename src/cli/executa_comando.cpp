@@ -8,18 +8,26 @@
 
 namespace vestrana::cli {
 
-void DefineExecucao(CLI::App& comando, std::function<void(Ui&)> acao) {
+void DefineExecucaoComCodigo(CLI::App& comando, std::function<int(Ui&)> acao) {
     comando.callback([acao = std::move(acao)] {
         TerminalUi ui(std::cerr);
         TfrmAppException& manipulador = InstalaAppException(ui);
+        int codigo = 1;
         try {
-            acao(ui);
+            codigo = acao(ui);
             ConfirmaSaidaPadrao();
-            return;
         } catch (...) {
             manipulador.AppException(std::current_exception());
+            codigo = 1;
         }
-        throw CLI::RuntimeError(1);
+        if (codigo != 0) throw CLI::RuntimeError(codigo);
+    });
+}
+
+void DefineExecucao(CLI::App& comando, std::function<void(Ui&)> acao) {
+    DefineExecucaoComCodigo(comando, [acao = std::move(acao)](Ui& ui) {
+        acao(ui);
+        return 0;
     });
 }
 

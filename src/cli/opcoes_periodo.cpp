@@ -11,7 +11,7 @@
 
 namespace vestrana::cli {
 
-void OpcoesPeriodo::adiciona(CLI::App& comando) {
+void OpcoesPeriodo::adiciona(CLI::App& comando, bool comUnidade) {
     comando.add_option("--db", db, "Arquivo do banco de dados (padrão: o do TAVO.INI)");
     auto* ini = comando.add_option("--inicio", inicio, "Data inicial (dd/mm/aaaa)");
     auto* fimOpcao = comando.add_option("--fim", fim, "Data final (dd/mm/aaaa)");
@@ -20,6 +20,7 @@ void OpcoesPeriodo::adiciona(CLI::App& comando) {
     ini->needs(fimOpcao);
     fimOpcao->needs(ini);
     tri->excludes(ini)->excludes(fimOpcao);
+    if (!comUnidade) return;
     comando.add_option("--unidade", unidade, "Unidade dos valores: 1 (R$ 1) ou 1000 (R$ 1.000)")
         ->check(CLI::IsMember({1, 1000}));
 }

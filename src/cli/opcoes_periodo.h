@@ -18,8 +18,9 @@ struct OpcoesPeriodo {
     int trimestre = 0;
     int unidade = 1;
 
-    // Declares --db, --inicio, --fim, --trimestre and --unidade on `comando`.
-    void adiciona(CLI::App& comando);
+    // Declares --db, --inicio, --fim, --trimestre and, unless told not to,
+    // --unidade on `comando`.
+    void adiciona(CLI::App& comando, bool comUnidade = true);
     // Opens the database named by --db, or the one the configuration file
     // names. Throws AppError with the module's message when it is not there.
     std::unique_ptr<fb::Connection> abreBanco() const;

@@ -3,6 +3,7 @@
 // order (OK) or needs the accountant's attention (ATENÇÃO), and the amounts
 // that show why.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vestrana {
@@ -24,6 +25,9 @@ struct ValorItem {
 std::string TextoValor(const ValorItem& valor);
 
 struct ItemConferencia {
+    ItemConferencia(std::string grupoDoItem, std::string tituloDoItem)
+        : grupo(std::move(grupoDoItem)), titulo(std::move(tituloDoItem)) {}
+
     std::string grupo;   // the part of the check: minimums, the quadros' own figures, postings
     std::string titulo;  // what was checked
     Situacao situacao = Situacao::Ok;

@@ -69,6 +69,12 @@ const std::vector<TotaisDoQuadro>& totaisDosQuadros() {
               {{"ORDEM = 3"}, {"(ORDEM >= 20) AND (ORDEM <= 22)", -1}}},
              {"Outras, líquido (43)", "ORDEM = 43", {{"ORDEM = 4"}, {"(ORDEM >= 30) AND (ORDEM <= 32)", -1}}},
          }},
+        {"Quadro 5.1: despesas líquidas", "5.1", "cdsQ51B", {"EMPENHADO", "LIQUIDADO", "PAGO"},
+         {
+             {"Total líquido (30)", "ORDEM = 30", {{"ORDEM = 1"}, {"(ORDEM >= 10) AND (ORDEM <= 21)", -1}}},
+             {"Magistério líquido (31)", "ORDEM = 31", {{"ORDEM = 2"}, {"(ORDEM = 10) OR (ORDEM = 11)", -1}}},
+             {"Outras, líquido (32)", "ORDEM = 32", {{"ORDEM = 3"}, {"(ORDEM = 20) OR (ORDEM = 21)", -1}}},
+         }},
         {"Quadro 6: mínimo de 25 % e despesas líquidas", "6", "cdsQ6B", {"VALOR1", "VALOR2"},
          {{"Aplicação mínima (25 %)", "ORDEM = 1", {{"SUBGRUPO = 'RECEITAS'", 0.25}}}}},
         {"", "6", "cdsQ6C", {"EMPENHADO", "LIQUIDADO", "PAGO"},
@@ -125,7 +131,7 @@ std::vector<ItemConferencia> ConfereLinhasDeTotal(QuadrosConferidos& quadros) {
     for (const TotaisDoQuadro& totais : totaisDosQuadros()) {
         // A table without a title continues the quadro of the one before it.
         if (*totais.titulo != '\0') {
-            itens.push_back({"Coerência dos quadros", totais.titulo});
+            itens.emplace_back("Coerência dos quadros", totais.titulo);
             comparados = 0;
         }
         ItemConferencia& item = itens.back();
