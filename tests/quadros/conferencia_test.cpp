@@ -258,7 +258,7 @@ TEST_F(ConferenciaTest, TheKindsAndCodesAreNamedInTheDetails) {
     diario.lanca({{"BALCO", kArrecadado}, {"CODRE", "1112500199"}, {"CREDI", 20.00}});
     const Conferencia c = confere();
     EXPECT_EQ(item(c, "Tipo de lançamento").detalhes,
-              std::vector<std::string>{"Contas de receitas (Quadros 1 e 2) (lidos os tipos até 32), tipo 40: 1 "
+              std::vector<std::string>{"Contas de receitas (Quadros 1 e 2), tipos lidos até 32 - tipo 40: 1 "
                                        "lançamento(s), débitos 0,00, créditos 10,00"});
     EXPECT_EQ(item(c, "Receita contada sob").detalhes,
               std::vector<std::string>{"Código 1112500199: 1 lançamento(s), débitos 0,00, créditos 20,00"});

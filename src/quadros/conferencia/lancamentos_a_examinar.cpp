@@ -24,7 +24,7 @@ const ContasLidas kReceitas{"receitas (Quadros 1 e 2)", {"521%", "6212%", "6213%
 const ContasLidas kDespesas{"despesas (Quadro 3)",
                             {"5221%", "62213%", "853210000", "853220000", "853230000", "853240000"},
                             "P.IE <> 34",
-                            "todos exceto 34"};
+                            "todos menos 34"};
 const ContasLidas kBancos{"bancos (Quadro 4)",
                           {"111110100", "111110200", "1111106%", "111111900", "111113000", "111115001", "111115002",
                            "111115003", "111115004", "111115099"},
@@ -123,8 +123,8 @@ ItemConferencia tipoNaoLido(fb::Connection& conexao, const Date& dataFim) {
             tipo.soma(linha, 1);
             totais.soma(linha, 1);
             const std::string ie = linha[0].isNull() ? "sem tipo" : "tipo " + linha[0].asString();
-            detalhes.push_back("Contas de " + std::string(contas->nome) + " (lidos os tipos " +
-                               contas->descricaoTipos + "), " + ie + ": " + resumo(tipo));
+            detalhes.push_back("Contas de " + std::string(contas->nome) + ", tipos lidos " + contas->descricaoTipos +
+                               " - " + ie + ": " + resumo(tipo));
         }
     }
     ItemConferencia resultado =

@@ -12,11 +12,13 @@ const char* const kFalhaDoModulo =
 namespace {
 
 // A part of a total: the rows that pass `filtro`, times `fator`, in the
-// total's column or in `coluna` when given.
+// total's column or in `coluna` when given, of the total's dataset or of
+// `dataSet` when given.
 struct Parcela {
     const char* filtro;
     double fator = 1;
     const char* coluna = nullptr;
+    const char* dataSet = nullptr;
 };
 
 struct LinhaDeTotal {
@@ -76,7 +78,7 @@ const std::vector<TotaisDoQuadro>& totaisDosQuadros() {
              {"Outras, líquido (32)", "ORDEM = 32", {{"ORDEM = 3"}, {"(ORDEM = 20) OR (ORDEM = 21)", -1}}},
          }},
         {"Quadro 6: mínimo de 25 % e despesas líquidas", "6", "cdsQ6B", {"VALOR1", "VALOR2"},
-         {{"Aplicação mínima (25 %)", "ORDEM = 1", {{"SUBGRUPO = 'RECEITAS'", 0.25}}}}},
+         {{"Aplicação mínima (25 %)", "ORDEM = 1", {{"SUBGRUPO = 'RECEITAS'", 0.25, nullptr, "cdsQ6A"}}}}},
         {"", "6", "cdsQ6C", {"EMPENHADO", "LIQUIDADO", "PAGO"},
          {
              {"Ensino fundamental líquido (30)", "ORDEM = 30", {{"ORDEM = 1"}, {"ORDEM = 10", -1}}},
@@ -108,7 +110,8 @@ void confere(QuadrosConferidos& quadros, const TotaisDoQuadro& totais, ItemConfe
             const SelecaoQuadro total{totais.quadro, totais.dataSet, linha.filtroTotal, coluna};
             double soma = 0;
             for (const Parcela& parcela : linha.parcelas) {
-                const SelecaoQuadro parte{totais.quadro, totais.dataSet, parcela.filtro, coluna};
+                const SelecaoQuadro parte{totais.quadro, parcela.dataSet ? parcela.dataSet : totais.dataSet,
+                                          parcela.filtro, coluna};
                 soma += parcela.fator * SomaDoQuadro(quadros, parte, parcela.coluna ? parcela.coluna : coluna);
             }
             const double impresso = SomaDoQuadro(quadros, total);
