@@ -49,9 +49,10 @@ long long Fill(fb::Connection& connection, const DemoRequest& request, const Dem
     const std::vector<JournalLine> lines = DemoJournalLines();
     JournalRequest journal{request.exercicio, request.lancamentos, request.semente};
     SuspendedIndexes indexes(connection, "CONDIA_TCE");
-    const long long written = WriteJournal(connection, lines, journal, [&](long long done, long long total) {
-        progress("Lançamentos gravados: " + FormatCount(done) + " de " + FormatCount(total));
-    });
+    const long long written =
+        WriteJournal(connection, lines, PostingsToReview(), journal, [&](long long done, long long total) {
+            progress("Lançamentos gravados: " + FormatCount(done) + " de " + FormatCount(total));
+        });
     progress("Criando os índices do diário...");
     indexes.restore();
     return written;

@@ -1,9 +1,8 @@
 // The demo journal's movements that are neither revenue nor budget
 // execution: bank and cash accounts, the control accounts of resources by
 // source, the ten-day transfers to education, the FUNDEF balance carried from
-// earlier exercises, the bulk of the other accounts, postings the quadros
-// must leave out (closing kinds, other bindings or sources, late dates) and
-// postings the check before signing reports.
+// earlier exercises, the bulk of the other accounts, and postings the quadros
+// must leave out (closing kinds, other bindings or sources, late dates).
 #include "demo/demo_data.h"
 
 namespace vestrana::demo {
@@ -121,14 +120,6 @@ std::span<const JournalLine> OtherMovements() {
         {.balco = "621310100", .side = Debit, .valor = 0.5 * M, .fongrupo = "01", .vingrupo = "110", .vincodigo = "000", .codre = "11145111"},
         // Appropriation blocked (52213): outside the updated appropriation.
         {.balco = "522130100", .side = Debit, .valor = 0.6 * M, .fongrupo = "01", .vingrupo = "220", .vincodigo = "001", .cdcatec = "3.3.90.39.00", .cdfuncao = "12", .cdsubfuncao = "361", .fichaDes = 141},
-
-        // Postings the check before signing reports: a tax collected under a
-        // code the revenue table does not name (counted), a collection of a
-        // kind no statement takes, and a commitment whose function is on
-        // neither the posting, a budget line nor a commitment (both left out).
-        {.balco = "621210100", .side = Credit, .valor = 1500, .data = {2, 10}, .fongrupo = "01", .vingrupo = "110", .vincodigo = "000", .codre = "1114511199"},
-        {.balco = "621210100", .side = Credit, .valor = 3500, .ie = 40, .data = {3, 12}, .fongrupo = "01", .vingrupo = "110", .vincodigo = "000", .codre = "11125001"},
-        {.balco = "622130100", .side = Credit, .valor = 4200, .data = {2, 20}, .fongrupo = "01", .vingrupo = "220", .vincodigo = "001", .cdcatec = "3.3.90.30.00"},
 
         // The bulk of the journal: costs, revenues and withholdings of the
         // accrual accounts, which no quadro reads.

@@ -1,6 +1,7 @@
 #include "demo/journal_writer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "base/funcoes.h"
@@ -71,14 +72,20 @@ private:
 }  // namespace
 
 long long WriteJournal(fb::Connection& connection, const std::vector<JournalLine>& lines,
-                       const JournalRequest& request, const JournalProgress& progress) {
+                       std::span<const JournalLine> singles, const JournalRequest& request,
+                       const JournalProgress& progress) {
     const std::vector<long long> counts = PostingCounts(lines, request.lancamentos);
     std::vector<LineSplitter> splitters;
     splitters.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
         splitters.emplace_back(lines[i], counts[i], DemoRandom::stream(request.semente, i));
+    // A posting's line: the spread lines first, then the singles.
+    const auto lineOf = [&](std::size_t i) -> const JournalLine& {
+        return i < lines.size() ? lines[i] : singles[i - lines.size()];
+    };
 
-    BatchInserter inserter(connection, std::accumulate(counts.begin(), counts.end(), 0LL), progress);
+    const long long total = std::accumulate(counts.begin(), counts.end(), 0LL) + static_cast<long long>(singles.size());
+    BatchInserter inserter(connection, total, progress);
     for (int month = 1; month <= 12; ++month) {
         const int days = UltimoDiaMes(month, request.exercicio);
         std::vector<MonthPosting> postings;
@@ -89,11 +96,14 @@ long long WriteJournal(fb::Connection& connection, const std::vector<JournalLine
                 postings.push_back({posting.day, i, posting.cents});
             }
         }
+        for (std::size_t k = 0; k < singles.size(); ++k)
+            if (singles[k].data.month == month)
+                postings.push_back({singles[k].data.day, lines.size() + k, std::llround(singles[k].valor * 100)});
         // A journal runs in date order; within a day, in the order of the movements.
         std::stable_sort(postings.begin(), postings.end(),
                          [](const MonthPosting& a, const MonthPosting& b) { return a.day < b.day; });
         for (const MonthPosting& p : postings)
-            inserter.insert(lines[p.line], Date{request.exercicio, month, p.day}, p.cents);
+            inserter.insert(lineOf(p.line), Date{request.exercicio, month, p.day}, p.cents);
     }
     const long long written = inserter.finish();
     connection.execute("SET GENERATOR GEN_CONDIA_TCE_ID TO " + std::to_string(written));

@@ -4,6 +4,7 @@
 // transactions of a bounded size.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "demo/demo_data.h"
@@ -20,8 +21,12 @@ struct JournalRequest {
 // Called after each committed batch with the postings written so far and the total.
 using JournalProgress = std::function<void(long long written, long long total)>;
 
+// Writes `lines` spread over `request.lancamentos` postings and, besides
+// them, one posting of each of `singles` on its fixed date at its whole
+// amount (they change neither the count nor the spread of the others).
 // Returns the number of postings written.
 long long WriteJournal(fb::Connection& connection, const std::vector<JournalLine>& lines,
-                       const JournalRequest& request, const JournalProgress& progress);
+                       std::span<const JournalLine> singles, const JournalRequest& request,
+                       const JournalProgress& progress);
 
 }  // namespace vestrana::demo
