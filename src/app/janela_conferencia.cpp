@@ -1,5 +1,6 @@
 #include "app/janela_conferencia.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,12 +10,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 #include "app/UQuadroGeral.h"
 #include "app/thread_interface.h"
 #include "app/trata_excecao.h"
-#include "base/errors.h"
 #include "data/BaseDados.h"
 #include "data/classe.cadcli.h"
 #include "quadros/conferencia/conferencia.h"
@@ -111,7 +110,13 @@ void JanelaConferencia::Confere() {
     try {
         const auto inicio = Date::parse(dataIni_->text().toStdString());
         const auto fim = Date::parse(dataFim_->text().toStdString());
-        if (!inicio || !fim || *fim < *inicio) throw AppError("É Necessário Informar um intervalo Válido!");
+        if (!inicio || !fim || *fim < *inicio) {
+            // As the period dialog says it.
+            dm_.ui().message("É Necessário Informar um intervalo Válido!",
+                             QApplication::applicationDisplayName().toStdString(), DialogType::Custom);
+            dataIni_->setFocus();
+            return;
+        }
         const PeriodoQuadro periodo{*inicio, *fim, 0, exercicio_};
         std::unique_ptr<Conferencia> conferencia;
         ExecutaForaDaInterface([&] {

@@ -12,7 +12,9 @@ std::string TextoValor(const ValorItem& valor) {
         case FormaValor::Quantidade: return std::to_string(static_cast<long long>(valor.valor));
         case FormaValor::Reais: break;
     }
-    return FormatFloat("#,0.00;-#,0.00", valor.valor);
+    return TextoReais(valor.valor);
 }
+
+std::string TextoReais(double valor) { return FormatFloat("#,0.00;-#,0.00", valor); }
 
 }  // namespace vestrana

@@ -23,6 +23,8 @@ struct ValorItem {
 
 // "1.234,56", "25,31 %" or "3", with the locale's separators.
 std::string TextoValor(const ValorItem& valor);
+// An amount as TextoValor writes it: "1.234,56".
+std::string TextoReais(double valor);
 
 struct ItemConferencia {
     ItemConferencia(std::string grupoDoItem, std::string tituloDoItem)

@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "base/display_mask.h"
 #include "base/funcoes.h"
 
 namespace vestrana {
@@ -64,11 +63,9 @@ std::string semBrancos(const std::string& texto) {
     return inicio == std::string::npos ? std::string() : texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
 }
 
-std::string reais(double valor) { return FormatFloat("#,0.00;-#,0.00", valor); }
-
 std::string resumo(const Totais& totais) {
-    return std::to_string(totais.quantidade) + " lançamento(s), débitos " + reais(totais.debitos) + ", créditos " +
-           reais(totais.creditos);
+    return std::to_string(totais.quantidade) + " lançamento(s), débitos " + TextoReais(totais.debitos) + ", créditos " +
+           TextoReais(totais.creditos);
 }
 
 ItemConferencia item(const std::string& titulo, const Totais& totais, const std::string& mensagemAtencao) {
@@ -176,31 +173,35 @@ ItemConferencia codigoSemNome(fb::Connection& conexao, const Date& dataFim, Quad
     return resultado;
 }
 
-ItemConferencia despesaSemFuncao(fb::Connection& conexao, const Date& dataFim) {
-    std::vector<Variant> parametros;
-    const std::string sql =
-        std::string("SELECT ") + kSomas +
-        " FROM CONDIA_TCE P LEFT JOIN DESDIS D ON D.FICHA = P.FICHA_DES LEFT JOIN DESPES E ON E.PKEMP = P.PKEMP"
-        " WHERE " + condicaoContas(kDespesas, parametros) + " AND P.DATAE <= ? AND " + kDespesas.tiposLidos +
-        " AND COALESCE(TRIM(COALESCE(P.CDFUNCAO, D.FUNCAO, SUBSTRING(E.CFPRO_ANT FROM 1 FOR 2))), '') = ''";
-    parametros.emplace_back(dataFim);
-    Totais totais;
-    totais.soma(conexao.query(sql, parametros).rows.at(0), 0);
-    return item("Despesa sem função no lançamento, na ficha (DESDIS) e no empenho (DESPES)", totais,
-                "Sem função, a despesa não entra no Quadro 3 nem nos que dele dependem: informe a função.");
-}
+// A key no quadro can do without, found on none of the places it may come from.
+struct ChaveAusente {
+    const char* titulo;
+    const char* mensagem;
+    const ContasLidas* contas;
+    const char* juncoes;
+    const char* chave;  // the key as the statements derive it
+};
 
-ItemConferencia bancoSemVinculo(fb::Connection& conexao, const Date& dataFim) {
+const ChaveAusente kDespesaSemFuncao{
+    "Despesa sem função no lançamento, na ficha (DESDIS) e no empenho (DESPES)",
+    "Sem função, a despesa não entra no Quadro 3 nem nos que dele dependem: informe a função.", &kDespesas,
+    " LEFT JOIN DESDIS D ON D.FICHA = P.FICHA_DES LEFT JOIN DESPES E ON E.PKEMP = P.PKEMP",
+    "COALESCE(P.CDFUNCAO, D.FUNCAO, SUBSTRING(E.CFPRO_ANT FROM 1 FOR 2))"};
+
+const ChaveAusente kBancoSemVinculo{
+    "Lançamento de bancos sem vinculação (nem no lançamento, nem na conta bancária)",
+    "Sem vinculação, o lançamento fica fora do Quadro 4: informe a vinculação da conta (DESCON).", &kBancos,
+    " LEFT JOIN DESCON C ON C.CONTA = P.CONTA", "COALESCE(P.VINGRUPO, C.VINGRUPO)"};
+
+ItemConferencia semChave(fb::Connection& conexao, const Date& dataFim, const ChaveAusente& ausente) {
     std::vector<Variant> parametros;
-    const std::string sql = std::string("SELECT ") + kSomas +
-                            " FROM CONDIA_TCE P LEFT JOIN DESCON C ON C.CONTA = P.CONTA WHERE " +
-                            condicaoContas(kBancos, parametros) + " AND P.DATAE <= ? AND " + kBancos.tiposLidos +
-                            " AND COALESCE(TRIM(COALESCE(P.VINGRUPO, C.VINGRUPO)), '') = ''";
+    const std::string sql = std::string("SELECT ") + kSomas + " FROM CONDIA_TCE P" + ausente.juncoes + " WHERE " +
+                            condicaoContas(*ausente.contas, parametros) + " AND P.DATAE <= ? AND " +
+                            ausente.contas->tiposLidos + " AND COALESCE(TRIM(" + ausente.chave + "), '') = ''";
     parametros.emplace_back(dataFim);
     Totais totais;
     totais.soma(conexao.query(sql, parametros).rows.at(0), 0);
-    return item("Lançamento de bancos sem vinculação (nem no lançamento, nem na conta bancária)", totais,
-                "Sem vinculação, o lançamento fica fora do Quadro 4: informe a vinculação da conta (DESCON).");
+    return item(ausente.titulo, totais, ausente.mensagem);
 }
 
 }  // namespace
@@ -208,7 +209,7 @@ ItemConferencia bancoSemVinculo(fb::Connection& conexao, const Date& dataFim) {
 std::vector<ItemConferencia> ConfereLancamentos(fb::Connection& conexao, const Date& dataFim,
                                                 QuadrosConferidos& quadros) {
     return {semData(conexao), tipoNaoLido(conexao, dataFim), codigoSemNome(conexao, dataFim, quadros),
-            despesaSemFuncao(conexao, dataFim), bancoSemVinculo(conexao, dataFim)};
+            semChave(conexao, dataFim, kDespesaSemFuncao), semChave(conexao, dataFim, kBancoSemVinculo)};
 }
 
 }  // namespace vestrana

@@ -1,7 +1,6 @@
 // Every total line of the quadros beside the sum of the lines it totals.
 #include <cmath>
 
-#include "base/display_mask.h"
 #include "quadros/conferencia/coerencia_quadros.h"
 
 namespace vestrana {
@@ -101,8 +100,6 @@ const std::vector<TotaisDoQuadro>& totaisDosQuadros() {
     return tabela;
 }
 
-std::string reais(double valor) { return FormatFloat("#,0.00;-#,0.00", valor); }
-
 // The total lines of one dataset, counted in `comparados`; differences go to `item`.
 void confere(QuadrosConferidos& quadros, const TotaisDoQuadro& totais, ItemConferencia& item, int& comparados) {
     for (const LinhaDeTotal& linha : totais.linhas) {
@@ -120,8 +117,8 @@ void confere(QuadrosConferidos& quadros, const TotaisDoQuadro& totais, ItemConfe
             const double tolerancia = 0.005 * static_cast<double>(linha.parcelas.size() + 1) + 1e-6;
             if (std::fabs(impresso - soma) <= tolerancia) continue;
             item.situacao = Situacao::Atencao;
-            item.detalhes.push_back(std::string(linha.rotulo) + " (" + coluna + "): impresso " + reais(impresso) +
-                                    ", soma das linhas " + reais(soma));
+            item.detalhes.push_back(std::string(linha.rotulo) + " (" + coluna + "): impresso " + TextoReais(impresso) +
+                                    ", soma das linhas " + TextoReais(soma));
         }
     }
 }

@@ -40,7 +40,7 @@ const std::vector<MinimoLegal>& minimosLegais() {
     return tabela;
 }
 
-std::string reais(double valor) { return "R$ " + FormatFloat("#,0.00;-#,0.00", valor); }
+std::string reais(double valor) { return "R$ " + TextoReais(valor); }
 std::string percentual(double valor) { return FormatFloat("0.00 %", valor); }
 
 ItemConferencia confere(QuadrosConferidos& quadros, const MinimoLegal& minimo) {

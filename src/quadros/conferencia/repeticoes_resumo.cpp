@@ -1,7 +1,6 @@
 // The figures Quadro 8 repeats, each beside the figure of its source quadro.
 #include <cmath>
 
-#include "base/display_mask.h"
 #include "quadros/conferencia/coerencia_quadros.h"
 
 namespace vestrana {
@@ -57,8 +56,6 @@ const std::vector<Repeticao>& aplicacoesDoResumo() {
 
 const char* const kColunasAplicacao[] = {"EMPENHADO", "LIQUIDADO", "PAGO"};
 
-std::string reais(double valor) { return FormatFloat("#,0.00;-#,0.00", valor); }
-
 // Compares one column; a difference adds a line to `item`.
 void compara(QuadrosConferidos& quadros, const Repeticao& repeticao, const std::string& colunaResumo,
              const std::string& colunaFonte, const std::string& rotulo, ItemConferencia& item, int& comparados) {
@@ -67,8 +64,8 @@ void compara(QuadrosConferidos& quadros, const Repeticao& repeticao, const std::
     ++comparados;
     if (std::fabs(noResumo - naFonte) < 0.005) return;
     item.situacao = Situacao::Atencao;
-    item.detalhes.push_back(rotulo + ": Quadro 8 mostra " + reais(noResumo) + ", Quadro " + repeticao.fonte.quadro +
-                            " mostra " + reais(naFonte));
+    item.detalhes.push_back(rotulo + ": Quadro 8 mostra " + TextoReais(noResumo) + ", Quadro " + repeticao.fonte.quadro +
+                            " mostra " + TextoReais(naFonte));
 }
 
 }  // namespace
