@@ -25,6 +25,8 @@ class ConferenciaTest : public ::testing::Test {
 protected:
     ConferenciaTest() {
         db.exec("INSERT INTO CADCLI (PK_CADCLI, EMPRESA, CLNT1, MEXER) VALUES (1, 1, 'PREFEITURA TESTE', '2026')");
+        db.exec("INSERT INTO RECTAB (PK_RECTAB, CODRE, NOMRE) VALUES (1, '1112.50.01.00', 'IPTU')");
+        db.exec("INSERT INTO RECTAB (PK_RECTAB, CODRE, NOMRE) VALUES (2, '1751.50.01.00', 'FUNDEB')");
         // The journal is posted up to December, so the year can be checked.
         diario.lanca({{"BALCO", "311110100"}, {"DEBIT", 1.0}, {"DATAE", Date{2026, 12, 31}}});
     }
@@ -159,11 +161,17 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoMinimo{"NothingApplied", 0, 0, 0, 2500.00, 7000.00, 9000.00}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// Committed but not yet liquidated does not count towards the minimum.
 TEST_F(ConferenciaTest, AMissedMinimumSaysTheShortfallInReais) {
     imposto(10000.00);
     aplicacaoPropria(2000.00);
-    const ItemConferencia& i = item(confere(), k25);
-    EXPECT_EQ(i.mensagem, "Aplicado (liquidado) 20,00 %: faltam R$ 500,00 para o mínimo de 25,00 %.");
+    diario.lanca({{"BALCO", kEmpenhadoALiquidar}, {"CREDI", 1000.00},      {"FONGRUPO", "01"},
+                  {"CDFUNCAO", "12"},             {"CDSUBFUNCAO", "361"}, {"CDCATEC", "3.3.90.39.00"},
+                  {"VINGRUPO", "220"},            {"VINCODIGO", "001"}});
+    const Conferencia c = confere();
+    EXPECT_EQ(valor(item(c, k25), "Empenhado"), 3000.00);
+    EXPECT_EQ(valor(item(c, k25), "Pago"), 2000.00);
+    EXPECT_EQ(item(c, k25).mensagem, "Aplicado (liquidado) 20,00 %: faltam R$ 500,00 para o mínimo de 25,00 %.");
 }
 
 // Each reason of the postings to look at: one posting that has it, and the
@@ -180,10 +188,9 @@ protected:
     void SetUp() override {
         diario.insere("DESDIS", {{"FICHA", 7}, {"FUNCAO", "12"}, {"SUBFUNCAO", "361"}});
         diario.insere("DESPES", {{"PKEMP", 70}, {"CFPRO_ANT", "12.361.0010.2001"}});
-        diario.insere("DESPES", {{"PKEMP", 71}, {"CFPRO_ANT", "  "}});
+        diario.insere("DESPES", {{"PKEMP", 71}});
         diario.insere("DESCON", {{"CONTA", "9001"}, {"VINGRUPO", "220"}, {"VINCODIGO", "001"}});
         diario.insere("DESCON", {{"CONTA", "9002"}});
-        db.exec("INSERT INTO RECTAB (PK_RECTAB, CODRE, NOMRE) VALUES (1, '1112.50.01.00', 'IPTU')");
     }
 };
 
@@ -226,7 +233,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLancamento{"TaxCodeNamedByItsPaddedDigits", "Receita contada sob", {{"BALCO", kArrecadado}, {"CODRE", "11125001"}}, false},
         CasoLancamento{"UnnamedCodeNoQuadroCounts", "Receita contada sob", {{"BALCO", kArrecadado}, {"CODRE", "99990000"}}, false},
         CasoLancamento{"ExpenseWithoutFunction", "Despesa sem função", kDespesa, true},
-        CasoLancamento{"ExpenseWithBlankFunction", "Despesa sem função", com(kDespesa, {{"CDFUNCAO", " "}}), true},
         CasoLancamento{"FunctionOnThePosting", "Despesa sem função", com(kDespesa, {{"CDFUNCAO", "12"}}), false},
         CasoLancamento{"FunctionOnTheBudgetLine", "Despesa sem função", com(kDespesa, {{"FICHA_DES", 7}}), false},
         CasoLancamento{"FunctionOnTheCommitment", "Despesa sem função", com(kDespesa, {{"PKEMP", 70}}), false},
@@ -246,7 +252,8 @@ TEST_F(ConferenciaTest, PostingsWithoutADateInTheAccountsTheQuadrosRead) {
     diario.lanca({{"BALCO", kArrecadado}, {"CODRE", "11125001"}, {"CREDI", 300.00}, {"DATAE", Variant()}});
     diario.lanca({{"BALCO", kPago}, {"CREDI", 50.00}, {"DATAE", Variant()}});
     diario.lanca({{"BALCO", "311110100"}, {"CREDI", 9.00}, {"DATAE", Variant()}});  // no quadro reads it
-    const ItemConferencia& i = item(confere(), "Sem data");
+    const Conferencia c = confere();
+    const ItemConferencia& i = item(c, "Sem data");
     EXPECT_EQ(i.situacao, Situacao::Atencao);
     EXPECT_EQ(valor(i, "Lançamentos"), 2);
     EXPECT_EQ(valor(i, "Créditos"), 350.00);

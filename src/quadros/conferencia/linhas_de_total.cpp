@@ -20,10 +20,19 @@ struct Parcela {
     const char* dataSet = nullptr;
 };
 
+// How far a total may stand from the sum of its parts: nothing but the
+// float's noise when the parts are the rounded amounts the total was made
+// of; one rounding when the total is a share of them; a cent or two when the
+// statement adds unrounded parts and rounds once.
+constexpr double kExato = 0.001;
+constexpr double kUmArredondamento = 0.0051;
+constexpr double kPartesNaoArredondadas = 0.0201;
+
 struct LinhaDeTotal {
     const char* rotulo;
     const char* filtroTotal;
     std::vector<Parcela> parcelas;
+    double tolerancia = kExato;
 };
 
 struct TotaisDoQuadro {
@@ -57,9 +66,11 @@ const std::vector<TotaisDoQuadro>& totaisDosQuadros() {
         {"Quadro 5: receitas sem VAAR, mínimo de 70 % e despesas líquidas", "5", "cdsQ5A", {"VALOR1", "VALOR2"},
          {
              {"Receitas FUNDEB, exceto VAAR", "ORDEM = 9 AND SUBGRUPO = 'APLICAÇÕES'",
-              {{"SUBGRUPO = 'RECEITAS' AND ORDEM <> 7 AND ORDEM <> 8"}}},
+              {{"SUBGRUPO = 'RECEITAS' AND ORDEM <> 7 AND ORDEM <> 8"}},
+              kPartesNaoArredondadas},
              {"Profissionais (70 %)", "ORDEM = 10 AND SUBGRUPO = 'APLICAÇÕES'",
-              {{"ORDEM = 9 AND SUBGRUPO = 'APLICAÇÕES'", 0.7}}},
+              {{"ORDEM = 9 AND SUBGRUPO = 'APLICAÇÕES'", 0.7}},
+              kPartesNaoArredondadas},
          }},
         {"", "5", "cdsQ5C", {"EMPENHADO", "LIQUIDADO", "PAGO"},
          {
@@ -77,7 +88,8 @@ const std::vector<TotaisDoQuadro>& totaisDosQuadros() {
              {"Outras, líquido (32)", "ORDEM = 32", {{"ORDEM = 3"}, {"(ORDEM = 20) OR (ORDEM = 21)", -1}}},
          }},
         {"Quadro 6: mínimo de 25 % e despesas líquidas", "6", "cdsQ6B", {"VALOR1", "VALOR2"},
-         {{"Aplicação mínima (25 %)", "ORDEM = 1", {{"SUBGRUPO = 'RECEITAS'", 0.25, nullptr, "cdsQ6A"}}}}},
+         {{"Aplicação mínima (25 %)", "ORDEM = 1", {{"SUBGRUPO = 'RECEITAS'", 0.25, nullptr, "cdsQ6A"}},
+           kPartesNaoArredondadas}}},
         {"", "6", "cdsQ6C", {"EMPENHADO", "LIQUIDADO", "PAGO"},
          {
              {"Ensino fundamental líquido (30)", "ORDEM = 30", {{"ORDEM = 1"}, {"ORDEM = 10", -1}}},
@@ -87,12 +99,14 @@ const std::vector<TotaisDoQuadro>& totaisDosQuadros() {
         {"Quadro 8: totais e mínimos do resumo", "8", "cdsQ9A1", {"VALOR"},
          {
              {"Total da Receita de Impostos (3 = 1 + 2)", "SEQ = 3", {{"SEQ = 1"}, {"SEQ = 2"}}},
-             {"Aplicação mínima de 25 %", "SEQ = 4", {{"SEQ = 3", 0.25}}},
+             {"Aplicação mínima de 25 %", "SEQ = 4", {{"SEQ = 3", 0.25}}, kUmArredondamento},
              {"Total do FUNDEB (20)", "SEQ = 20", {{"(SEQ >= 10) AND (SEQ <= 19)"}}},
              {"Magistério, mínimo de 70 %", "SEQ = 21 AND TITULO LIKE 'Magist%'",
-              {{"(SEQ >= 10) AND (SEQ <= 19) AND SEQ <> 16 AND SEQ <> 17", 0.7}}},
+              {{"(SEQ >= 10) AND (SEQ <= 19) AND SEQ <> 16 AND SEQ <> 17", 0.7}},
+              kUmArredondamento},
              {"Aplicação total, mínimo de 90 %", "SEQ = 21 AND TITULO LIKE 'Aplica%'",
-              {{"(SEQ >= 10) AND (SEQ <= 19) AND SEQ <> 16 AND SEQ <> 17", 0.9}}},
+              {{"(SEQ >= 10) AND (SEQ <= 19) AND SEQ <> 16 AND SEQ <> 17", 0.9}},
+              kUmArredondamento},
              {"Total do FUNDEF (32 = 30 + 31)", "SEQ = 32", {{"SEQ = 30"}, {"SEQ = 31"}}},
              {"Total de Rec.Vinculados (52 = 50 + 51)", "SEQ = 52", {{"SEQ = 50"}, {"SEQ = 51"}}},
          }},
@@ -113,9 +127,7 @@ void confere(QuadrosConferidos& quadros, const TotaisDoQuadro& totais, ItemConfe
             }
             const double impresso = SomaDoQuadro(quadros, total);
             ++comparados;
-            // Each part may carry half a cent of rounding.
-            const double tolerancia = 0.005 * static_cast<double>(linha.parcelas.size() + 1) + 1e-6;
-            if (std::fabs(impresso - soma) <= tolerancia) continue;
+            if (std::fabs(impresso - soma) <= linha.tolerancia) continue;
             item.situacao = Situacao::Atencao;
             item.detalhes.push_back(std::string(linha.rotulo) + " (" + coluna + "): impresso " + TextoReais(impresso) +
                                     ", soma das linhas " + TextoReais(soma));
