@@ -208,7 +208,9 @@ TEST_P(LancamentosTest, OnePostingOfTheReasonIsCountedAndSummed) {
     EXPECT_EQ(valor(i, "Créditos"), caso.examinar ? 567.89 : 0);
     // No other reason picks the posting up.
     for (const ItemConferencia& outro : c.itens)
-        if (outro.grupo == i.grupo && &outro != &i) EXPECT_EQ(outro.situacao, Situacao::Ok) << outro.titulo;
+        if (outro.grupo == i.grupo && &outro != &i) {
+            EXPECT_EQ(outro.situacao, Situacao::Ok) << outro.titulo;
+        }
 }
 
 const JournalFixture::Colunas kDespesa{{"BALCO", kPago}, {"FONGRUPO", "01"}, {"VINGRUPO", "220"}};
@@ -300,7 +302,9 @@ TEST_F(ConferenciaTest, AFigureThatDisagreesIsTheModulesFault) {
     EXPECT_EQ(resumoTotais->detalhes, std::vector<std::string>{"Total da Receita de Impostos (3 = 1 + 2) (VALOR): "
                                                               "impresso 10.000,00, soma das linhas 10.000,01"});
     for (const ItemConferencia& i : totais)
-        if (&i != &*resumoTotais) EXPECT_EQ(i.situacao, Situacao::Ok) << i.titulo;
+        if (&i != &*resumoTotais) {
+            EXPECT_EQ(i.situacao, Situacao::Ok) << i.titulo;
+        }
 }
 
 TEST_F(ConferenciaTest, AJournalNotPostedToTheEndMonthFailsAsAPrintWould) {
