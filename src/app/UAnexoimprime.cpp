@@ -91,6 +91,7 @@ TFrmImprime::TFrmImprime(Tdm& dm, QWidget* pai) : QWidget(pai), dm_(dm) {
     auto* ajuda = new QPushButton("Ajuda");
     auto* conferir = new QPushButton("Conferir antes de assinar");
     conferir->setObjectName("btnConferir");
+    conferir->setMinimumWidth(conferir->sizeHint().width() + 12);  // the whole caption, in the style's margins
     connect(conferir, &QPushButton::clicked, this, [this] { AbreConferencia(); });
 
     auto* rodape = new QHBoxLayout;

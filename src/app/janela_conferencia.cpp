@@ -37,7 +37,7 @@ QString textoValores(const ItemConferencia& item) {
     QStringList partes;
     for (const ValorItem& valor : item.valores)
         partes << QString::fromStdString(valor.rotulo + ": " + TextoValor(valor));
-    return partes.join("  |  ");
+    return partes.join(" | ");
 }
 
 }  // namespace
@@ -70,13 +70,11 @@ JanelaConferencia::JanelaConferencia(Tdm& dm, QWidget* pai) : QDialog(pai), dm_(
 
     lista_ = new QTreeWidget;
     lista_->setObjectName("lista");
-    lista_->setColumnCount(3);
-    lista_->setHeaderLabels({"Situação", "Item", "O que foi encontrado"});
-    lista_->setWordWrap(true);
+    lista_->setColumnCount(2);
+    lista_->setHeaderLabels({"Situação", "Item"});
     lista_->setAlternatingRowColors(true);
     lista_->header()->setStretchLastSection(true);
-    lista_->setColumnWidth(0, 110);
-    lista_->setColumnWidth(1, 430);
+    lista_->setColumnWidth(0, 130);
 
     resultado_ = new QLabel;
     resultado_->setObjectName("resultado");
@@ -86,7 +84,7 @@ JanelaConferencia::JanelaConferencia(Tdm& dm, QWidget* pai) : QDialog(pai), dm_(
     layout->addLayout(periodo);
     layout->addWidget(lista_, 1);
     layout->addWidget(resultado_);
-    resize(1180, 720);
+    resize(1280, 720);
 
     connect(trimestre_, &QComboBox::currentIndexChanged, this, [this] { escolheTrimestre(); });
     connect(conferir_, &QPushButton::clicked, this, [this] { Confere(); });
@@ -145,18 +143,22 @@ void JanelaConferencia::mostra(const Conferencia& conferencia) {
         }
         const bool ok = item.situacao == Situacao::Ok;
         atencao += ok ? 0 : 1;
-        auto* linha = new QTreeWidgetItem(grupo, {QString::fromUtf8(TextoSituacao(item.situacao)),
-                                                  QString::fromStdString(item.titulo),
-                                                  QString::fromStdString(item.mensagem)});
+        auto* linha = new QTreeWidgetItem(
+            grupo, {QString::fromUtf8(TextoSituacao(item.situacao)), QString::fromStdString(item.titulo)});
         linha->setForeground(0, ok ? kCorOk : kCorAtencao);
         QFont negrito = linha->font(0);
         negrito.setBold(true);
         linha->setFont(0, negrito);
-        linha->setToolTip(2, QString::fromStdString(item.mensagem));
-        if (!item.valores.empty()) new QTreeWidgetItem(linha, {"", "", textoValores(item)});
-        for (const std::string& detalhe : item.detalhes)
-            new QTreeWidgetItem(linha, {"", "", QString::fromStdString("- " + detalhe)});
-        linha->setExpanded(!ok || !item.valores.empty());
+        // What was found, its amounts and details, each on a line as wide as the list.
+        QStringList textos{QString::fromStdString(item.mensagem)};
+        if (!item.valores.empty()) textos << textoValores(item);
+        for (const std::string& detalhe : item.detalhes) textos << QString::fromStdString("- " + detalhe);
+        for (const QString& texto : textos) {
+            auto* filho = new QTreeWidgetItem(linha, {texto});
+            filho->setFirstColumnSpanned(true);
+            filho->setToolTip(0, texto);
+        }
+        linha->setExpanded(true);
     }
     resultado_->setText(atencao == 0 ? QString("Tudo OK: %1 itens conferidos.").arg(conferencia.itens.size())
                                      : QString("%1 de %2 itens pedem atenção antes da assinatura.")

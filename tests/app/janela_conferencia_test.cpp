@@ -32,14 +32,16 @@ protected:
         dm = std::make_unique<Tdm>(db.params(), db.folder() + "/", ui);
     }
 
-    // The rows under the group `grupo`: state, title and what was found.
+    // The rows under the group `grupo`: state, title and what was found (the
+    // first line under the row).
     static std::vector<std::array<QString, 3>> linhas(QTreeWidget* lista, const QString& grupo) {
         std::vector<std::array<QString, 3>> resultado;
         for (int g = 0; g < lista->topLevelItemCount(); ++g) {
             const QTreeWidgetItem* topo = lista->topLevelItem(g);
             if (topo->text(0) != grupo) continue;
             for (int i = 0; i < topo->childCount(); ++i)
-                resultado.push_back({topo->child(i)->text(0), topo->child(i)->text(1), topo->child(i)->text(2)});
+                resultado.push_back(
+                    {topo->child(i)->text(0), topo->child(i)->text(1), topo->child(i)->child(0)->text(0)});
         }
         return resultado;
     }

@@ -55,7 +55,7 @@ TEST_F(CliConferirTest, SomethingToLookAtEndsWithStatus3AndSaysWhy) {
                 HasSubstr("[ATENÇÃO] Educação: mínimo de 25 % da receita de impostos (Quadro 6)\n"
                           "          Aplicado (liquidado) 0,00 %: faltam R$ 250,00 para o mínimo de 25,00 %.\n"
                           "          Receita base: 1.000,00 | Mínimo (25,00 %): 250,00 | Empenhado: 0,00 | "
-                          "Liquidado: 0,00 | Pago: 0,00 | Liquidado sobre a receita: 0,00 % | Falta: 250,00\n"));
+                          "Liquidado: 0,00 | Pago: 0,00 | Aplicado: 0,00 % | Falta: 250,00\n"));
     EXPECT_THAT(r.saida, HasSubstr("[ATENÇÃO] Despesa sem função no lançamento, na ficha (DESDIS) e no empenho "
                                    "(DESPES)\n"));
     EXPECT_THAT(r.saida, HasSubstr("Lançamentos: 1 | Débitos: 0,00 | Créditos: 80,00\n"));

@@ -111,7 +111,7 @@ TEST_F(ConferenciaTest, AJournalInOrderIsAllOk) {
     EXPECT_EQ(valor(minimo, "Receita base"), 10000.00);
     EXPECT_EQ(valor(minimo, "Mínimo (25,00 %)"), 2500.00);
     EXPECT_EQ(valor(minimo, "Liquidado"), 2600.00);
-    EXPECT_EQ(valor(minimo, "Liquidado sobre a receita"), 26.00);
+    EXPECT_EQ(valor(minimo, "Aplicado"), 26.00);
     EXPECT_EQ(minimo.mensagem, "Aplicado (liquidado) 26,00 %: mínimo de 25,00 % atendido.");
     EXPECT_EQ(valor(item(c, k90), "Liquidado"), 9500.00);
     // Every part of the check is there.

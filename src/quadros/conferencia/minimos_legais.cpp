@@ -58,7 +58,7 @@ ItemConferencia confere(QuadrosConferidos& quadros, const MinimoLegal& minimo) {
                     {"Empenhado", empenhado},
                     {"Liquidado", liquidado},
                     {"Pago", pago}};
-    if (aplicadoPer) item.valores.push_back({"Liquidado sobre a receita", *aplicadoPer, FormaValor::Percentual});
+    if (aplicadoPer) item.valores.push_back({"Aplicado", *aplicadoPer, FormaValor::Percentual});
     const std::string aplicado = aplicadoPer ? percentual(*aplicadoPer) : reais(liquidado);
     // A cent below the minimum is a miss: the statements print cents.
     const double falta = Arredonda(2, exigido - liquidado);
