@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/UQuadroGeral.h"
+#include "app/janela_conferencia.h"
 #include "data/config/configuracao_implantacao.h"
 
 namespace vestrana {
@@ -88,9 +89,14 @@ TFrmImprime::TFrmImprime(Tdm& dm, QWidget* pai) : QWidget(pai), dm_(dm) {
     link_->setOpenExternalLinks(true);
     link_->setWordWrap(true);
     auto* ajuda = new QPushButton("Ajuda");
+    auto* conferir = new QPushButton("Conferir antes de assinar");
+    conferir->setObjectName("btnConferir");
+    conferir->setMinimumWidth(conferir->sizeHint().width() + 12);  // the whole caption, in the style's margins
+    connect(conferir, &QPushButton::clicked, this, [this] { AbreConferencia(); });
 
     auto* rodape = new QHBoxLayout;
     rodape->addWidget(link_, 1);
+    rodape->addWidget(conferir);
     rodape->addWidget(ajuda);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ListView1_);
@@ -127,6 +133,11 @@ void TFrmImprime::ListView1Click() {
         dialogo.exec();
     }
     for (int i = 0; i < ListView1_->topLevelItemCount(); ++i) ListView1_->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+}
+
+void TFrmImprime::AbreConferencia() {
+    JanelaConferencia janela(dm_, window());
+    janela.exec();
 }
 
 }  // namespace vestrana

@@ -31,6 +31,8 @@ public:
     QLabel* link() const { return link_; }
     // What a click on the list does.
     void ListView1Click();
+    // What "Conferir antes de assinar" does: opens the check before signing.
+    void AbreConferencia();
 
     // The live catalogue, nullptr when there is none.
     static TFrmImprime* atual();

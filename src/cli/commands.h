@@ -11,5 +11,6 @@ void registerAcertarContasCommand(CLI::App& app);
 void registerAssinaturasCommand(CLI::App& app);
 void registerPublicarCommand(CLI::App& app);
 void registerEvolucaoCommand(CLI::App& app);
+void registerConferirCommand(CLI::App& app);
 
 }  // namespace vestrana::cli

@@ -9,21 +9,28 @@
 
 namespace vestrana::cli {
 
-void DefineExecucao(CLI::App& comando, std::function<void(Ui&)> acao) {
+void DefineExecucaoComCodigo(CLI::App& comando, std::function<int(Ui&)> acao) {
     comando.callback([acao = std::move(acao)] {
         TerminalUi ui(std::cerr);
         TfrmAppException& manipulador = InstalaAppException(ui);
-        bool concluido = false;
+        int codigo = 1;
         try {
-            acao(ui);
+            codigo = acao(ui);
             ConfirmaSaidaPadrao();
-            concluido = true;
         } catch (...) {
             // An interrupted command's error is the interruption, told below.
             if (!Interrupcao::Sinal()) manipulador.AppException(std::current_exception());
+            codigo = 1;
         }
-        if (const int codigo = EncerraSeInterrompido()) throw CLI::RuntimeError(codigo);
-        if (!concluido) throw CLI::RuntimeError(1);
+        if (const int interrompido = EncerraSeInterrompido()) throw CLI::RuntimeError(interrompido);
+        if (codigo != 0) throw CLI::RuntimeError(codigo);
+    });
+}
+
+void DefineExecucao(CLI::App& comando, std::function<void(Ui&)> acao) {
+    DefineExecucaoComCodigo(comando, [acao = std::move(acao)](Ui& ui) {
+        acao(ui);
+        return 0;
     });
 }
 

@@ -12,4 +12,8 @@ namespace vestrana::cli {
 
 void DefineExecucao(CLI::App& comando, std::function<void(Ui&)> acao);
 
+// The same for a command whose result is its exit status (0 and 3, for
+// example); a failure still ends with status 1.
+void DefineExecucaoComCodigo(CLI::App& comando, std::function<int(Ui&)> acao);
+
 }  // namespace vestrana::cli

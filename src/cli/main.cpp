@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     vestrana::cli::registerPublicarCommand(app);
     vestrana::cli::registerAcertarContasCommand(app);
     vestrana::cli::registerEvolucaoCommand(app);
+    vestrana::cli::registerConferirCommand(app);
     vestrana::cli::AjudaEmPortugues(app);
     try {
         app.parse(argc, argv);

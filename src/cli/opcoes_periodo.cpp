@@ -35,7 +35,7 @@ void AdicionaSemAcerto(CLI::App& comando, bool& semAcerto) {
 
 }  // namespace
 
-void OpcoesPeriodo::adiciona(CLI::App& comando) {
+void OpcoesPeriodo::adiciona(CLI::App& comando, bool comUnidade) {
     AdicionaBanco(comando, db);
     auto* ini = comando.add_option("--inicio", inicio, "Data inicial (dd/mm/aaaa)");
     auto* fimOpcao = comando.add_option("--fim", fim, "Data final (dd/mm/aaaa)");
@@ -43,6 +43,7 @@ void OpcoesPeriodo::adiciona(CLI::App& comando) {
     ini->needs(fimOpcao);
     fimOpcao->needs(ini);
     tri->excludes(ini)->excludes(fimOpcao);
+    if (!comUnidade) return;
     AdicionaUnidade(comando, unidade);
     AdicionaSemAcerto(comando, semAcerto);
 }

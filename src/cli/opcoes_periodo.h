@@ -21,10 +21,11 @@ struct OpcoesPeriodo {
     int unidade = 1;
     bool semAcerto = false;
 
-    // Declares --db, --inicio, --fim, --trimestre, --unidade and --sem-acerto on `comando`.
-    void adiciona(CLI::App& comando);
-    // Declares --db, --trimestre (required) and --unidade: for a command
-    // that works on a quarter only (publication).
+    // Declares --db, --inicio, --fim, --trimestre and, unless told not to,
+    // --unidade and --sem-acerto on `comando`.
+    void adiciona(CLI::App& comando, bool comUnidade = true);
+    // Declares --db, --trimestre (required), --unidade and --sem-acerto: for
+    // a command that works on a quarter only (publication).
     void adicionaSoTrimestre(CLI::App& comando);
     // Opens the database named by --db, or the one the configuration file
     // names. Throws AppError with the module's message when it is not there.

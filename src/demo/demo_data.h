@@ -149,5 +149,8 @@ std::span<const ExpenseLine> ExpenseLines();
 std::span<const JournalLine> OtherMovements();
 // Bank postings with only the XML account number, left for the bank-account fix.
 std::span<const JournalLine> XmlOnlyBankMovements();
+// Single postings on fixed dates that the check before signing reports,
+// written besides the requested number of spread postings.
+std::span<const JournalLine> PostingsToReview();
 
 }  // namespace vestrana::demo

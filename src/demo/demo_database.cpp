@@ -50,7 +50,7 @@ long long Fill(fb::Connection& connection, const DemoRequest& request, const Dem
     progress("Gravando as fichas e os empenhos...");
     WriteBudget(connection, plan.spread);
     SuspendedIndexes indexes(connection, "CONDIA_TCE");
-    const long long written = WriteJournal(connection, plan, [&](long long done, long long total) {
+    const long long written = WriteJournal(connection, plan, PostingsToReview(), [&](long long done, long long total) {
         progress("Lançamentos gravados: " + FormatCount(done) + " de " + FormatCount(total));
     });
     progress("Criando os índices do diário...");

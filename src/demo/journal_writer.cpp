@@ -1,6 +1,7 @@
 #include "demo/journal_writer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "base/funcoes.h"
@@ -47,14 +48,16 @@ JournalPlan::JournalPlan(std::vector<JournalLine> movements, const JournalReques
       counts(PostingCounts(lines, request.lancamentos)),
       spread(ExpenseLines(), lines, counts) {}
 
-long long WriteJournal(fb::Connection& connection, const JournalPlan& plan, const JournalProgress& progress) {
+long long WriteJournal(fb::Connection& connection, const JournalPlan& plan, std::span<const JournalLine> singles,
+                       const JournalProgress& progress) {
     const auto& lines = plan.lines;
     std::vector<LineSplitter> splitters;
     splitters.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
         splitters.emplace_back(lines[i], plan.counts[i], DemoRandom::stream(plan.request.semente, i));
 
-    const long long total = std::accumulate(plan.counts.begin(), plan.counts.end(), 0LL);
+    const long long total =
+        std::accumulate(plan.counts.begin(), plan.counts.end(), 0LL) + static_cast<long long>(singles.size());
     BatchInsert inserter(connection, kInsert, kBatch, [&](long long written) {
         if (progress) progress(written, total);
     });
@@ -69,12 +72,20 @@ long long WriteJournal(fb::Connection& connection, const JournalPlan& plan, cons
                 postings.push_back({posting.day, i, k, posting.cents});
             }
         }
+        for (std::size_t k = 0; k < singles.size(); ++k)
+            if (singles[k].data.month == month)
+                postings.push_back({singles[k].data.day, lines.size() + k, 0, std::llround(singles[k].valor * 100)});
         // A journal runs in date order; within a day, in the order of the movements.
         std::stable_sort(postings.begin(), postings.end(),
                          [](const MonthPosting& a, const MonthPosting& b) { return a.day < b.day; });
-        for (const MonthPosting& p : postings)
-            inserter.insert(PostingValues(++pk, lines[p.line], Date{exercicio, month, p.day}, p.cents,
-                                          plan.spread.keysOf(p.line, p.index)));
+        for (const MonthPosting& p : postings) {
+            // A single keeps the keys it names; a spread line's posting takes its share of them.
+            const bool spreadLine = p.line < lines.size();
+            const JournalLine& line = spreadLine ? lines[p.line] : singles[p.line - lines.size()];
+            const ExpenseSpread::Keys keys =
+                spreadLine ? plan.spread.keysOf(p.line, p.index) : ExpenseSpread::Keys{line.fichaDes, line.pkemp};
+            inserter.insert(PostingValues(++pk, line, Date{exercicio, month, p.day}, p.cents, keys));
+        }
     }
     const long long written = inserter.finish();
     connection.execute("SET GENERATOR GEN_CONDIA_TCE_ID TO " + std::to_string(written));

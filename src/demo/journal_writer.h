@@ -4,6 +4,7 @@
 // transactions of a bounded size.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "data/firebird/connection.h"
@@ -32,7 +33,11 @@ struct JournalPlan {
 // Called after each committed batch with the postings written so far and the total.
 using JournalProgress = std::function<void(long long written, long long total)>;
 
+// Writes `lines` spread over `request.lancamentos` postings and, besides
+// them, one posting of each of `singles` on its fixed date at its whole
+// amount (they change neither the count nor the spread of the others).
 // Returns the number of postings written.
-long long WriteJournal(fb::Connection& connection, const JournalPlan& plan, const JournalProgress& progress);
+long long WriteJournal(fb::Connection& connection, const JournalPlan& plan, std::span<const JournalLine> singles,
+                       const JournalProgress& progress);
 
 }  // namespace vestrana::demo

@@ -22,6 +22,7 @@
 #include "app/UParametros.h"
 #include "app/UQuadroGeral.h"
 #include "app/aplicacao_modulo.h"
+#include "app/janela_conferencia.h"
 #include "app/inicio_modulo.h"
 #include "app/quando_modal.h"
 #include "app/servicos_modulo.h"
@@ -111,6 +112,17 @@ void sessao(Tdm& dm, const QStringList& argumentos) {
         grava(&dialogo, "05-periodo-quadro2");
         dialogo.close();
     });
+
+    // The check before signing of the first quarter, from the catalogue's button.
+    QuandoModal("JanelaConferencia", [](QWidget* janela) {
+        auto* conferencia = qobject_cast<JanelaConferencia*>(janela);
+        conferencia->trimestre()->setCurrentIndex(0);
+        conferencia->Confere();
+        QApplication::processEvents();
+        grava(janela, "12-conferencia");
+        janela->close();
+    });
+    catalogo->AbreConferencia();
 
     fotografaEFecha("frmParamentros", "06-parametros");
     principal->acaoQuadro2()->trigger();

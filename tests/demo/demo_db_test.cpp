@@ -45,7 +45,9 @@ TEST(DemoDatabase, FillsEveryTableOfOneMunicipalityAndExercise) {
     const long long written = Build(folder.file("DEMO.FDB"), 1500, 7, 2025);
     auto c = Open(folder.file("DEMO.FDB"));
 
-    EXPECT_EQ(written, 1500);
+    // The postings asked for, and the single postings the check before signing reports.
+    const long long esperados = 1500 + static_cast<long long>(PostingsToReview().size());
+    EXPECT_EQ(written, esperados);
     EXPECT_EQ(Count(*c, "CONDIA_TCE"), written);
     for (const char* table : {"CADCLI", "LOGO", "VERSAO", "TABEMPRESA", "RECTAB", "FONGRUPO", "VINCODIGO", "TABCATEC",
                               "TABSUBFUNCAO", "DESCON", "DESDIS", "DESPES"})
@@ -85,7 +87,8 @@ TEST(DemoDatabase, FillsEveryTableOfOneMunicipalityAndExercise) {
     c->execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, IE) VALUES ('2025-12-31', '621200000', 10)");
     EXPECT_EQ(c->query("SELECT MAX(PK_CONDIA_TCE) FROM CONDIA_TCE").rows[0][0].asInt64(), written + 1);
 
-    EXPECT_NE(std::find(progressOf.begin(), progressOf.end(), "Lançamentos gravados: 1.500 de 1.500"),
+    const std::string gravados = FormatCount(esperados);
+    EXPECT_NE(std::find(progressOf.begin(), progressOf.end(), "Lançamentos gravados: " + gravados + " de " + gravados),
               progressOf.end());
     // The journal's indexes, off during the load, are back on.
     EXPECT_EQ(c->query("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'CONDIA_TCE' "

@@ -1,0 +1,67 @@
+#include "quadros/conferencia/conferencia.h"
+
+#include <algorithm>
+
+#include "quadros/conferencia/coerencia_quadros.h"
+#include "quadros/conferencia/lancamentos_a_examinar.h"
+#include "quadros/conferencia/minimos_legais.h"
+#include "quadros/conferencia/quadros_conferidos.h"
+
+namespace vestrana {
+
+bool Conferencia::precisaAtencao() const {
+    return std::any_of(itens.begin(), itens.end(),
+                       [](const ItemConferencia& item) { return item.situacao == Situacao::Atencao; });
+}
+
+namespace {
+
+// The user's Ui without the wait window each quadro opens: the check shows
+// one for the whole of it.
+class UiDaConferencia : public Ui {
+public:
+    explicit UiDaConferencia(Ui& ui) : ui_(ui) {}
+    void message(const std::string& text, const std::string& title, DialogType type) override {
+        ui_.message(text, title, type);
+    }
+    void showHtml(const std::string& html, DialogType type) override { ui_.showHtml(html, type); }
+    Answer ask(const std::string& text, const std::string& title, Buttons buttons, Answer defaultAnswer) override {
+        return ui_.ask(text, title, buttons, defaultAnswer);
+    }
+    void showWait(const std::string&) override {}
+    void hideWait() override {}
+
+private:
+    Ui& ui_;
+};
+
+std::vector<ItemConferencia> confere(fb::Connection& conexao, Ui& ui, const PeriodoQuadro& periodo) {
+    const Calculo calculo(conexao);
+    UiDaConferencia semAguarde(ui);
+    QuadrosConferidos quadros(calculo, semAguarde, periodo);
+    std::vector<ItemConferencia> itens = ConfereMinimos(quadros);
+    itens.push_back(ConfereRepeticoesDoResumo(quadros));
+    for (ItemConferencia& item : ConfereLinhasDeTotal(quadros)) itens.push_back(std::move(item));
+    for (ItemConferencia& item : ConfereLancamentos(conexao, periodo.fim, quadros)) itens.push_back(std::move(item));
+    return itens;
+}
+
+}  // namespace
+
+Conferencia ConfereAntesDeAssinar(fb::Connection& conexao, Ui& ui, PeriodoQuadro periodo) {
+    periodo.grUnidIndex = 0;
+    const WaitWindow aguarde(ui, "Conferindo os quadros e o diário...");
+    // Written before the snapshot begins: the snapshot is read-only.
+    ReescreveCodigosReceita(conexao);
+    conexao.startReadOnlySnapshot();
+    try {
+        Conferencia conferencia{periodo, confere(conexao, ui, periodo)};
+        conexao.commit();
+        return conferencia;
+    } catch (...) {
+        conexao.rollback();
+        throw;
+    }
+}
+
+}  // namespace vestrana

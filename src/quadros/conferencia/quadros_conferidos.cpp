@@ -1,0 +1,63 @@
+#include "quadros/conferencia/quadros_conferidos.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "base/display_mask.h"
+#include "base/errors.h"
+#include "quadros/quadro_dataset.h"
+
+namespace vestrana {
+
+namespace {
+
+const char* const kQuadrosLidos[] = {"1", "2", "4", "5", "5.1", "6", "8"};
+
+// "1.234,56" (the locale's separators) back to 1234.56; empty reads 0.
+double valorImpresso(std::string texto) {
+    const NumberSeparators separadores = localeSeparators();
+    texto.erase(std::remove(texto.begin(), texto.end(), separadores.thousands), texto.end());
+    std::replace(texto.begin(), texto.end(), separadores.decimal, '.');
+    if (texto.empty()) return 0;
+    try {
+        return std::stod(texto);
+    } catch (const std::exception&) {
+        throw AppError("Valor impresso que não é um número: \"" + texto + "\".");
+    }
+}
+
+}  // namespace
+
+QuadrosConferidos::QuadrosConferidos(const Calculo& calculo, Ui& ui, const PeriodoQuadro& periodo) {
+    for (const char* numero : kQuadrosLidos) {
+        QuadroDefinicao quadro = BuscaQuadro(numero);
+        quadro.reescreveCodigosReceita = false;
+        auto dataSets = std::make_unique<DataSetsDoQuadro>(quadro.dataSets);
+        CalculaQuadro(quadro, calculo, ui, periodo, *dataSets);
+        quadros_[numero] = std::move(dataSets);
+    }
+}
+
+DataSet& QuadrosConferidos::operator()(const std::string& numero, const std::string& dataSet) {
+    return (*quadros_.at(numero))[dataSet];
+}
+
+double SomaDoQuadro(QuadrosConferidos& quadros, const SelecaoQuadro& selecao) {
+    return SomaDoQuadro(quadros, selecao, selecao.coluna);
+}
+
+double SomaDoQuadro(QuadrosConferidos& quadros, const SelecaoQuadro& selecao, const std::string& coluna) {
+    DataSet& cds = quadros(selecao.quadro, selecao.dataSet);
+    std::optional<SelecaoAplicada> aplicada;
+    if (*selecao.filtro != '\0') aplicada.emplace(cds, selecao.filtro);
+    else cds.first();
+    double soma = 0;
+    for (; !cds.eof(); cds.next()) {
+        const Field campo = cds.fieldByName(coluna);
+        if (campo.isNull()) continue;
+        soma += campo.type() == FieldType::String ? valorImpresso(campo.asString()) : campo.asFloat();
+    }
+    return soma;
+}
+
+}  // namespace vestrana

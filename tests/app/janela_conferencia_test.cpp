@@ -1,0 +1,99 @@
+// The check before signing in its window, opened from the catalogue.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "app/UAnexoimprime.h"
+#include "app/janela_conferencia.h"
+#include "app/quando_modal.h"
+#include "data/BaseDados.h"
+#include "support/journal_fixture.h"
+#include "support/scripted_ui.h"
+#include "support/test_database.h"
+
+namespace vestrana {
+namespace {
+
+class JanelaConferenciaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // IPTU collected in March, under a code the revenue table does not
+        // name, and nothing applied in education.
+        test::EntidadeComQuadro1NoPrimeiroTrimestre(db);
+        db.connection().close();
+        dm = std::make_unique<Tdm>(db.params(), db.folder() + "/", ui);
+    }
+
+    // The rows under the group `grupo`: state, title and what was found (the
+    // first line under the row).
+    static std::vector<std::array<QString, 3>> linhas(QTreeWidget* lista, const QString& grupo) {
+        std::vector<std::array<QString, 3>> resultado;
+        for (int g = 0; g < lista->topLevelItemCount(); ++g) {
+            const QTreeWidgetItem* topo = lista->topLevelItem(g);
+            if (topo->text(0) != grupo) continue;
+            for (int i = 0; i < topo->childCount(); ++i)
+                resultado.push_back(
+                    {topo->child(i)->text(0), topo->child(i)->text(1), topo->child(i)->child(0)->text(0)});
+        }
+        return resultado;
+    }
+
+    test::TestDatabase db;
+    test::ScriptedUi ui;
+    std::unique_ptr<Tdm> dm;
+};
+
+TEST_F(JanelaConferenciaTest, TheCataloguesButtonOpensTheCheckOfTheChosenQuarter) {
+    TFrmImprime catalogo(*dm);
+    auto* botao = catalogo.findChild<QPushButton*>("btnConferir");
+    ASSERT_NE(botao, nullptr);
+    EXPECT_EQ(botao->text(), "Conferir antes de assinar");
+
+    bool aberta = false;
+    QuandoModal("JanelaConferencia", [&](QWidget* janela) {
+        aberta = true;
+        auto* conferencia = qobject_cast<JanelaConferencia*>(janela);
+        conferencia->trimestre()->setCurrentIndex(0);
+        EXPECT_EQ(conferencia->dataIni()->text(), "01/01/2026");
+        EXPECT_EQ(conferencia->dataFim()->text(), "31/03/2026");
+        conferencia->Confere();
+        QTreeWidget* lista = conferencia->lista();
+        ASSERT_EQ(lista->topLevelItemCount(), 3);
+        EXPECT_EQ(lista->topLevelItem(0)->text(0), "Aplicações mínimas");
+        const auto minimos = linhas(lista, "Aplicações mínimas");
+        ASSERT_EQ(minimos.size(), 3u);
+        EXPECT_EQ(minimos[0][0], "ATENÇÃO");
+        EXPECT_EQ(minimos[0][2], "Aplicado (liquidado) 0,00 %: faltam R$ 312,69 para o mínimo de 25,00 %.");
+        EXPECT_EQ(minimos[1][0], "OK");
+        const auto lancamentos = linhas(lista, "Lançamentos a examinar");
+        ASSERT_EQ(lancamentos.size(), 5u);
+        EXPECT_EQ(lancamentos[2][0], "ATENÇÃO");
+        EXPECT_TRUE(lancamentos[2][1].startsWith("Receita contada sob um código")) << lancamentos[2][1].toStdString();
+        EXPECT_EQ(conferencia->resultado()->text(), "2 de 15 itens pedem atenção antes da assinatura.");
+        janela->close();
+    });
+    botao->click();
+    EXPECT_TRUE(aberta);
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(JanelaConferenciaTest, AnIntervalThatIsNotOneIsRefused) {
+    JanelaConferencia janela(*dm);
+    janela.dataIni()->setText("31/03/2026");
+    janela.dataFim()->setText("01/01/2026");
+    janela.Confere();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, "É Necessário Informar um intervalo Válido!");
+    EXPECT_EQ(janela.lista()->topLevelItemCount(), 0);
+}
+
+}  // namespace
+}  // namespace vestrana
