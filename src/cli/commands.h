@@ -10,5 +10,6 @@ void registerImprimirCommand(CLI::App& app);
 void registerAcertarContasCommand(CLI::App& app);
 void registerAssinaturasCommand(CLI::App& app);
 void registerPublicarCommand(CLI::App& app);
+void registerOrigemCommand(CLI::App& app);
 
 }  // namespace vestrana::cli

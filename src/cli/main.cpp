@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     vestrana::cli::registerAssinaturasCommand(app);
     vestrana::cli::registerPublicarCommand(app);
     vestrana::cli::registerAcertarContasCommand(app);
+    vestrana::cli::registerOrigemCommand(app);
     vestrana::cli::AjudaEmPortugues(app);
     try {
         app.parse(argc, argv);
