@@ -7,10 +7,11 @@
 #include "cli/commands.h"
 #include "cli/executa_comando.h"
 #include "cli/opcoes_periodo.h"
-#include "cli/relato_origem.h"
+#include "cli/origem_json.h"
 #include "quadros/calcula_quadro.h"
 #include "quadros/origem/arvore_origem.h"
 #include "quadros/origem/linha_escolhida.h"
+#include "quadros/origem/relato_origem.h"
 #include "reports/modulos_relatorio.h"
 
 namespace vestrana::cli {

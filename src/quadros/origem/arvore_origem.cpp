@@ -1,6 +1,7 @@
 #include "quadros/origem/arvore_origem.h"
 
 #include <cmath>
+#include <map>
 
 #include "base/display_mask.h"
 #include "base/funcoes.h"
@@ -63,7 +64,10 @@ public:
 
 private:
     void listaLancamentos(const SomaDoDiario& soma, LinhaArvore& linha) {
-        linha.lancamentos = LancamentosDaSoma(*conexao_, soma);
+        // A cell read by several lines of the tree is listed once.
+        auto& listados = listados_[&soma];
+        if (!listados) listados = LancamentosDaSoma(*conexao_, soma);
+        linha.lancamentos = listados;
         linha.somaLancamentos = SomaDosLancamentos(*linha.lancamentos, soma.consulta->soma->lado);
         const std::int64_t lido = soma.lido.isNull() ? 0 : soma.lido.asCurrency().scaled;
         if (lido != linha.somaLancamentos)
@@ -77,6 +81,7 @@ private:
 
     ArvoreOrigem& arvore_;
     fb::Connection* conexao_;
+    std::map<const SomaDoDiario*, std::optional<fb::ResultSet>> listados_;
 };
 
 }  // namespace

@@ -31,6 +31,14 @@ Variant sumOver(const RowScope& scope, const std::string& field) {
     return total ? Variant(*total) : Variant();
 }
 
+// The field of the rows a data text was printed from.
+std::optional<TextSource> sourceOf(const Table* table, const std::string& field, int first, int last) {
+    if (table == nullptr || first < 0 || last < first) return std::nullopt;
+    TextSource source{table->name(), field, {}};
+    for (int row = first; row <= last; ++row) source.rows.push_back(table->rowId(row));
+    return source;
+}
+
 RectMm fitInProportion(const RectMm& box, const QImage& image) {
     const double scale = std::min(box.width / image.width(), box.height / image.height());
     const double width = image.width() * scale;
@@ -40,7 +48,7 @@ RectMm fitInProportion(const RectMm& box, const QImage& image) {
 
 }  // namespace
 
-void ElementPlacer::placeText(const TextElement& element, const std::string& text) {
+void ElementPlacer::placeText(const TextElement& element, const std::string& text, std::optional<TextSource> source) {
     height_ = element.box.height;
     if (text.empty()) return;
     const TextStyle style = element.styleOf ? element.styleOf(scope_.current()) : element.style;
@@ -55,7 +63,7 @@ void ElementPlacer::placeText(const TextElement& element, const std::string& tex
     }
     RectMm box = placedBox(element);
     box.height = height_;
-    out_.push_back(TextItem{box, std::move(broken.lines), broken.lineHeight, style, {}});
+    out_.push_back(TextItem{box, std::move(broken.lines), broken.lineHeight, style, {}, std::move(source)});
 }
 
 void ElementPlacer::visit(Label& label) {
@@ -63,10 +71,15 @@ void ElementPlacer::visit(Label& label) {
 }
 
 void ElementPlacer::visit(DataText& text) {
-    placeText(text, displayText(context_.rowOf(text.source, scope_).value(text.field), text.mask));
+    const Row row = context_.rowOf(text.source, scope_);
+    placeText(text, displayText(row.value(text.field), text.mask),
+              sourceOf(row.table(), text.field, row.index(), row.index()));
 }
 
-void ElementPlacer::visit(SumText& sum) { placeText(sum, displayText(sumOver(scope_, sum.field), sum.mask)); }
+void ElementPlacer::visit(SumText& sum) {
+    placeText(sum, displayText(sumOver(scope_, sum.field), sum.mask),
+              sourceOf(scope_.table, sum.field, scope_.first, scope_.last));
+}
 
 void ElementPlacer::visit(PageNumberText& pageNumber) {
     height_ = pageNumber.box.height;

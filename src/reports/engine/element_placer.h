@@ -29,7 +29,7 @@ public:
 
 private:
     RectMm placedBox(const Element& element) const { return {element.box.x, top_, element.box.width, element.box.height}; }
-    void placeText(const TextElement& element, const std::string& text);
+    void placeText(const TextElement& element, const std::string& text, std::optional<TextSource> source = {});
     void placeBlock(std::vector<PageItem> items, double x);
 
     const RowScope& scope_;
