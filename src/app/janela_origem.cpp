@@ -9,6 +9,7 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -30,15 +31,22 @@ QString q(const std::string& texto) { return QString::fromStdString(texto); }
 QString valor(double v) { return q(FormatFloat("#,##0.00", v)); }
 
 // A table cell that sorts amounts and keys by number, texts by text.
-QTableWidgetItem* celula(const Variant& v) {
-    auto* item = new QTableWidgetItem(q(TextoDoValor(v)));
-    if (v.isNumber()) {
-        item->setData(Qt::EditRole, v.asDouble());
-        item->setData(Qt::DisplayRole, q(TextoDoValor(v)));
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+class Celula : public QTableWidgetItem {
+public:
+    explicit Celula(const Variant& v) : QTableWidgetItem(q(TextoDoValor(v))), numero_(v.isNumber()) {
+        if (numero_) {
+            setData(Qt::UserRole, v.asDouble());
+            setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
     }
-    return item;
-}
+    bool operator<(const QTableWidgetItem& outra) const override {
+        if (numero_) return data(Qt::UserRole).toDouble() < outra.data(Qt::UserRole).toDouble();
+        return QTableWidgetItem::operator<(outra);
+    }
+
+private:
+    bool numero_;
+};
 
 }  // namespace
 
@@ -141,7 +149,7 @@ void JanelaOrigem::mostraLancamentos(int indice) {
     lancamentos_->setRowCount(static_cast<int>(rs.rows.size()));
     for (std::size_t l = 0; l < rs.rows.size(); ++l)
         for (std::size_t c = 0; c < colunas.size(); ++c)
-            lancamentos_->setItem(static_cast<int>(l), static_cast<int>(c), celula(rs.value(l, colunas[c])));
+            lancamentos_->setItem(static_cast<int>(l), static_cast<int>(c), new Celula(rs.value(l, colunas[c])));
     lancamentos_->setSortingEnabled(true);
     lancamentos_->resizeColumnsToContents();
     totais_->setText(QString("%1 lançamento(s); soma (%2): %3; valor lido pela consulta: %4")

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/display_mask.h"
 #include "quadros/origem/relato_origem.h"
 
 namespace vestrana::cli {
 
 namespace {
+
 nlohmann::json lancamentosJson(const fb::ResultSet& rs) {
     nlohmann::json lista = nlohmann::json::array();
     for (std::size_t l = 0; l < rs.rows.size(); ++l) {

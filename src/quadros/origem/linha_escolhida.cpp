@@ -1,5 +1,7 @@
 #include "quadros/origem/linha_escolhida.h"
 
+#include <algorithm>
+
 #include "base/errors.h"
 #include "quadros/origem/celula_origem.h"
 
