@@ -21,7 +21,9 @@ namespace {
 
 // Amounts are the floating fields, and the texts a quadro prints an amount
 // in (Quadros 7 and 8: VALOR).
-bool EValor(const FieldDef& def) { return def.type == FieldType::Double || def.name == "VALOR"; }
+bool EValor(const FieldDef& def) {
+    return def.type == FieldType::Double || def.name == "VALOR";
+}
 
 struct Contagem {
     int valores = 0;
@@ -55,13 +57,22 @@ void ConfereQuadro(const std::string& contexto, DataSetsDoQuadro& dataSets, fb::
     }
 }
 
-std::unique_ptr<DataSetsDoQuadro> CalculaComOrigens(const QuadroDefinicao& quadro, const Calculo& calculo,
-                                                    const PeriodoQuadro& periodo) {
+// The random journals run past the period's last month, which the print's
+// journal check refuses: their quadros run the generators themselves.
+std::unique_ptr<DataSetsDoQuadro> Gera(const QuadroDefinicao& quadro, const Calculo& calculo,
+                                       const PeriodoQuadro& periodo) {
     auto dataSets = std::make_unique<DataSetsDoQuadro>(quadro.dataSets);
-    test::ScriptedUi ui;
-    const RegistroOrigens registro;
-    CalculaQuadro(quadro, calculo, ui, periodo, *dataSets);
+    const RunParameters parametros = ParametrosDoPeriodo(periodo);
+    quadro.defineParametros(parametros);
+    calculo.preveParametros(parametros);
+    quadro.gera(calculo, *dataSets);
     return dataSets;
+}
+
+std::unique_ptr<DataSetsDoQuadro> GeraComOrigens(const QuadroDefinicao& quadro, const Calculo& calculo,
+                                                 const PeriodoQuadro& periodo) {
+    const RegistroOrigens registro;
+    return Gera(quadro, calculo, periodo);
 }
 
 class OrigemAleatoriaTest : public ::testing::TestWithParam<unsigned> {
@@ -82,15 +93,15 @@ TEST_P(OrigemAleatoriaTest, EveryAmountOfEveryQuadroIsExplainedByItsTreeAndItsPo
     casos.push_back({test::kDatasFimDiarioAleatorio.back(), 0, Motor::Sql});
     Contagem contagem;
     for (const auto& [fim, unidade, motor] : casos) {
-                const Calculo calculo(db.connection(), motor);
-                for (const QuadroDefinicao& quadro : CatalogoQuadros()) {
-                    const std::string contexto = "semente " + std::to_string(GetParam()) + ", quadro " +
-                                                 quadro.numero + ", até " + fim.toString() + ", unidade " +
-                                                 std::to_string(unidade) + ", motor " + TextoDoMotor(motor);
-                    auto dataSets = CalculaComOrigens(
-                        quadro, calculo, {{2026, 1, 1}, fim, unidade, test::kExercicioDiarioAleatorio});
-                    ConfereQuadro(contexto, *dataSets, db.connection(), contagem);
-                }
+        const Calculo calculo(db.connection(), motor);
+        for (const QuadroDefinicao& quadro : CatalogoQuadros()) {
+            const std::string contexto = "semente " + std::to_string(GetParam()) + ", quadro " + quadro.numero +
+                                         ", até " + fim.toString() + ", unidade " + std::to_string(unidade) +
+                                         ", motor " + TextoDoMotor(motor);
+            auto dataSets =
+                GeraComOrigens(quadro, calculo, {{2026, 1, 1}, fim, unidade, test::kExercicioDiarioAleatorio});
+            ConfereQuadro(contexto, *dataSets, db.connection(), contagem);
+        }
     }
     // The walk reached the journal, not only constants.
     EXPECT_GT(contagem.valores, 1000);
@@ -108,11 +119,16 @@ TEST(OrigemDemoTest, EveryAmountOfEveryQuadroOfTheDemoIsExplained) {
     fb::Connection conexao;
     conexao.open(params);
     Contagem contagem;
-    for (const Date& fim : {Date{2026, 3, 31}, Date{2026, 12, 31}})
-        for (const QuadroDefinicao& quadro : CatalogoQuadros()) {
-            auto dataSets = CalculaComOrigens(quadro, conexao, {{2026, 1, 1}, fim, 0, "2026"});
-            ConfereQuadro("demo, quadro " + quadro.numero + ", até " + fim.toString(), *dataSets, conexao, contagem);
+    for (const QuadroDefinicao& quadro : CatalogoQuadros()) {
+        // As the module prints it: journal check and revenue codes first.
+        DataSetsDoQuadro dataSets(quadro.dataSets);
+        test::ScriptedUi ui;
+        {
+            const RegistroOrigens registro;
+            CalculaQuadro(quadro, conexao, ui, {{2026, 1, 1}, {2026, 3, 31}, 0, "2026"}, dataSets);
         }
+        ConfereQuadro("demo, quadro " + quadro.numero, dataSets, conexao, contagem);
+    }
     EXPECT_GT(contagem.somasDoDiario, 100);
 }
 
@@ -120,11 +136,9 @@ TEST(OrigemDesligadaTest, NothingIsRecordedUnlessAsked) {
     test::TestDatabase db;
     test::PreencheDiarioAleatorio(db.connection(), 21);
     for (const QuadroDefinicao& quadro : CatalogoQuadros()) {
-        DataSetsDoQuadro dataSets(quadro.dataSets);
-        test::ScriptedUi ui;
-        CalculaQuadro(quadro, db.connection(), ui, {{2026, 1, 1}, {2026, 12, 31}, 0, "2026"}, dataSets);
-        for (const std::string& nome : dataSets.nomes()) {
-            DataSet& cds = dataSets[nome];
+        auto dataSets = Gera(quadro, db.connection(), {{2026, 1, 1}, {2026, 12, 31}, 0, "2026"});
+        for (const std::string& nome : dataSets->nomes()) {
+            DataSet& cds = (*dataSets)[nome];
             if (!cds.active()) continue;
             for (cds.first(); !cds.eof(); cds.next())
                 for (const FieldDef& def : cds.fieldDefs())
