@@ -14,7 +14,8 @@ const std::vector<std::string>& ColunasDosLancamentos() {
 
 std::string TextoDoValor(const Variant& v) {
     if (v.isNull()) return "";
-    if (std::holds_alternative<Currency>(v.storage())) return FormatFloat("#,##0.00", v.asDouble());
+    if (std::holds_alternative<Currency>(v.storage()) || std::holds_alternative<double>(v.storage()))
+        return FormatFloat("#,##0.00", v.asDouble());
     return v.asString();
 }
 
