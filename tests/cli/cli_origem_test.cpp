@@ -77,7 +77,7 @@ TEST_F(CliOrigemTest, ARowOrFieldThatDoesNotNameOneComputedAmountIsRefusedInPort
         {"--linha SEQ=999 --campo ACUMULADO", "Nenhuma linha de cdsQ1"},
         {"--linha SEQ=50 --campo NADA", "não tem o campo NADA"},
         {"--linha SEQ=1 --campo ACUMULADO", "não é calculado"},
-        {"--linha SEQ=50 --campo ACUMULADO --formato xml", "xml"},
+        {"--linha SEQ=50 --campo ACUMULADO --formato xml", "--formato"},
     };
     for (const Caso& caso : casos) {
         const Resultado r = origem(caso.opcoes);
