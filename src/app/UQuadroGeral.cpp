@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app/extensoes_modulo.h"
+#include "app/janela_origem.h"
 #include "app/thread_interface.h"
 #include "app/trata_excecao.h"
 #include "app/visualizacao_relatorio.h"
@@ -161,11 +162,14 @@ void TFrmQuadroGeral::FormShow() {
     helpTopic_ = entrada->HelpTopic;
     DMQuadroReferencia_ = CriaModuloRelatorio(dm_, entrada->numero, dm_.Conexao.params().database);
     DMQuadroReferencia_->AcrescentaVersaoLeiaute(TextoVersaoLeiaute());
+    DMQuadroReferencia_->registraOrigens = true;
     DMQuadroReferencia_->destinoImpressao = [this](TdmQuadroEnsino& modulo) {
         NaThreadDaInterface([&] {
             const std::string& codEmp = modulo.TAVO_EMPRESA();
             VerificaAssinaturaPerguntando(dm_, codEmp, [&] { Extensoes().abreDefineAssina(dm_, this, codEmp); });
-            MostraVisualizacao(modulo.Documento(), modulo.quadro().titulo);
+            MostraVisualizacao(modulo.Documento(), modulo.quadro().titulo, [&](const report::TextSource& fonte) {
+                MostraOrigem(modulo.dataSets(), dm_.Conexao, fonte, QApplication::activeModalWidget());
+            });
         });
     };
     DMQuadroReferencia_->publicacao = Extensoes().publicaAposImpressao;

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -81,6 +82,7 @@ VisualizacaoRelatorio::VisualizacaoRelatorio(report::Document documento, const Q
 
     folha_ = new QLabel;
     folha_->setAlignment(Qt::AlignCenter);
+    folha_->installEventFilter(this);
     rolagem_ = new QScrollArea;
     rolagem_->setWidget(folha_);
     rolagem_->setAlignment(Qt::AlignCenter);
@@ -124,11 +126,30 @@ void VisualizacaoRelatorio::desenha() {
     double dpi = kDpiTela * percentual_ / 100.0;
     if (zoom_ == Zoom::LarguraPagina) dpi = area.width() / larguraPol;
     if (zoom_ == Zoom::PaginaInteira) dpi = std::min(area.width() / larguraPol, area.height() / alturaPol);
-    imagem_ = report::ImageExporter(std::max(dpi, 10.0)).render(documento_, pagina_);
+    dpi_ = std::max(dpi, 10.0);
+    imagem_ = report::ImageExporter(dpi_).render(documento_, pagina_);
     folha_->setPixmap(QPixmap::fromImage(imagem_));
     folha_->resize(imagem_.size());
     const QSignalBlocker bloqueio(numeroPagina_);
     numeroPagina_->setValue(pagina_ + 1);
+}
+
+bool VisualizacaoRelatorio::escolheValorEm(double xMm, double yMm) {
+    if (documento_.pages.empty()) return false;
+    const report::TextItem* texto = report::dataTextAt(documento_.pages[pagina_], xMm, yMm);
+    if (!texto) return false;
+    if (aoEscolherValor) aoEscolherValor(*texto->source);
+    return true;
+}
+
+bool VisualizacaoRelatorio::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == folha_ && evento->type() == QEvent::MouseButtonDblClick) {
+        // The sheet is as large as the page's image: its pixels are the page's.
+        const QPointF ponto = static_cast<QMouseEvent*>(evento)->position();
+        escolheValorEm(ponto.x() / dpi_ * 25.4, ponto.y() / dpi_ * 25.4);
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void VisualizacaoRelatorio::exportaPDF(const QString& arquivo) const {
@@ -152,8 +173,10 @@ void VisualizacaoRelatorio::imprime() {
     report::PrinterOutput(impressora).print(documento_);
 }
 
-void MostraVisualizacao(const report::Document& documento, const std::string& titulo) {
+void MostraVisualizacao(const report::Document& documento, const std::string& titulo,
+                        std::function<void(const report::TextSource&)> aoEscolherValor) {
     VisualizacaoRelatorio visualizacao(documento, QString::fromStdString(titulo));
+    visualizacao.aoEscolherValor = std::move(aoEscolherValor);
     visualizacao.setWindowState(Qt::WindowMaximized);
     visualizacao.exec();
 }

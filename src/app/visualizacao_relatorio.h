@@ -1,8 +1,11 @@
 #pragma once
 // The screen preview of a printed report: the laid-out pages painted by the
 // same code as the PDF, with page navigation, zoom, printing through the
-// system's print dialog and export to PDF.
+// system's print dialog and export to PDF. A double click on a text printed
+// from data hands its source (found on the laid-out page) to the caller.
 #include <QDialog>
+
+#include <functional>
 
 #include "reports/engine/page.h"
 
@@ -32,8 +35,16 @@ public:
     // The system's print dialog, then the printer it chose.
     void imprime();
 
+    const report::Document& documento() const { return documento_; }
+    // What a double click at a point of the current page (millimetres from
+    // its top-left corner) does: the data text there goes to aoEscolherValor.
+    // False when no data text is there.
+    bool escolheValorEm(double xMm, double yMm);
+    std::function<void(const report::TextSource&)> aoEscolherValor;
+
 protected:
     void resizeEvent(QResizeEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void desenha();
@@ -43,6 +54,7 @@ private:
     int pagina_ = 0;
     Zoom zoom_ = Zoom::PaginaInteira;
     int percentual_ = 100;
+    double dpi_ = 96;
     QImage imagem_;
     QScrollArea* rolagem_;
     QLabel* folha_;
@@ -51,7 +63,9 @@ private:
     QComboBox* escolhaZoom_;
 };
 
-// Shows the preview modally.
-void MostraVisualizacao(const report::Document& documento, const std::string& titulo);
+// Shows the preview modally; a double click on a printed value calls
+// `aoEscolherValor` when given.
+void MostraVisualizacao(const report::Document& documento, const std::string& titulo,
+                        std::function<void(const report::TextSource&)> aoEscolherValor = {});
 
 }  // namespace vestrana

@@ -1,11 +1,13 @@
 // vestrana-cli quadro N: computes a quadro and writes its datasets.
 #include <iostream>
+#include <optional>
 
 #include "cli/commands.h"
 #include "cli/opcoes_periodo.h"
 #include "cli/saida_quadro.h"
 #include "cli/executa_comando.h"
 #include "quadros/calcula_quadro.h"
+#include "quadros/origem/origem_valor.h"
 #include "reports/modulos_relatorio.h"
 
 namespace vestrana::cli {
@@ -17,6 +19,7 @@ struct OpcoesQuadro {
     OpcoesPeriodo periodo;
     std::string formato = "json";
     bool contaSql = false;
+    bool registraOrigens = false;
     std::string motor = TextoDoMotor(Motor::Memoria);
 };
 
@@ -28,7 +31,11 @@ void executa(const OpcoesQuadro& opcoes, Ui& ui) {
     DataSetsDoQuadro dataSets(quadro.dataSets);
     const long long comandosAntes = conexao->statementCount();
     const Calculo calculo(*conexao, MotorDoTexto(opcoes.motor));
-    CalculaQuadro(quadro, calculo, ui, periodo, dataSets);
+    {
+        std::optional<RegistroOrigens> registro;
+        if (opcoes.registraOrigens) registro.emplace();
+        CalculaQuadro(quadro, calculo, ui, periodo, dataSets);
+    }
     // The datasets as the report module holds them (Quadro 8's two columns).
     PreparaParaImpressao(quadro.numero, dataSets);
     if (opcoes.formato == "csv") EscreveCsv(std::cout, dataSets);
@@ -50,6 +57,8 @@ void registerQuadroCommand(CLI::App& app) {
         ->check(CLI::IsMember({"json", "csv", "texto"}));
     AdicionaOpcaoMotor(*comando, opcoes->motor);
     comando->add_flag("--contar-sql", opcoes->contaSql, "Informa quantos comandos SQL foram executados");
+    comando->add_flag("--registrar-origens", opcoes->registraOrigens,
+                      "Registra a origem de cada valor enquanto calcula (como a visualização do módulo)");
     DefineExecucao(*comando, [opcoes](Ui& ui) { executa(*opcoes, ui); });
 }
 

@@ -12,5 +12,6 @@ void registerAssinaturasCommand(CLI::App& app);
 void registerPublicarCommand(CLI::App& app);
 void registerEvolucaoCommand(CLI::App& app);
 void registerConferirCommand(CLI::App& app);
+void registerOrigemCommand(CLI::App& app);
 
 }  // namespace vestrana::cli

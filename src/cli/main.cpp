@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     vestrana::cli::registerAcertarContasCommand(app);
     vestrana::cli::registerEvolucaoCommand(app);
     vestrana::cli::registerConferirCommand(app);
+    vestrana::cli::registerOrigemCommand(app);
     vestrana::cli::AjudaEmPortugues(app);
     try {
         app.parse(argc, argv);

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/display_mask.h"
-#include "cli/celula_csv.h"
+#include "base/celula_csv.h"
 
 namespace vestrana::cli {
 

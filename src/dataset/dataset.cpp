@@ -24,9 +24,9 @@ StoredRow* DataSetTable::find(std::uint64_t id) {
     return found == rows.end() ? nullptr : found->get();
 }
 
-std::uint64_t DataSetTable::add(std::vector<Variant> values) {
+std::uint64_t DataSetTable::add(std::vector<Variant> values, std::vector<CellNotePtr> notes) {
     const std::uint64_t id = nextRowId++;
-    rows.push_back(std::make_unique<StoredRow>(StoredRow{id, std::move(values)}));
+    rows.push_back(std::make_unique<StoredRow>(StoredRow{id, std::move(values), std::move(notes)}));
     ++version;
     return id;
 }
@@ -52,7 +52,10 @@ void DataSetTable::setDefs(std::vector<FieldDef> newDefs) {
 
 void DataSetTable::addDef(FieldDef def) {
     defs.push_back(std::move(def));
-    for (auto& row : rows) row->values.emplace_back();
+    for (auto& row : rows) {
+        row->values.emplace_back();
+        if (!row->notes.empty()) row->notes.emplace_back();
+    }
     keyField = KeyFieldName(defs);
     databaseField = DatabaseFieldName(defs);
     ++version;

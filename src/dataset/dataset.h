@@ -14,6 +14,7 @@
 // Every new row follows the suite's key rules (dataset/key_fields.h): its
 // "DB" field receives the session's database number (set on the dataset) and its "PK_" key a
 // temporary negative number unique within the rows.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,6 +44,15 @@ public:
 
 class DataSet;
 
+// A note a layer above attaches to one value of a row (where an amount came
+// from). The dataset keeps it with the value and copies it with the row;
+// writing the value drops it, so a note never outlives what it describes.
+class CellNote {
+public:
+    virtual ~CellNote() = default;
+};
+using CellNotePtr = std::shared_ptr<const CellNote>;
+
 // A value of the current row, read or written by name.
 class Field {
 public:
@@ -64,6 +74,10 @@ public:
     // converted to the field's type (texts are cut to the width).
     void setValue(const Variant& v);
     void clear() { setValue(Variant()); }
+    // The note of the value (null when none); setting one needs the dataset
+    // in edit or insert state, after the value is written.
+    const CellNotePtr& note() const;
+    void setNote(CellNotePtr note);
 
 private:
     DataSet* owner_;
@@ -114,6 +128,12 @@ public:
     std::optional<Field> findField(const std::string& name);
     Variant value(const std::string& name) const;  // of the current row
 
+    // A stable identity of the current row (0 when none), kept while the row
+    // lives in this table, whatever the filter or the order; and the note of
+    // a field of the row that has it (null when the row is gone).
+    std::uint64_t rowId() const;
+    CellNotePtr noteOf(std::uint64_t rowId, const std::string& field) const;
+
     // --- editing
     void append();  // new row at the end, in insert state
     void insert() { append(); }
@@ -143,11 +163,12 @@ public:
     void setIndexFieldNames(const std::string& fields);
     const std::string& indexFieldNames() const;
 
-    // Appends every row of `source` (all rows, filter ignored) by field name;
-    // fields the source lacks stay null. Copies the definitions first when
+    // Appends every row of `source` (all rows, filter ignored) by field name,
+    // with its notes; fields the source lacks stay null. Copies the definitions first when
     // this dataset has none.
     void appendAllFrom(const DataSet& source);
-    // Replaces definitions and rows with those of `source` (all rows).
+    // Replaces definitions and rows with those of `source` (all rows, with
+    // their notes).
     void copyFrom(const DataSet& source);
     // Replaces definitions and rows at once and opens the dataset (used by
     // loaders). Values are read as their fields' types; new-row rules do not

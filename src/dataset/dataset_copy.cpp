@@ -41,16 +41,26 @@ void DataSet::appendAllFrom(const DataSet& source) {
     std::vector<int> sourceIndexes;
     for (const FieldDef& def : defs) sourceIndexes.push_back(source.fieldIndex(def.name));
     // Collected first: the source may be this very table.
-    std::vector<std::vector<Variant>> rows;
-    for (const auto& row : source.impl().table->rows)
-        rows.push_back(impl_->convertedRow(defs, row->values, sourceIndexes));
-    for (auto& values : rows) impl_->table->add(std::move(values));
+    std::vector<std::pair<std::vector<Variant>, std::vector<CellNotePtr>>> rows;
+    for (const auto& row : source.impl().table->rows) {
+        std::vector<CellNotePtr> notes;
+        if (!row->notes.empty())
+            for (int i : sourceIndexes) notes.push_back(i < 0 ? nullptr : row->notes[i]);
+        rows.emplace_back(impl_->convertedRow(defs, row->values, sourceIndexes), std::move(notes));
+    }
+    for (auto& [values, notes] : rows) impl_->table->add(std::move(values), std::move(notes));
 }
 
 void DataSet::copyFrom(const DataSet& source) {
     std::vector<std::vector<Variant>> rows;
-    for (const auto& row : source.impl().table->rows) rows.push_back(row->values);
+    std::vector<std::vector<CellNotePtr>> notes;
+    for (const auto& row : source.impl().table->rows) {
+        rows.push_back(row->values);
+        notes.push_back(row->notes);
+    }
     replaceContent(source.fieldDefs(), rows);
+    auto& copied = impl_->table->rows;
+    for (std::size_t i = 0; i < copied.size(); ++i) copied[i]->notes = std::move(notes[i]);
 }
 
 void DataSet::replaceContent(std::vector<FieldDef> defs, const std::vector<std::vector<Variant>>& rows) {

@@ -14,6 +14,7 @@ namespace vestrana {
 struct StoredRow {
     std::uint64_t id;  // never reused, so a cursor can find its row again
     std::vector<Variant> values;
+    std::vector<CellNotePtr> notes;  // empty: no value of the row has a note
 };
 
 struct DataSetTable {
@@ -28,7 +29,7 @@ struct DataSetTable {
 
     int fieldIndex(const std::string& name) const;
     StoredRow* find(std::uint64_t id);
-    std::uint64_t add(std::vector<Variant> values);
+    std::uint64_t add(std::vector<Variant> values, std::vector<CellNotePtr> notes = {});
     void remove(std::uint64_t id);
     void clearRows();
     void setDefs(std::vector<FieldDef> newDefs);  // drops the rows
@@ -64,6 +65,7 @@ struct DataSet::Impl {
 
     // pending edit
     std::vector<Variant> buffer;
+    std::vector<CellNotePtr> noteBuffer;  // empty while no value has a note
     std::uint64_t editedId = 0;
     bool modified = false;
 
@@ -95,6 +97,8 @@ struct DataSet::Impl {
     // editing (dataset_editing.cpp)
     void beginInsert(DataSet& self);
     void setFieldValue(int index, const Variant& value);
+    void setFieldNote(int index, CellNotePtr note);
+    const CellNotePtr& fieldNote(int index);
     void post();
     void cancel();
 };

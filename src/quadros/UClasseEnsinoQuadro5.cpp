@@ -1,10 +1,9 @@
 #include "quadros/UClasseEnsinoQuadro5.h"
 
-#include <cmath>
 #include <vector>
 
-#include "base/funcoes.h"
 #include "quadros/criterios_despesa.h"
+#include "quadros/origem/celula_origem.h"
 #include "quadros/quadro_dataset.h"
 #include "quadros/quadros_origem.h"
 #include "quadros/soma_selecao.h"
@@ -14,10 +13,10 @@
 namespace vestrana {
 
 RunParameters TEnsinoQ5::Parametros;
-double TEnsinoQ5::ReceitaPrevista = 0;
-double TEnsinoQ5::ReceitaArrecadada = 0;
-double TEnsinoQ5::ReceitaPrevistaSemVAAR = 0;
-double TEnsinoQ5::ReceitaArrecadadaSemVAAR = 0;
+Montante TEnsinoQ5::ReceitaPrevista = 0.0;
+Montante TEnsinoQ5::ReceitaArrecadada = 0.0;
+Montante TEnsinoQ5::ReceitaPrevistaSemVAAR = 0.0;
+Montante TEnsinoQ5::ReceitaArrecadadaSemVAAR = 0.0;
 
 namespace {
 
@@ -209,11 +208,21 @@ const std::vector<FieldDef>& camposVAAT() {
 
 // Datasets D and E: one row of the Quadro 3 expenses under the VAAT
 // complementation, with percentages of the VAAT collected.
+// The VAAT collected (principal and yield), with the origins of the two
+// Quadro 2 cells when recording.
+Montante arrecadadoVAAT(const Calculo& calculo) {
+    const double valor = TEnsinoQ5::ARRECADADO_VAAT(calculo).toDouble();
+    if (!RegistroOrigens::ligado()) return valor;
+    const auto q2 = RodaQuadro2Complementacao(calculo, TEnsinoQ5::Parametros);
+    if (!q2->locate("SEQ", {Variant(23)})) return valor;
+    return {valor, (MontanteDaCelula(*q2, "ACUMULADO") + MontanteDaCelula(*q2, "ACUMULADOF")).origem};
+}
+
 void geraQuadroVAAT(const Calculo& calculo, DataSet& cds, const LinhaVAAT& linha) {
-    const double vaat = TEnsinoQ5::ARRECADADO_VAAT(calculo).toDouble();
+    const Montante vaat = arrecadadoVAAT(calculo);
     PreparaDataSet(cds, camposVAAT());
     const auto q3 = RodaQuadro3(calculo, TEnsinoQ5::Parametros);
-    const std::vector<double> execucao = SomaSelecao(*q3, linha.criterio, {"EMPENHADO", "LIQUIDADO", "PAGO"});
+    const std::vector<Montante> execucao = SomaSelecao(*q3, linha.criterio, {"EMPENHADO", "LIQUIDADO", "PAGO"});
     cds.append();
     cds.fieldByName("QUADRO").setValue(5);
     cds.fieldByName("ORDEM").setValue(1);
@@ -237,14 +246,14 @@ Currency TEnsinoQ5::ARRECADADO_VAAT(const Calculo& calculo) {
 
 void TEnsinoQ5::GeraQuadroA(const Calculo& calculo, DataSet& cds) {
     PreparaDataSet(cds, CamposTabelaReceitas());
-    ReceitaPrevista = ReceitaArrecadada = ReceitaPrevistaSemVAAR = ReceitaArrecadadaSemVAAR = 0;
+    ReceitaPrevista = ReceitaArrecadada = ReceitaPrevistaSemVAAR = ReceitaArrecadadaSemVAAR = 0.0;
     const auto receitas = RodaQuadro2(calculo, Parametros);
     const auto complementacao = RodaQuadro2Complementacao(calculo, Parametros);
 
     for (const LinhaReceita& linha : linhasReceita()) {
         // Rows I and II add their unrounded sums; the complementation rows
         // read values Quadro 2 stored already rounded.
-        const std::vector<double> valores =
+        const std::vector<Montante> valores =
             linha.origem == OrigemReceita::Receitas
                 ? SomaSelecao(*receitas, linha.filtro, {linha.prevista, linha.arrecadada})
                 : PrimeiraDaSelecao(*complementacao, linha.filtro, {linha.prevista, linha.arrecadada});
@@ -269,19 +278,20 @@ void TEnsinoQ5::GeraQuadroB(const Calculo& calculo, DataSet& cds) {
     const auto q1 = RodaQuadro1(calculo, Parametros);
     // Line 61 of Quadro 1: the deductions that form FUNDEB, with a
     // deduction's sign, so r + t below is received less retained.
-    const std::vector<double> retencao = SomaSelecao(*q1, "SEQ = 0061", {"PREV_ATUAL", "ACUMULADO"});
-    const double p = retencao[0];
-    const double t = retencao[1];
-    GravaLinhaColunas(cds, 1, "RETENÇÕES AO FUNDEB", "Prev. Atualizada", std::fabs(Arredonda(2, p)),
-                      "Retido até Período", std::fabs(Arredonda(2, t)));
+    const std::vector<Montante> retencao = SomaSelecao(*q1, "SEQ = 0061", {"PREV_ATUAL", "ACUMULADO"});
+    const Montante& p = retencao[0];
+    const Montante& t = retencao[1];
+    GravaLinhaColunas(cds, 1, "RETENÇÕES AO FUNDEB", "Prev. Atualizada", Absoluto(Arredondado(p)),
+                      "Retido até Período", Absoluto(Arredondado(t)));
 
     const auto q2 = RodaQuadro2(calculo, Parametros);
-    const double r = SomaSelecao(*q2, kFundebRecebido, {"ACUMULADO"})[0];
+    const Montante r = SomaSelecao(*q2, kFundebRecebido, {"ACUMULADO"})[0];
     GravaLinhaColunas(cds, 2, "APURAÇÃO DO RESULTADO DO FUNDEB ATÉ O PERÍODO", "Transferências Recebidas",
-                      std::fabs(Arredonda(2, r)), "Retenções", std::fabs(Arredonda(2, t)));
+                      Absoluto(Arredondado(r)), "Retenções", Absoluto(Arredondado(t)));
 
-    const char* resultado = r + t > 0 ? "Recebido - Retido: (GANHO)" : "Recebido - Retido: (PERDA)";
-    GravaLinhaColunas(cds, 3, "Diferenças", Variant(), Variant(), resultado, Arredonda(2, r + t));
+    const Montante diferenca = r + t;
+    const char* resultado = diferenca.valor > 0 ? "Recebido - Retido: (GANHO)" : "Recebido - Retido: (PERDA)";
+    GravaLinhaColunas(cds, 3, "Diferenças", Variant(), std::nullopt, resultado, Arredondado(diferenca));
     FinalizaDataSet(cds, "");
 }
 

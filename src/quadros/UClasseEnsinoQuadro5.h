@@ -8,6 +8,7 @@
 #include "base/variant.h"
 #include "quadros/motor/calculo.h"
 #include "dataset/dataset.h"
+#include "quadros/origem/origem_valor.h"
 #include "quadros/run_parameters.h"
 
 namespace vestrana {
@@ -18,10 +19,10 @@ public:
 
     // FUNDEB revenue totals, zeroed and filled by GeraQuadroA, read by
     // GeraQuadroC as the bases of its percentages; kept until the next A.
-    static double ReceitaPrevista;           // updated forecast, rows I to X
-    static double ReceitaArrecadada;         // collected, rows I to X
-    static double ReceitaPrevistaSemVAAR;    // rows I to VI, IX and X
-    static double ReceitaArrecadadaSemVAAR;  // rows I to VI, IX and X
+    static Montante ReceitaPrevista;           // updated forecast, rows I to X
+    static Montante ReceitaArrecadada;         // collected, rows I to X
+    static Montante ReceitaPrevistaSemVAAR;    // rows I to VI, IX and X
+    static Montante ReceitaArrecadadaSemVAAR;  // rows I to VI, IX and X
 
     // The VAAT complementation collected up to the end date, principal plus
     // financial yield (Quadro 2, complementation line 23); 0 when absent.

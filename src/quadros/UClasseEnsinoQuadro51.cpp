@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "base/errors.h"
-#include "base/funcoes.h"
 #include "quadros/criterios_despesa.h"
 #include "quadros/formas_consulta.h"
+#include "quadros/origem/celula_origem.h"
+#include "quadros/origem/consulta_com_origens.h"
 #include "quadros/quadro_dataset.h"
 #include "quadros/quadros_origem.h"
 #include "quadros/soma_selecao.h"
@@ -16,8 +17,8 @@
 namespace vestrana {
 
 RunParameters TEnsinoQ51::Parametros;
-double TEnsinoQ51::TotalAAplicar = 0;
-double TEnsinoQ51::EmpenhadoLiquido = 0;
+Montante TEnsinoQ51::TotalAAplicar = 0.0;
+Montante TEnsinoQ51::EmpenhadoLiquido = 0.0;
 
 namespace {
 
@@ -134,11 +135,11 @@ const std::vector<FieldDef>& camposValor() {
     return campos;
 }
 
-void acrescentaValor(DataSet& cds, int ordem, const char* titulo, double valor) {
+void acrescentaValor(DataSet& cds, int ordem, const char* titulo, const Montante& valor) {
     cds.append();
     cds.fieldByName("ORDEM").setValue(ordem);
     cds.fieldByName("TITULO").setValue(titulo);
-    cds.fieldByName("VALOR").setValue(Arredonda(2, valor));
+    GravaMontante(cds, "VALOR", Arredondado(valor));
     cds.post();
 }
 
@@ -155,12 +156,13 @@ const std::string& anoDoExercicio() {
 
 void TEnsinoQ51::GeraQuadroA(const Calculo& calculo, DataSet& cds) {
     PreparaDataSet(cds, camposValor());
-    const fb::ResultSet saldo = calculo.consulta(consultaSaldoInicio(anoDoExercicio()));
-    const double s = ValorNaUnidade(saldo.rows.at(0).at(0), Parametros.DivisorUnidade);
+    const auto saldo =
+        ConsultaComOrigens(calculo, consultaSaldoInicio(anoDoExercicio()), "SALDO", Parametros.DivisorUnidade);
+    const Montante s = saldo.montantes.at(0);
     acrescentaValor(cds, 1, "SALDO REMANESCENTE DE EXERCÍCIOS ANTERIORES", s);
 
     const auto q2 = RodaQuadro2(calculo, Parametros);
-    const double r = SomaSelecao(*q2, kRendimentoFundef, {"ACUMULADO"})[0];
+    const Montante r = SomaSelecao(*q2, kRendimentoFundef, {"ACUMULADO"})[0];
     acrescentaValor(cds, 2, "RECEITA DE APLICAÇÕES FINANCEIRAS NO EXERCÍCIO", r);
     acrescentaValor(cds, 3, "TOTAL DAS RECEITAS A APLICAR NO EXERCÍCIO", r + s);
     TotalAAplicar = r + s;

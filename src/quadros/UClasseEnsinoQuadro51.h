@@ -5,6 +5,7 @@
 // and what is still pending. Run A, B and C in that order for one period.
 #include "quadros/motor/calculo.h"
 #include "dataset/dataset.h"
+#include "quadros/origem/origem_valor.h"
 #include "quadros/run_parameters.h"
 
 namespace vestrana {
@@ -14,10 +15,10 @@ public:
     static RunParameters Parametros;
 
     // Resources to apply in the year (balance plus yield), set by GeraQuadroA.
-    static double TotalAAplicar;
+    static Montante TotalAAplicar;
     // Net committed FUNDEF application (row 30 before rounding), set by
     // GeraQuadroB.
-    static double EmpenhadoLiquido;
+    static Montante EmpenhadoLiquido;
 
     // Dataset A: ORDEM, TITULO, VALOR, index "ORDEM": the balance at 31
     // January of the exercise year, the yield of the period, their total.

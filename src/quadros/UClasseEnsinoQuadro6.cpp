@@ -1,10 +1,8 @@
 #include "quadros/UClasseEnsinoQuadro6.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "base/funcoes.h"
 #include "quadros/UClasseEnsinoQuadro5.h"
 #include "quadros/criterios_despesa.h"
 #include "quadros/quadro_dataset.h"
@@ -16,8 +14,8 @@
 namespace vestrana {
 
 RunParameters TEnsinoQ6::Parametros;
-double TEnsinoQ6::ReceitaImpostosPrevista = 0;
-double TEnsinoQ6::ReceitaImpostosArrecadada = 0;
+Montante TEnsinoQ6::ReceitaImpostosPrevista = 0.0;
+Montante TEnsinoQ6::ReceitaImpostosArrecadada = 0.0;
 
 namespace {
 
@@ -162,15 +160,17 @@ const std::vector<LinhaLiquida>& linhasLiquidas() {
 // loss, the part of the transfers received they did not reach.
 Execucao fundebRetidoNaoAplicado(const Calculo& calculo) {
     const auto resultado = RodaGerador(calculo, TEnsinoQ5::Parametros, TEnsinoQ6::Parametros, TEnsinoQ5::GeraQuadroB);
-    const std::vector<double> recebidoRetido = PrimeiraDaSelecao(*resultado, "ORDEM = 2", {"VALOR1", "VALOR2"});
-    const double diferenca = PrimeiraDaSelecao(*resultado, "ORDEM = 3", {"VALOR2"})[0];
+    const std::vector<Montante> recebidoRetido = PrimeiraDaSelecao(*resultado, "ORDEM = 2", {"VALOR1", "VALOR2"});
+    const Montante diferenca = PrimeiraDaSelecao(*resultado, "ORDEM = 3", {"VALOR2"})[0];
 
     const auto despesas = RodaGerador(calculo, TEnsinoQ5::Parametros, TEnsinoQ6::Parametros, TEnsinoQ5::GeraQuadroC);
-    const std::vector<double> aplicado =
+    const std::vector<Montante> aplicado =
         PrimeiraDaSelecao(*despesas, "QUADRO = 5 AND ORDEM = 1", {"EMPENHADO", "LIQUIDADO", "PAGO"});
 
-    const double referencia = diferenca > 0 ? recebidoRetido[1] : recebidoRetido[0];
-    const auto naoAplicado = [referencia](double x) { return referencia > x ? Arredonda(2, referencia - x) : 0.0; };
+    const Montante& referencia = diferenca.valor > 0 ? recebidoRetido[1] : recebidoRetido[0];
+    const auto naoAplicado = [&referencia](const Montante& x) {
+        return referencia.valor > x.valor ? Arredondado(referencia - x) : Constante(0, "aplicado além da referência");
+    };
     return {naoAplicado(aplicado[0]), naoAplicado(aplicado[1]), naoAplicado(aplicado[2])};
 }
 
@@ -179,10 +179,10 @@ Execucao fundebRetidoNaoAplicado(const Calculo& calculo) {
 void TEnsinoQ6::GeraQuadroA(const Calculo& calculo, DataSet& cds) {
     PreparaDataSet(cds, CamposTabelaReceitas());
     const auto q1 = RodaQuadro1(calculo, Parametros);
-    double prevista = 0;
-    double arrecadada = 0;
+    Montante prevista = 0.0;
+    Montante arrecadada = 0.0;
     for (const LinhaReceitaImpostos& linha : linhasReceita()) {
-        const std::vector<double> valores = SomaSelecao(*q1, linha.filtroQuadro1, {"PREV_ATUAL", "ACUMULADO"});
+        const std::vector<Montante> valores = SomaSelecao(*q1, linha.filtroQuadro1, {"PREV_ATUAL", "ACUMULADO"});
         GravaLinhaReceita(cds, linha.ordem, kGrupoReceitas, linha.subgrupo, linha.titulo, valores[0], valores[1]);
         if (!linha.naReceita) continue;
         prevista += valores[0];
@@ -196,8 +196,8 @@ void TEnsinoQ6::GeraQuadroA(const Calculo& calculo, DataSet& cds) {
 void TEnsinoQ6::GeraQuadroB(const Calculo& calculo, DataSet& cds) {
     PreparaDataSet(cds, CamposTabelaColunas());
     GravaLinhaColunas(cds, 1, "APLICAÇÃO MÍNIMA CONSTITUCIONAL", "Prev. Atualizada (no Exer)",
-                      Arredonda(2, ReceitaImpostosPrevista * kPercentualMinimo / 100), "Até Período (Arrec.)",
-                      Arredonda(2, ReceitaImpostosArrecadada * kPercentualMinimo / 100));
+                      Arredondado(ReceitaImpostosPrevista * kPercentualMinimo / 100), "Até Período (Arrec.)",
+                      Arredondado(ReceitaImpostosArrecadada * kPercentualMinimo / 100));
     FinalizaDataSet(cds, "");
 }
 
@@ -211,14 +211,14 @@ void TEnsinoQ6::GeraQuadroC(const Calculo& calculo, DataSet& cds) {
 
     // The retention to FUNDEB counts as an application.
     const auto q1 = RodaQuadro1(calculo, Parametros);
-    const std::vector<double> retencao = SomaSelecao(*q1, "SEQ = 0061", {"PREV_ATUAL", "ACUMULADO"});
-    const double retido = std::fabs(retencao[1]);
-    GravaLinhaDespesa(cds, 6, kRetencao, std::fabs(retencao[0]), bases.prevista, {retido, retido, retido},
+    const std::vector<Montante> retencao = SomaSelecao(*q1, "SEQ = 0061", {"PREV_ATUAL", "ACUMULADO"});
+    const Montante retido = Absoluto(retencao[1]);
+    GravaLinhaDespesa(cds, 6, kRetencao, Absoluto(retencao[0]), bases.prevista, {retido, retido, retido},
                       bases.arrecadada);
 
     const auto q2 = RodaQuadro2(calculo, Parametros);
     for (const LinhaDeducao& linha : linhasGanhos()) {
-        const double ganhos = SomaSelecao(*q2, linha.criterio, {"ACUMULADO"})[0];
+        const Montante ganhos = SomaSelecao(*q2, linha.criterio, {"ACUMULADO"})[0];
         GravaLinhaDespesa(cds, 6, linha.cabecalho, std::nullopt, std::nullopt, {ganhos, ganhos, ganhos},
                           ValorDaBase(linha.baseArrecadada, bases));
     }

@@ -8,6 +8,7 @@
 // 1, 2, 3 and 5, run into scratch datasets with this unit's run parameters.
 #include "quadros/motor/calculo.h"
 #include "dataset/dataset.h"
+#include "quadros/origem/origem_valor.h"
 #include "quadros/run_parameters.h"
 
 namespace vestrana {
@@ -18,8 +19,8 @@ public:
 
     // Tax revenue (own taxes, Union and State transfers), set by GeraQuadroA,
     // read by GeraQuadroB and as the percentage bases of GeraQuadroC.
-    static double ReceitaImpostosPrevista;    // updated forecast
-    static double ReceitaImpostosArrecadada;  // collected up to the end date
+    static Montante ReceitaImpostosPrevista;    // updated forecast
+    static Montante ReceitaImpostosArrecadada;  // collected up to the end date
 
     // Dataset A: ORDEM, GRUPO, SUBGRUPO, TITULO, VALOR1 (updated forecast),
     // VALOR2 (collected): own taxes, Union and State transfers (ORDEM 1, 2,

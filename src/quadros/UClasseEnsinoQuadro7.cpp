@@ -1,7 +1,7 @@
 #include "quadros/UClasseEnsinoQuadro7.h"
 
-#include "base/funcoes.h"
 #include "quadros/UClasseEnsinoQuadro4.h"
+#include "quadros/origem/celula_origem.h"
 #include "quadros/quadro_dataset.h"
 #include "quadros/quadros_origem.h"
 
@@ -49,14 +49,14 @@ const std::vector<FieldDef>& camposQ7() {
 
 // ---------------------------------------------------------------------------
 
-void acrescentaChave(DataSet& cds, DataSet& origem, double arrecadado, double saldoAnterior) {
+void acrescentaChave(DataSet& cds, DataSet& origem, const Montante& arrecadado, const Montante& saldoAnterior) {
     cds.append();
     cds.fieldByName("QUADRO").setValue(0);
     cds.fieldByName("SEQ").setValue(1);
     cds.fieldByName("TITULO").setValue("APLICAÇÃO");
     for (const char* campo : kCamposDaChave) cds.fieldByName(campo).setValue(origem.fieldByName(campo).asString());
-    cds.fieldByName("ARRECADADO").setValue(arrecadado);
-    cds.fieldByName("SALDO_ANT").setValue(saldoAnterior);
+    GravaMontante(cds, "ARRECADADO", arrecadado);
+    GravaMontante(cds, "SALDO_ANT", saldoAnterior);
     cds.post();
 }
 
@@ -65,22 +65,22 @@ void acrescentaChave(DataSet& cds, DataSet& origem, double arrecadado, double sa
 void ConsolidaRecebimentos(DataSet& quadro2, DataSet& cds) {
     const SelecaoAplicada selecao(quadro2, kFiltroRecebimentos);
     for (; !quadro2.eof(); quadro2.next())
-        acrescentaChave(cds, quadro2, Arredonda(2, quadro2.fieldByName("ACUMULADO").asFloat()), 0);
+        acrescentaChave(cds, quadro2, Arredondado(MontanteDaCelula(quadro2, "ACUMULADO")), 0.0);
 }
 
 void ConsolidaSaldosAnteriores(DataSet& quadro4, DataSet& cds) {
     const SelecaoAplicada selecao(quadro4, kFiltroSaldosAnteriores);
     for (; !quadro4.eof(); quadro4.next()) {
-        const double saldo = quadro4.fieldByName("SALDO_ANT").asFloat();
+        const Montante saldo = MontanteDaCelula(quadro4, "SALDO_ANT");
         const std::vector<Variant> chave{quadro4.fieldByName("FONGRUPO").asString(),
                                          quadro4.fieldByName("VINGRUPO").asString(),
                                          quadro4.fieldByName("VINCODIGO").asString()};
         if (cds.locate(kChave, chave)) {
             cds.edit();
-            cds.fieldByName("SALDO_ANT").setValue(Arredonda(2, cds.fieldByName("SALDO_ANT").asFloat() + saldo));
+            GravaMontante(cds, "SALDO_ANT", Arredondado(MontanteDaCelula(cds, "SALDO_ANT") + saldo));
             cds.post();
         } else {
-            acrescentaChave(cds, quadro4, 0, Arredonda(2, saldo));
+            acrescentaChave(cds, quadro4, 0.0, Arredondado(saldo));
         }
     }
 }

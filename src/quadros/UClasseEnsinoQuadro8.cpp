@@ -1,8 +1,8 @@
 #include "quadros/UClasseEnsinoQuadro8.h"
 
-#include "base/display_mask.h"
-#include "base/funcoes.h"
 #include "quadros/formas_consulta.h"
+#include "quadros/origem/celula_origem.h"
+#include "quadros/origem/consulta_com_origens.h"
 #include "quadros/quadro_dataset.h"
 #include "quadros/quadros_origem.h"
 #include "quadros/soma_selecao.h"
@@ -48,42 +48,44 @@ const std::vector<FieldDef>& camposQ8() {
 
 // ---------------------------------------------------------------------------
 
-// A null value leaves VALOR empty (the verdict row).
-void acrescentaLinha(DataSet& cds, int seq, const std::string& titulo, const Variant& valor) {
+// No value leaves VALOR empty (the verdict row).
+void acrescentaLinha(DataSet& cds, int seq, const std::string& titulo, const char* mascara = nullptr,
+                     const Montante& valor = 0.0) {
     cds.append();
     cds.fieldByName("QUADRO").setValue(0);
     cds.fieldByName("SEQ").setValue(seq);
     cds.fieldByName("TITULO").setValue(titulo);
-    cds.fieldByName("VALOR").setValue(valor);
+    if (mascara) GravaMontanteFormatado(cds, "VALOR", mascara, valor);
     cds.post();
 }
 
-double receitaArrecadada(const Calculo& calculo) {
+Montante receitaArrecadada(const Calculo& calculo) {
     const auto q1 = RodaQuadro1(calculo, TEnsinoQ8::Parametros);
     return PrimeiraDaSelecao(*q1, kFiltroTotalReceitas, {"ACUMULADO"})[0];
 }
 
 // The query sums in reais; like every other amount it is brought to the
 // chosen unit, so that the percentage compares like with like.
-double valorRepasses(const Calculo& calculo) {
-    const fb::ResultSet rs = calculo.consulta(consultaRepasses(TEnsinoQ8::Parametros.DataFimSQL));
-    return rs.empty() ? 0.0 : ValorNaUnidade(rs.rows[0][0], TEnsinoQ8::Parametros.DivisorUnidade);
+Montante valorRepasses(const Calculo& calculo) {
+    const auto resultado = ConsultaComOrigens(calculo, consultaRepasses(TEnsinoQ8::Parametros.DataFimSQL), "ENTRADAS",
+                                              TEnsinoQ8::Parametros.DivisorUnidade);
+    return resultado.montantes.empty() ? Constante(0, "nenhum lançamento") : resultado.montantes[0];
 }
 
 }  // namespace
 
 void TEnsinoQ8::GeraQuadro(const Calculo& calculo, DataSet& cds) {
     PreparaDataSet(cds, camposQ8());
-    const double receita = receitaArrecadada(calculo);
-    acrescentaLinha(cds, 1, kTituloReceita, FormatFloat("#,##0.00", Arredonda(2, receita)));
+    const Montante receita = receitaArrecadada(calculo);
+    acrescentaLinha(cds, 1, kTituloReceita, "#,##0.00", Arredondado(receita));
 
-    const double repasses = valorRepasses(calculo);
-    acrescentaLinha(cds, 2, kTituloRepasses, FormatFloat("#,##0.00", repasses));
+    const Montante repasses = valorRepasses(calculo);
+    acrescentaLinha(cds, 2, kTituloRepasses, "#,##0.00", repasses);
 
-    const bool semBase = repasses == 0 || receita == 0;
-    const double percentual = semBase ? 0.0 : Arredonda(2, repasses / receita * 100);
-    acrescentaLinha(cds, 3, kTituloPercentual, FormatFloat("0.00 %", percentual));
-    acrescentaLinha(cds, 3, !semBase && percentual >= kIndiceMinimo ? kAtendeu : kNaoAtendeu, Variant());
+    const bool semBase = repasses.valor == 0 || receita.valor == 0;
+    const Montante percentual = semBase ? Constante(0, "sem base") : *PercentualSobre(repasses, receita);
+    acrescentaLinha(cds, 3, kTituloPercentual, "0.00 %", percentual);
+    acrescentaLinha(cds, 3, !semBase && percentual.valor >= kIndiceMinimo ? kAtendeu : kNaoAtendeu);
     FinalizaDataSet(cds, "");
 }
 

@@ -1,18 +1,16 @@
 #include "quadros/UClasseEnsinoQuadro9.h"
 
-#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "base/display_mask.h"
-#include "base/funcoes.h"
 #include "quadros/UClasseEnsinoQuadro5.h"
 #include "quadros/UClasseEnsinoQuadro51.h"
 #include "quadros/UClasseEnsinoQuadro6.h"
 #include "quadros/UClasseEnsinoQuadro7.h"
+#include "quadros/origem/celula_origem.h"
 #include "quadros/quadro_dataset.h"
 #include "quadros/quadros_origem.h"
 #include "quadros/soma_selecao.h"
@@ -24,7 +22,7 @@ RunParameters TEnsinoQ9::Parametros;
 namespace {
 
 // Named figures of one run, read from the source quadros.
-using Figuras = std::map<std::string, double>;
+using Figuras = std::map<std::string, Montante>;
 
 // ---------------------------------------------------------------------------
 // The court's layout of Quadro 8, as data.
@@ -179,7 +177,7 @@ std::unique_ptr<DataSet> roda(const Calculo& calculo, RunParameters& unidade,
     return RodaGerador(calculo, unidade, TEnsinoQ9::Parametros, gera);
 }
 
-double primeiro(DataSet& cds, const char* filtro, const char* campo) {
+Montante primeiro(DataSet& cds, const char* filtro, const char* campo) {
     return PrimeiraDaSelecao(cds, filtro, {campo})[0];
 }
 
@@ -197,9 +195,9 @@ void figurasFundeb(const Calculo& calculo, Figuras& figuras) {
                                           " (ORDEM = 5)",  " (ORDEM = 6)",  " (ORDEM = 7)",  " (ORDEM = 8)",
                                           " (ORDEM = 9)",  " (ORDEM = 10)"};
     const auto q5 = roda(calculo, TEnsinoQ5::Parametros, TEnsinoQ5::GeraQuadroA);
-    double semVAAR = 0;
+    Montante semVAAR = 0.0;
     for (int ordem = 1; ordem <= 10; ++ordem) {
-        const double valor = primeiro(*q5, filtros[ordem - 1], "VALOR2");
+        const Montante valor = primeiro(*q5, filtros[ordem - 1], "VALOR2");
         figuras["fundeb" + std::to_string(ordem)] = valor;
         if (ordem != 7 && ordem != 8) semVAAR += valor;
     }
@@ -217,9 +215,9 @@ void figurasFundef(const Calculo& calculo, Figuras& figuras) {
 // Linked resources of the consolidation, shown without sign.
 void figurasVinculados(const Calculo& calculo, Figuras& figuras) {
     const auto q7 = roda(calculo, TEnsinoQ7::Parametros, TEnsinoQ7::GeraQuadro);
-    const std::vector<double> totais = SomaSelecao(*q7, " SEQ = 1 ", {"ARRECADADO", "SALDO_ANT"});
-    const double recebidos = std::fabs(totais[0]);
-    const double saldo = std::fabs(totais[1]);
+    const std::vector<Montante> totais = SomaSelecao(*q7, " SEQ = 1 ", {"ARRECADADO", "SALDO_ANT"});
+    const Montante recebidos = Absoluto(totais[0]);
+    const Montante saldo = Absoluto(totais[1]);
     figuras["vinculadosRecebidos"] = recebidos;
     figuras["vinculadosSaldo"] = saldo;
     figuras["vinculadosTotal"] = recebidos + saldo;
@@ -250,16 +248,16 @@ void acrescentaResumo(DataSet& cds, const LinhaResumo& linha, const Figuras& fig
     cds.fieldByName("GRUPO").setValue(linha.grupo);
     cds.fieldByName("TITULO").setValue(linha.titulo);
     if (linha.figura != nullptr) {
-        const double figura = figuras.at(linha.figura);
+        const Montante& figura = figuras.at(linha.figura);
         // The share is taken on the unrounded figure and rounded once.
-        const double valor = linha.percentual ? figura * *linha.percentual / 100 : figura;
-        cds.fieldByName("VALOR").setValue(FormatFloat("#,##0.00", Arredonda(2, valor)));
+        const Montante valor = linha.percentual ? figura * *linha.percentual / 100 : figura;
+        GravaMontanteFormatado(cds, "VALOR", "#,##0.00", Arredondado(valor));
     }
     cds.post();
 }
 
 void acrescentaAplicacao(DataSet& cds, const LinhaAplicacao& linha, DataSet& origem) {
-    const std::vector<double> valores = linha.somaLinhas ? SomaSelecao(origem, linha.filtro, kColunasAplicacao)
+    const std::vector<Montante> valores = linha.somaLinhas ? SomaSelecao(origem, linha.filtro, kColunasAplicacao)
                                                          : PrimeiraDaSelecao(origem, linha.filtro, kColunasAplicacao);
     cds.append();
     cds.fieldByName("QUADRO").setValue(2);
@@ -269,7 +267,7 @@ void acrescentaAplicacao(DataSet& cds, const LinhaAplicacao& linha, DataSet& ori
     for (std::size_t c = 0; c < kColunasAplicacao.size(); ++c) {
         const bool percentual = kColunasAplicacao[c].ends_with("_PER");
         if (!percentual || linha.comPercentuais)
-            cds.fieldByName(kColunasAplicacao[c]).setValue(Arredonda(2, valores[c]));
+            GravaMontante(cds, kColunasAplicacao[c], Arredondado(valores[c]));
     }
     cds.post();
 }

@@ -1,8 +1,8 @@
 #include "quadros/gera_linha_q4.h"
 
-#include "base/funcoes.h"
-#include "quadros/gravador_linhas.h"
 #include "quadros/formas_consulta.h"
+#include "quadros/gravador_linhas.h"
+#include "quadros/origem/celula_origem.h"
 
 namespace vestrana {
 
@@ -43,11 +43,11 @@ void GeraLinhaQ4(int quadro, int seq, const std::string& grupo, const std::strin
     const FormaBloco& forma = formaDoBloco(quadro);
     GravadorLinhas gravador(cds, modeloDaLinha(quadro, seq, grupo, tituloLinha), divisorUnidade);
 
-    const fb::ResultSet abertura = calculo.consulta({&forma.forma, &forma.saldo, "SALDO", clausulas.abertura});
-    for (std::size_t linha = 0; linha < abertura.rows.size(); ++linha) {
-        const Variant& saldo = abertura.value(linha, "SALDO");
-        gravador.acrescenta(abertura, linha,
-                            {{"SALDO_ANT", gravador.naUnidade(saldo)}, {"TIPOANT", saldo.asDouble() > 0 ? "D" : "C"}});
+    const auto abertura = gravador.consulta(calculo, {&forma.forma, &forma.saldo, "SALDO", clausulas.abertura}, "SALDO");
+    for (std::size_t linha = 0; linha < abertura.rs.rows.size(); ++linha) {
+        const Variant& saldo = abertura.rs.value(linha, "SALDO");
+        gravador.acrescenta(abertura.rs, linha, {{"SALDO_ANT", abertura.montantes[linha]}},
+                            {{"TIPOANT", saldo.asDouble() > 0 ? "D" : "C"}});
     }
     gravador.executa(calculo, {{&forma.forma, &forma.entradas, "ENTRADAS", clausulas.movimento}, "ENTRADAS",
                                "ENTRADAS", forma.chave});
@@ -57,12 +57,11 @@ void GeraLinhaQ4(int quadro, int seq, const std::string& grupo, const std::strin
 
 void FechaSaldosQ4(DataSet& cds) {
     for (cds.first(); !cds.eof(); cds.next()) {
-        const double saldo = Arredonda(2, cds.fieldByName("SALDO_ANT").asFloat() +
-                                              cds.fieldByName("ENTRADAS").asFloat() -
-                                              cds.fieldByName("SAIDAS").asFloat());
+        const Montante saldo = Arredondado(MontanteDaCelula(cds, "SALDO_ANT") + MontanteDaCelula(cds, "ENTRADAS") -
+                                           MontanteDaCelula(cds, "SAIDAS"));
         cds.edit();
-        cds.fieldByName("SALDO").setValue(saldo);
-        cds.fieldByName("TIPO").setValue(saldo > 0 ? "D" : "C");
+        GravaMontante(cds, "SALDO", saldo);
+        cds.fieldByName("TIPO").setValue(saldo.valor > 0 ? "D" : "C");
         cds.post();
     }
 }

@@ -1,11 +1,8 @@
 #include "quadros/gravador_linhas.h"
 
-#include <cmath>
-
-#include "base/funcoes.h"
 #include "dataset/field_list.h"
 #include "quadros/nomes_receita.h"
-#include "quadros/quadro_dataset.h"
+#include "quadros/origem/celula_origem.h"
 
 namespace vestrana {
 
@@ -13,8 +10,6 @@ GravadorLinhas::GravadorLinhas(DataSet& cds, ModeloLinha modelo, int divisorUnid
     : cds_(cds), modelo_(std::move(modelo)), divisorUnidade_(divisorUnidade) {
     if (!cds_.active()) cds_.open();
 }
-
-double GravadorLinhas::naUnidade(const Variant& valor) const { return ValorNaUnidade(valor, divisorUnidade_); }
 
 // The value a row made from query row `linha` holds in `campo`; the same
 // value finds that row again.
@@ -32,47 +27,52 @@ Variant GravadorLinhas::valorDoCampo(const std::string& campo, const fb::ResultS
     throw DataSetError("Campo sem origem na linha do quadro: " + campo);
 }
 
-void GravadorLinhas::acrescenta(const fb::ResultSet& rs, std::size_t linha, const ValoresCampos& valores) {
+void GravadorLinhas::acrescenta(const fb::ResultSet& rs, std::size_t linha, const MontantesCampos& montantes,
+                                const ValoresCampos& valores) {
     cds_.append();
     for (const auto& [nome, valor] : modelo_.fixos) cds_.fieldByName(nome).setValue(valor);
     for (const auto& copiado : modelo_.copiados)
         cds_.fieldByName(copiado.campo).setValue(valorDoCampo(copiado.campo, rs, linha));
     for (const auto& composto : modelo_.compostos) cds_.fieldByName(composto.campo).setValue(composto.compoe(rs, linha));
-    for (const auto& nome : modelo_.valores) cds_.fieldByName(nome).setValue(0.0);
+    for (const auto& nome : modelo_.valores) GravaMontante(cds_, nome, Constante(0, "nenhum lançamento desta coluna"));
+    for (const auto& [nome, montante] : montantes) GravaMontante(cds_, nome, montante);
     for (const auto& [nome, valor] : valores) cds_.fieldByName(nome).setValue(valor);
     cds_.post();
 }
 
 void GravadorLinhas::executa(const Calculo& calculo, const ColunaDaLinha& coluna) {
-    fb::ResultSet rs = calculo.consulta(coluna.consulta);
-    CompletaNomesReceita(calculo, rs);
+    // The origins are taken before the names are completed: they find the
+    // postings by the values the statement grouped them under.
+    Resultado resultado = consulta(calculo, coluna.consulta, coluna.coluna);
+    CompletaNomesReceita(calculo, resultado.rs);
     if (coluna.chave.empty())
-        acrescentaTodas(rs, coluna.coluna, coluna.campo);
+        acrescentaTodas(resultado, coluna.campo);
     else
-        aplica(rs, coluna.coluna, coluna.campo, coluna.chave, coluna.efeito);
+        aplica(resultado, coluna.campo, coluna.chave, coluna.efeito);
 }
 
-void GravadorLinhas::acrescentaTodas(const fb::ResultSet& rs, const std::string& coluna, const std::string& campo) {
-    for (std::size_t linha = 0; linha < rs.rows.size(); ++linha)
-        acrescenta(rs, linha, {{campo, naUnidade(rs.value(linha, coluna))}});
+void GravadorLinhas::acrescentaTodas(const Resultado& resultado, const std::string& campo) {
+    for (std::size_t linha = 0; linha < resultado.rs.rows.size(); ++linha)
+        acrescenta(resultado.rs, linha, {{campo, resultado.montantes[linha]}});
 }
 
-void GravadorLinhas::aplica(const fb::ResultSet& rs, const std::string& coluna, const std::string& campo,
-                            const std::string& chave, Efeito efeito) {
+void GravadorLinhas::aplica(const Resultado& resultado, const std::string& campo, const std::string& chave,
+                            Efeito efeito) {
     const std::vector<std::string> nomes = SplitFieldList(chave);
+    const fb::ResultSet& rs = resultado.rs;
     for (std::size_t linha = 0; linha < rs.rows.size(); ++linha) {
         std::vector<Variant> valoresChave;
         for (const auto& nome : nomes) valoresChave.push_back(valorDoCampo(nome, rs, linha));
-        const double valor = naUnidade(rs.value(linha, coluna));
-        const double deducao = std::fabs(valor);
+        const Montante& valor = resultado.montantes[linha];
+        const Montante deducao = Absoluto(valor);
         if (cds_.locate(chave, valoresChave)) {
-            const double atual = cds_.fieldByName(campo).asFloat();
+            const Montante atual = MontanteDaCelula(cds_, campo);
             cds_.edit();
-            cds_.fieldByName(campo).setValue(efeito == Efeito::Substitui ? valor : Arredonda(2, atual - deducao));
+            GravaMontante(cds_, campo, efeito == Efeito::Substitui ? valor : Arredondado(atual - deducao));
             cds_.post();
         } else {
             // 0.0 - x: a zero deduction stays +0.00, never -0.00.
-            acrescenta(rs, linha, {{campo, efeito == Efeito::Substitui ? valor : 0.0 - deducao}});
+            acrescenta(rs, linha, {{campo, efeito == Efeito::Substitui ? valor : Montante(0.0) - deducao}});
         }
     }
 }

@@ -11,11 +11,13 @@
 #include "base/variant.h"
 #include "quadros/consulta_diario.h"
 #include "quadros/motor/calculo.h"
+#include "quadros/origem/consulta_com_origens.h"
 #include "dataset/dataset.h"
 
 namespace vestrana {
 
 using ValoresCampos = std::vector<std::pair<std::string, Variant>>;
+using MontantesCampos = std::vector<std::pair<std::string, Montante>>;
 
 // A field of the quadro row copied from a column of the query row; a bare
 // name copies the column of the same name. Text fields take the value as
@@ -62,27 +64,31 @@ class GravadorLinhas {
 public:
     GravadorLinhas(DataSet& cds, ModeloLinha modelo, int divisorUnidade);
 
-    // Amount of a query as a quadro stores it (divided and rounded).
-    double naUnidade(const Variant& valor) const;
+    using Resultado = ResultadoComOrigens;
+    // The rows of a statement with their amounts `coluna` in the quadro's unit.
+    Resultado consulta(const Calculo& calculo, const ConsultaDiario& consulta, const std::string& coluna) const {
+        return ConsultaComOrigens(calculo, consulta, coluna, divisorUnidade_);
+    }
 
     // Appends the row of query row `linha`: fixed and copied values, every
-    // amount 0, then `valores`.
-    void acrescenta(const fb::ResultSet& rs, std::size_t linha, const ValoresCampos& valores);
+    // amount 0, then `montantes` and `valores`.
+    void acrescenta(const fb::ResultSet& rs, std::size_t linha, const MontantesCampos& montantes,
+                    const ValoresCampos& valores = {});
 
     // Runs the column's statement, completes the revenue names it lacks
     // (CompletaNomesReceita) and lands its rows (acrescentaTodas without a
     // key, aplica with one).
     void executa(const Calculo& calculo, const ColunaDaLinha& coluna);
 
-    // Appends one row per query row with `campo` = the amount of `coluna`.
-    void acrescentaTodas(const fb::ResultSet& rs, const std::string& coluna, const std::string& campo);
+    // Appends one row per query row with `campo` = its amount.
+    void acrescentaTodas(const Resultado& resultado, const std::string& campo);
 
     // For each query row, finds the first quadro row whose `chave` fields
-    // ("QUADRO;FONGRUPO;...") equal the query row's values and applies the
-    // amount of `coluna` to `campo`; a row not found is appended with the
-    // amount (a deduction as its negative absolute value).
-    void aplica(const fb::ResultSet& rs, const std::string& coluna, const std::string& campo,
-                const std::string& chave, Efeito efeito = Efeito::Substitui);
+    // ("QUADRO;FONGRUPO;...") equal the query row's values and applies its
+    // amount to `campo`; a row not found is appended with the amount (a
+    // deduction as its negative absolute value).
+    void aplica(const Resultado& resultado, const std::string& campo, const std::string& chave,
+                Efeito efeito = Efeito::Substitui);
 
 private:
     Variant valorDoCampo(const std::string& campo, const fb::ResultSet& rs, std::size_t linha) const;

@@ -1,6 +1,6 @@
 #include "quadros/tabela_despesas.h"
 
-#include "base/funcoes.h"
+#include "quadros/origem/celula_origem.h"
 #include "quadros/quadro_dataset.h"
 #include "quadros/soma_selecao.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 const std::vector<std::string> kColunasExecucao{"EMPENHADO", "LIQUIDADO", "PAGO"};
 
-Execucao execucaoDe(const std::vector<double>& somas) { return {somas[0], somas[1], somas[2]}; }
+Execucao execucaoDe(const std::vector<Montante>& somas) { return {somas[0], somas[1], somas[2]}; }
 
 Execucao menos(const Execucao& a, const Execucao& b) {
     return {a.empenhado - b.empenhado, a.liquidado - b.liquidado, a.pago - b.pago};
@@ -31,7 +31,7 @@ std::string filtroOrdens(const std::vector<int>& ordens) {
 
 }  // namespace
 
-std::optional<double> ValorDaBase(BasePercentual base, const BasesPercentuais& bases) {
+std::optional<Montante> ValorDaBase(BasePercentual base, const BasesPercentuais& bases) {
     switch (base) {
         case BasePercentual::Nenhuma:
             return std::nullopt;
@@ -47,10 +47,11 @@ std::optional<double> ValorDaBase(BasePercentual base, const BasesPercentuais& b
     return std::nullopt;
 }
 
-void GravaValorComPercentual(DataSet& cds, const std::string& campo, double valor, std::optional<double> base) {
-    cds.fieldByName(campo).setValue(Arredonda(2, valor));
+void GravaValorComPercentual(DataSet& cds, const std::string& campo, const Montante& valor,
+                             const std::optional<Montante>& base) {
+    GravaMontante(cds, campo, Arredondado(valor));
     if (!base) return;
-    if (const auto percentual = Percentual(valor, *base)) cds.fieldByName(campo + "_PER").setValue(*percentual);
+    if (const auto percentual = PercentualSobre(valor, *base)) GravaMontante(cds, campo + "_PER", *percentual);
 }
 
 const std::vector<FieldDef>& CamposTabelaDespesas() {
@@ -66,9 +67,9 @@ const std::vector<FieldDef>& CamposTabelaDespesas() {
     return campos;
 }
 
-void GravaLinhaDespesa(DataSet& cds, int quadro, const CabecalhoLinha& cabecalho, std::optional<double> dotacao,
-                       std::optional<double> basePrevista, const Execucao& execucao,
-                       std::optional<double> baseArrecadada) {
+void GravaLinhaDespesa(DataSet& cds, int quadro, const CabecalhoLinha& cabecalho,
+                       const std::optional<Montante>& dotacao, const std::optional<Montante>& basePrevista,
+                       const Execucao& execucao, const std::optional<Montante>& baseArrecadada) {
     cds.append();
     cds.fieldByName("QUADRO").setValue(quadro);
     cds.fieldByName("ORDEM").setValue(cabecalho.ordem);
@@ -83,7 +84,7 @@ void GravaLinhaDespesa(DataSet& cds, int quadro, const CabecalhoLinha& cabecalho
 }
 
 void GravaLinhaTotal(DataSet& cds, int quadro, DataSet& q3, const LinhaTotal& linha, const BasesPercentuais& bases) {
-    const double dotacao = SomaSelecao(q3, linha.dotacao, {"ATUALIZADO"})[0];
+    const Montante dotacao = SomaSelecao(q3, linha.dotacao, {"ATUALIZADO"})[0];
     GravaLinhaDespesa(cds, quadro, linha.cabecalho, dotacao, ValorDaBase(linha.basePrevista, bases),
                       somaExecucao(q3, linha.execucao), ValorDaBase(linha.baseArrecadada, bases));
 }

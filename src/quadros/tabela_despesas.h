@@ -10,6 +10,7 @@
 
 #include "dataset/dataset.h"
 #include "quadros/criterios_despesa.h"
+#include "quadros/origem/origem_valor.h"
 
 namespace vestrana {
 
@@ -30,20 +31,20 @@ enum class BasePercentual {
 
 // The values of the named bases for one walk of a table.
 struct BasesPercentuais {
-    double prevista = 0;
-    double arrecadada = 0;
-    double previstaSemVAAR = 0;
-    double arrecadadaSemVAAR = 0;
+    Montante prevista = 0.0;
+    Montante arrecadada = 0.0;
+    Montante previstaSemVAAR = 0.0;
+    Montante arrecadadaSemVAAR = 0.0;
 };
 
 // The value of `base`; nothing for Nenhuma.
-std::optional<double> ValorDaBase(BasePercentual base, const BasesPercentuais& bases);
+std::optional<Montante> ValorDaBase(BasePercentual base, const BasesPercentuais& bases);
 
 // Committed, liquidated and paid amounts.
 struct Execucao {
-    double empenhado = 0;
-    double liquidado = 0;
-    double pago = 0;
+    Montante empenhado = 0.0;
+    Montante liquidado = 0.0;
+    Montante pago = 0.0;
 };
 
 struct CabecalhoLinha {
@@ -101,13 +102,14 @@ std::map<int, Execucao> GravaLinhasLiquidas(DataSet& cds, int quadro, const std:
 
 // Writes `campo` = Arredonda(2, valor) and, when the base is given and not 0,
 // `campo`_PER = the percentage of `valor` on it (the row is being edited).
-void GravaValorComPercentual(DataSet& cds, const std::string& campo, double valor, std::optional<double> base);
+void GravaValorComPercentual(DataSet& cds, const std::string& campo, const Montante& valor,
+                             const std::optional<Montante>& base);
 
 // Appends one row of an expense table: amounts rounded, each percentage
 // written only when its base is given and not 0. No `dotacao` leaves
 // DOTACAO and DOTACAO_PER null.
-void GravaLinhaDespesa(DataSet& cds, int quadro, const CabecalhoLinha& cabecalho, std::optional<double> dotacao,
-                       std::optional<double> basePrevista, const Execucao& execucao,
-                       std::optional<double> baseArrecadada);
+void GravaLinhaDespesa(DataSet& cds, int quadro, const CabecalhoLinha& cabecalho,
+                       const std::optional<Montante>& dotacao, const std::optional<Montante>& basePrevista,
+                       const Execucao& execucao, const std::optional<Montante>& baseArrecadada);
 
 }  // namespace vestrana

@@ -1,6 +1,6 @@
 #include "quadros/tabela_receitas.h"
 
-#include "base/funcoes.h"
+#include "quadros/origem/celula_origem.h"
 
 namespace vestrana {
 
@@ -13,14 +13,14 @@ const std::vector<FieldDef>& CamposTabelaReceitas() {
 }
 
 void GravaLinhaReceita(DataSet& cds, int ordem, const std::string& grupo, const std::string& subgrupo,
-                       const std::string& titulo, double prevista, double arrecadada) {
+                       const std::string& titulo, const Montante& prevista, const Montante& arrecadada) {
     cds.append();
     cds.fieldByName("ORDEM").setValue(ordem);
     cds.fieldByName("GRUPO").setValue(grupo);
     cds.fieldByName("SUBGRUPO").setValue(subgrupo);
     cds.fieldByName("TITULO").setValue(titulo);
-    cds.fieldByName("VALOR1").setValue(Arredonda(2, prevista));
-    cds.fieldByName("VALOR2").setValue(Arredonda(2, arrecadada));
+    GravaMontante(cds, "VALOR1", Arredondado(prevista));
+    GravaMontante(cds, "VALOR2", Arredondado(arrecadada));
     cds.post();
 }
 
@@ -32,15 +32,15 @@ const std::vector<FieldDef>& CamposTabelaColunas() {
     return campos;
 }
 
-void GravaLinhaColunas(DataSet& cds, int ordem, const std::string& grupo, const Variant& coluna1, const Variant& valor1,
-                       const std::string& coluna2, double valor2) {
+void GravaLinhaColunas(DataSet& cds, int ordem, const std::string& grupo, const Variant& coluna1,
+                       const std::optional<Montante>& valor1, const std::string& coluna2, const Montante& valor2) {
     cds.append();
     cds.fieldByName("ORDEM").setValue(ordem);
     cds.fieldByName("GRUPO").setValue(grupo);
     cds.fieldByName("COLUNA1").setValue(coluna1);
-    cds.fieldByName("VALOR1").setValue(valor1);
+    if (valor1) GravaMontante(cds, "VALOR1", *valor1);
     cds.fieldByName("COLUNA2").setValue(coluna2);
-    cds.fieldByName("VALOR2").setValue(valor2);
+    GravaMontante(cds, "VALOR2", valor2);
     cds.post();
 }
 

@@ -21,9 +21,11 @@
 #include "app/UDefineAssina.h"
 #include "app/UParametros.h"
 #include "app/UQuadroGeral.h"
+#include "app/visualizacao_relatorio.h"
 #include "app/aplicacao_modulo.h"
 #include "app/janela_conferencia.h"
 #include "app/inicio_modulo.h"
+#include "app/janela_origem.h"
 #include "app/quando_modal.h"
 #include "app/servicos_modulo.h"
 #include "data/BaseDados.h"
@@ -74,6 +76,28 @@ void vigiaAguarde() {
     relogio->start(10);
 }
 
+// Pictures the preview, then the origin window a double click on its first
+// collected amount opens over it, and closes both.
+void fotografaPreviaEOrigem() {
+    QuandoModal("VisualizacaoRelatorio", [](QWidget* janela) {
+        grava(janela, "08-previa-quadro1");
+        auto* previa = qobject_cast<VisualizacaoRelatorio*>(janela);
+        QuandoModal("JanelaOrigem", [](QWidget* origem) {
+            origem->resize(1200, 760);
+            QApplication::processEvents();
+            grava(origem, "12-origem-valor");
+            origem->close();
+        });
+        for (const report::PageItem& item : previa->documento().pages.at(0).items) {
+            const auto* texto = std::get_if<report::TextItem>(&item);
+            if (!texto || !texto->source || texto->source->field != "ACUMULADO" || texto->lines.empty()) continue;
+            const report::RectMm& caixa = texto->box;
+            if (previa->escolheValorEm(caixa.x + caixa.width / 2, caixa.y + caixa.height / 2)) break;
+        }
+        janela->close();
+    });
+}
+
 // Opens the period dialog of catalogue row `linha` and runs `acao` with it.
 void abrePeriodo(TFrmImprime& catalogo, int linha, std::function<void(TFrmQuadroGeral&)> acao) {
     catalogo.ListView1()->setCurrentItem(catalogo.ListView1()->topLevelItem(linha));
@@ -103,7 +127,7 @@ void sessao(Tdm& dm, const QStringList& argumentos) {
     abrePeriodo(*catalogo, 0, [](TFrmQuadroGeral& dialogo) {
         grava(&dialogo, "04-periodo-quadro1");
         dialogo.cbMesRef()->setCurrentIndex(0);
-        fotografaEFecha("VisualizacaoRelatorio", "08-previa-quadro1");
+        fotografaPreviaEOrigem();
         dialogo.BtnImprimirClick();
         dialogo.close();
     });

@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/celula_csv.h"
+#include "base/celula_csv.h"
 #include "cli/pasta_runtime.h"
 #include "support/cli_runner.h"
 #include "support/journal_fixture.h"
@@ -259,7 +259,7 @@ TEST(CelulaCsv, QuotesWhatWouldSplitTheCellAndKeepsFormulasAsText) {
         {"-1250,75", true, "-1250,75"},
         {"", false, ""},
     };
-    for (const Caso& caso : casos) EXPECT_EQ(cli::CelulaCsv(caso.texto, caso.numero), caso.celula) << caso.texto;
+    for (const Caso& caso : casos) EXPECT_EQ(CelulaCsv(caso.texto, caso.numero), caso.celula) << caso.texto;
 }
 
 // Keeps an environment variable as it was around a test.

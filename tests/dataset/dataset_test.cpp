@@ -434,5 +434,52 @@ TEST_F(QuadroRows, CopyFromReplacesDefinitionsAndRows) {
     EXPECT_THAT(Labels(ds), ElementsAre(1, 2, 3, 4, 5));  // a copy, not shared rows
 }
 
+
+struct NotaTeste : CellNote {
+    explicit NotaTeste(int n) : n(n) {}
+    int n;
+};
+
+int NotaDe(DataSet& dataset, const char* campo) {
+    const auto* nota = dynamic_cast<const NotaTeste*>(dataset.fieldByName(campo).note().get());
+    return nota ? nota->n : 0;
+}
+
+TEST(DataSetNotes, ANoteStaysWithItsValueThroughEditsAndCopiesAndGoesWhenTheValueIsRewritten) {
+    DataSet dataset("cdsNotas");
+    test::Fill(dataset, {{"ID", FieldType::Integer}, {"VALOR", FieldType::Double}, {"OUTRO", FieldType::Double}},
+               {{1, 10.0, 1.0}, {2, 20.0, 2.0}});
+    dataset.first();
+    dataset.edit();
+    dataset.fieldByName("VALOR").setNote(std::make_shared<NotaTeste>(7));
+    dataset.post();
+    dataset.edit();
+    dataset.fieldByName("OUTRO").setValue(5.0);  // another field of the row
+    dataset.post();
+    EXPECT_EQ(NotaDe(dataset, "VALOR"), 7);
+    EXPECT_EQ(NotaDe(dataset, "OUTRO"), 0);
+    const std::uint64_t linha = dataset.rowId();
+    EXPECT_EQ(dynamic_cast<const NotaTeste&>(*dataset.noteOf(linha, "valor")).n, 7);
+
+    DataSet copia;
+    copia.copyFrom(dataset);
+    copia.first();
+    EXPECT_EQ(NotaDe(copia, "VALOR"), 7);
+    DataSet acrescida;
+    acrescida.appendAllFrom(dataset);
+    acrescida.first();
+    EXPECT_EQ(NotaDe(acrescida, "VALOR"), 7);
+
+    dataset.edit();
+    dataset.fieldByName("VALOR").setNote(std::make_shared<NotaTeste>(8));
+    dataset.cancel();
+    EXPECT_EQ(NotaDe(dataset, "VALOR"), 7);
+    dataset.edit();
+    dataset.fieldByName("VALOR").setValue(11.0);
+    dataset.post();
+    EXPECT_EQ(NotaDe(dataset, "VALOR"), 0);
+    EXPECT_EQ(dataset.noteOf(linha, "VALOR"), nullptr);
+}
+
 }  // namespace
 }  // namespace vestrana

@@ -89,7 +89,7 @@ TEST_F(TEnsinoQ51Test, SaldoEm31DeJaneiroMaisRendimento) {
         EXPECT_EQ(valores(a), (std::vector<double>{1200.00, 40.00, 1240.00})) << fim.toString();
         EXPECT_EQ(a[0].at("TITULO"), Variant("SALDO REMANESCENTE DE EXERCÍCIOS ANTERIORES"));
         EXPECT_EQ(a[2].at("TITULO"), Variant("TOTAL DAS RECEITAS A APLICAR NO EXERCÍCIO"));
-        EXPECT_DOUBLE_EQ(TEnsinoQ51::TotalAAplicar, 1240.00);
+        EXPECT_DOUBLE_EQ(TEnsinoQ51::TotalAAplicar.valor, 1240.00);
     }
 
     EXPECT_EQ(valores(gera(TEnsinoQ51::GeraQuadroA, 1000)), (std::vector<double>{1.20, 0.04, 1.24}));
@@ -149,7 +149,7 @@ TEST_F(TEnsinoQ51Test, AplicacaoNoExercicio) {
     EXPECT_TRUE(linha(b, 21).at("DOTACAO").isNull());
     EXPECT_EQ(linha(b, 30).at("GRUPO"), Variant("DESPESAS LÍQUIDAS"));
     EXPECT_EQ(linha(b, 30).at("PAGO_PER"), Variant(37.80));
-    EXPECT_DOUBLE_EQ(TEnsinoQ51::EmpenhadoLiquido, 378.00);
+    EXPECT_DOUBLE_EQ(TEnsinoQ51::EmpenhadoLiquido.valor, 378.00);
 
     ASSERT_EQ(c.size(), 1u);
     EXPECT_EQ(c[0].at("TITULO"), Variant("SALDO PENDENTE DE APLICAÇÃO"));

@@ -108,9 +108,9 @@ TEST_F(TEnsinoQ5Test, ReceitasDoFundebEMinimoDosProfissionais) {
     EXPECT_EQ(a[11].at("GRUPO"), Variant("APLICAÇÃO MÍNIMA - PROFISSIONAIS DA EDUCAÇÃO BÁSICA"));
     EXPECT_EQ(a[11].at("SUBGRUPO"), Variant("APLICAÇÕES"));
     EXPECT_EQ(a[11].at("TITULO"), Variant("PROFISSIONAIS EDUCAÇÃO BÁSICA*(70%,exceto VAAR)"));
-    EXPECT_DOUBLE_EQ(TEnsinoQ5::ReceitaArrecadada, 1462.00);
-    EXPECT_DOUBLE_EQ(TEnsinoQ5::ReceitaArrecadadaSemVAAR, 1132.00);
-    EXPECT_DOUBLE_EQ(TEnsinoQ5::ReceitaPrevista, 1200.00);
+    EXPECT_DOUBLE_EQ(TEnsinoQ5::ReceitaArrecadada.valor, 1462.00);
+    EXPECT_DOUBLE_EQ(TEnsinoQ5::ReceitaArrecadadaSemVAAR.valor, 1132.00);
+    EXPECT_DOUBLE_EQ(TEnsinoQ5::ReceitaPrevista.valor, 1200.00);
 }
 
 // With the unit R$ 1.000 every figure is taken in thousands as Quadro 2

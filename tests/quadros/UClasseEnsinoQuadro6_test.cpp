@@ -124,8 +124,8 @@ TEST_F(TEnsinoQ6Test, TaxRevenueRetentionAndTheMinimumOf25Percent) {
         EXPECT_EQ(a[i].at("GRUPO"), Variant("RECEITAS DE IMPOSTOS"));
         for (const auto& [campo, valor] : esperado[i]) EXPECT_EQ(a[i].at(campo), valor) << i << " " << campo;
     }
-    EXPECT_DOUBLE_EQ(TEnsinoQ6::ReceitaImpostosPrevista, 20000.00);
-    EXPECT_DOUBLE_EQ(TEnsinoQ6::ReceitaImpostosArrecadada, 16000.00);
+    EXPECT_DOUBLE_EQ(TEnsinoQ6::ReceitaImpostosPrevista.valor, 20000.00);
+    EXPECT_DOUBLE_EQ(TEnsinoQ6::ReceitaImpostosArrecadada.valor, 16000.00);
 
     const std::vector<Row> b = gera(TEnsinoQ6::GeraQuadroB);
     ASSERT_EQ(b.size(), 1u);

@@ -42,6 +42,14 @@ bool looksLikeFigure(const std::string& text) {
     return digit;
 }
 
+// The field of the rows a data text was printed from.
+std::optional<TextSource> sourceOf(const Table* table, const std::string& field, int first, int last) {
+    if (table == nullptr || first < 0 || last < first) return std::nullopt;
+    TextSource source{table->name(), field, {}};
+    for (int row = first; row <= last; ++row) source.rows.push_back(table->rowId(row));
+    return source;
+}
+
 RectMm fitInProportion(const RectMm& box, const QImage& image) {
     const double scale = std::min(box.width / image.width(), box.height / image.height());
     const double width = image.width() * scale;
@@ -51,7 +59,8 @@ RectMm fitInProportion(const RectMm& box, const QImage& image) {
 
 }  // namespace
 
-void ElementPlacer::placeText(const TextElement& element, const std::string& text, bool amount) {
+void ElementPlacer::placeText(const TextElement& element, const std::string& text, bool amount,
+                              std::optional<TextSource> source) {
     height_ = element.box.height;
     if (text.empty()) return;
     const TextStyle style = element.styleOf ? element.styleOf(scope_.current()) : element.style;
@@ -74,7 +83,7 @@ void ElementPlacer::placeText(const TextElement& element, const std::string& tex
                                           dropped && i + 1 == broken.lines.size());
     RectMm box = placedBox(element);
     box.height = height_;
-    out_.push_back(TextItem{box, std::move(broken.lines), broken.lineHeight, style, {}});
+    out_.push_back(TextItem{box, std::move(broken.lines), broken.lineHeight, style, {}, std::move(source)});
 }
 
 void ElementPlacer::visit(Label& label) {
@@ -82,11 +91,16 @@ void ElementPlacer::visit(Label& label) {
 }
 
 void ElementPlacer::visit(DataText& text) {
-    const Variant& value = context_.rowOf(text.source, scope_).value(text.field);
-    placeText(text, displayText(value, text.mask), value.isNumber());
+    const Row row = context_.rowOf(text.source, scope_);
+    const Variant& value = row.value(text.field);
+    placeText(text, displayText(value, text.mask), value.isNumber(),
+              sourceOf(row.table(), text.field, row.index(), row.index()));
 }
 
-void ElementPlacer::visit(SumText& sum) { placeText(sum, displayText(sumOver(scope_, sum.field), sum.mask), true); }
+void ElementPlacer::visit(SumText& sum) {
+    placeText(sum, displayText(sumOver(scope_, sum.field), sum.mask), true,
+              sourceOf(scope_.table, sum.field, scope_.first, scope_.last));
+}
 
 void ElementPlacer::visit(PageNumberText& pageNumber) {
     height_ = pageNumber.box.height;

@@ -29,8 +29,10 @@ public:
 
 private:
     RectMm placedBox(const Element& element) const { return {element.box.x, top_, element.box.width, element.box.height}; }
-    // `amount`: a figure, printed whole even when wider than its box.
-    void placeText(const TextElement& element, const std::string& text, bool amount = false);
+    // `amount`: a figure, printed whole even when wider than its box;
+    // `source`: the dataset field and rows the text was printed from.
+    void placeText(const TextElement& element, const std::string& text, bool amount = false,
+                   std::optional<TextSource> source = {});
     void placeBlock(std::vector<PageItem> items, double x);
 
     const RowScope& scope_;

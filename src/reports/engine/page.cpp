@@ -40,4 +40,14 @@ VerticalExtent extentOf(const PageItem& item) { return std::visit(ExtentVisitor{
 
 void translate(PageItem& item, double dx, double dy) { std::visit(TranslateVisitor{dx, dy}, item); }
 
+const TextItem* dataTextAt(const Page& page, double x, double y) {
+    for (auto item = page.items.rbegin(); item != page.items.rend(); ++item) {
+        const auto* text = std::get_if<TextItem>(&*item);
+        if (!text || !text->source || text->lines.empty()) continue;
+        const VerticalExtent extent = extentOf(*item);
+        if (x >= text->box.x && x <= text->box.right() && y >= extent.top && y <= extent.bottom) return text;
+    }
+    return nullptr;
+}
+
 }  // namespace vestrana::report

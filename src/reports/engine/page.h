@@ -1,6 +1,7 @@
 #pragma once
 // The laid-out report: pages of positioned items, in millimetres from the
 // page's top-left corner. Everything a painter needs and nothing about bands.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +18,14 @@
 
 namespace vestrana::report {
 
+// Where a printed text came from: a field of one row of a dataset, or the
+// sum of a field over several rows (a total line). Rows by DataSet::rowId.
+struct TextSource {
+    std::string dataSet;
+    std::string field;
+    std::vector<std::uint64_t> rows;
+};
+
 // Lines already broken; the first one starts at the top of the box.
 struct TextItem {
     RectMm box;
@@ -24,6 +33,7 @@ struct TextItem {
     double lineHeight = 0;
     TextStyle style;
     std::string pageFormat;  // page-number text still to be filled in
+    std::optional<TextSource> source;  // none for captions and page numbers
 };
 
 struct LineItem {
@@ -67,5 +77,9 @@ struct VerticalExtent {
 };
 VerticalExtent extentOf(const PageItem& item);
 void translate(PageItem& item, double dx, double dy);
+
+// The text printed from data whose box holds the point (millimetres from the
+// page's top-left corner); the one drawn last when boxes overlap.
+const TextItem* dataTextAt(const Page& page, double x, double y);
 
 }  // namespace vestrana::report

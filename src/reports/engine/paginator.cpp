@@ -57,7 +57,7 @@ Flow noDataFlow(const ReportLayout& layout) {
     BrokenText text = breakText(layout.noDataText, style, width);
     const double height = text.lineHeight * 3;
     Block block{height, {}, -1};
-    block.items.push_back(TextItem{{0, text.lineHeight, width, text.lineHeight}, std::move(text.lines), text.lineHeight, style, {}});
+    block.items.push_back(TextItem{{0, text.lineHeight, width, text.lineHeight}, std::move(text.lines), text.lineHeight, style, {}, {}});
     Flow flow;
     flow.blocks.push_back({std::move(block), false});
     return flow;

@@ -32,6 +32,7 @@ Table Table::snapshot(DataSet& dataset) {
         row.reserve(columns);
         for (int i = 0; i < columns; ++i) row.push_back(current.field(i).value());
         table.rows_.push_back(std::move(row));
+        table.rowIds_.push_back(current.rowId());
     });
     return table;
 }

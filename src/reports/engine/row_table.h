@@ -2,6 +2,7 @@
 // A run's copy of a dataset's visible rows, in cursor order, and a view on
 // one of them. The engine reads rows by position (group look-ahead, sums over
 // a group) without moving anybody's cursor after the copy is taken.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,10 +27,14 @@ public:
     // a fault of the layout: AppError naming the field and the dataset.
     int column(std::string_view field) const;
     const Variant& at(int row, int column) const { return rows_[row][column]; }
+    const std::string& name() const { return name_; }
+    // The dataset's identity of a row (DataSet::rowId).
+    std::uint64_t rowId(int row) const { return rowIds_[row]; }
 
 private:
     const DataSet* source_ = nullptr;
     std::string name_;
+    std::vector<std::uint64_t> rowIds_;
     std::vector<std::string> fields_;
     std::vector<std::vector<Variant>> rows_;
 };
@@ -43,6 +48,7 @@ public:
 
     bool exists() const { return table_ != nullptr && index_ >= 0; }
     int index() const { return index_; }  // position in the dataset, -1 without a row
+    const Table* table() const { return table_; }
     const Variant& value(std::string_view field) const;
     std::string text(std::string_view field) const { return value(field).asString(); }
     bool isNull(std::string_view field) const { return value(field).isNull(); }

@@ -4,6 +4,7 @@
 #include "data/assinaturas.h"
 #include "data/valida_datas_trimestre.h"
 #include "quadros/calcula_quadro.h"
+#include "quadros/origem/origem_valor.h"
 #include "reports/engine/paginator.h"
 #include "reports/engine/pdf_exporter.h"
 
@@ -44,7 +45,11 @@ bool TdmQuadroEnsino::imprime(const std::string& dataIniText, const std::string&
                               const Date& dataIniDate, const Date& dataFimDate, bool imprimir,
                               const std::string& MesRef) {
     const PeriodoQuadro periodo{dataIniDate, dataFimDate, grUnidIndex, dm_.CADCLI->Exercicio()};
-    CalculaQuadro(quadro_, calculo ? *calculo : Calculo(conexaoRelatorio_, motor), dm_.ui(), periodo, dataSets_);
+    {
+        std::optional<RegistroOrigens> registro;
+        if (registraOrigens) registro.emplace();
+        CalculaQuadro(quadro_, calculo ? *calculo : Calculo(conexaoRelatorio_, motor), dm_.ui(), periodo, dataSets_);
+    }
     if (leiaute_.aposGerar) leiaute_.aposGerar(dataSets_);
     rotulos_.periodo->caption = "Período: " + dataIniText + "  até  " + dataFimText;
     if (!imprimir) return true;

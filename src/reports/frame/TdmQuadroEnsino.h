@@ -36,6 +36,9 @@ public:
     // with other prints of the same period.
     Motor motor = MotorConfigurado();
     std::optional<Calculo> calculo;
+    // Each amount computed keeps its origin (quadros/origem), for a preview
+    // that shows where a printed figure came from.
+    bool registraOrigens = false;
     const std::string& TAVO_EMPRESA() const { return tavoEmpresa_; }
 
     // Computes the quadro for the period and, when `imprimir`, prints it to

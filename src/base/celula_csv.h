@@ -6,8 +6,8 @@
 // as they are, minus sign included.
 #include <string>
 
-namespace vestrana::cli {
+namespace vestrana {
 
 std::string CelulaCsv(const std::string& texto, bool numero);
 
-}  // namespace vestrana::cli
+}  // namespace vestrana

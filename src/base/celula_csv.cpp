@@ -1,8 +1,8 @@
-#include "cli/celula_csv.h"
+#include "base/celula_csv.h"
 
 #include <string_view>
 
-namespace vestrana::cli {
+namespace vestrana {
 
 std::string CelulaCsv(const std::string& texto, bool numero) {
     std::string celula = texto;
@@ -14,4 +14,4 @@ std::string CelulaCsv(const std::string& texto, bool numero) {
     return escapado + "\"";
 }
 
-}  // namespace vestrana::cli
+}  // namespace vestrana

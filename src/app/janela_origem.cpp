@@ -1,0 +1,183 @@
+#include "app/janela_origem.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "base/display_mask.h"
+#include "base/errors.h"
+#include "quadros/origem/linha_escolhida.h"
+#include "quadros/origem/relato_origem.h"
+
+namespace vestrana {
+
+namespace {
+
+QString q(const std::string& texto) { return QString::fromStdString(texto); }
+
+QString valor(double v) { return q(FormatFloat("#,##0.00", v)); }
+
+// A table cell that sorts amounts and keys by number, texts by text.
+class Celula : public QTableWidgetItem {
+public:
+    explicit Celula(const Variant& v) : QTableWidgetItem(q(TextoDoValor(v))), numero_(v.isNumber()) {
+        if (numero_) {
+            setData(Qt::UserRole, v.asDouble());
+            setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    bool operator<(const QTableWidgetItem& outra) const override {
+        if (numero_) return data(Qt::UserRole).toDouble() < outra.data(Qt::UserRole).toDouble();
+        return QTableWidgetItem::operator<(outra);
+    }
+
+private:
+    bool numero_;
+};
+
+}  // namespace
+
+JanelaOrigem::JanelaOrigem(ArvoreOrigem arvore, QWidget* pai) : QDialog(pai), arvore_(std::move(arvore)) {
+    setObjectName("JanelaOrigem");
+    setWindowTitle("Origem do valor");
+
+    auto* cabecalho = new QLabel(QString("<b>%1</b> &nbsp; %2").arg(q(TextoDoValor(arvore_.valorImpresso)),
+                                                                     q(arvore_.celula).toHtmlEscaped()));
+    const bool confere = arvore_.divergencias.empty();
+    QString situacao = confere ? "Confere: a aritmética da árvore dá o valor do quadro e os lançamentos somam cada "
+                                 "soma do diário."
+                               : "ATENÇÃO: o valor não confere com a sua origem.";
+    for (const std::string& divergencia : arvore_.divergencias) situacao += "\n" + q(divergencia);
+    auto* conferencia = new QLabel(situacao);
+    conferencia->setWordWrap(true);
+    conferencia->setStyleSheet(confere ? "color: #176b2c" : "color: #b00020; font-weight: bold");
+
+    arvoreVisivel_ = new QTreeWidget;
+    arvoreVisivel_->setHeaderLabels({"Operação", "Valor", "Descrição"});
+    std::vector<QTreeWidgetItem*> abertos;
+    for (std::size_t i = 0; i < arvore_.linhas.size(); ++i) {
+        const LinhaArvore& linha = arvore_.linhas[i];
+        const QString sinal = linha.sinal < 0 ? "(−) " : linha.sinal > 0 ? "(+) " : "";
+        auto* item = new QTreeWidgetItem({sinal + q(linha.operacao), valor(linha.no->valor), q(linha.descricao)});
+        item->setData(0, Qt::UserRole, static_cast<int>(i));
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setToolTip(2, q(linha.descricao));
+        abertos.resize(static_cast<std::size_t>(linha.nivel));
+        if (abertos.empty()) arvoreVisivel_->addTopLevelItem(item);
+        else abertos.back()->addChild(item);
+        abertos.push_back(item);
+    }
+    arvoreVisivel_->expandAll();
+    arvoreVisivel_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    arvoreVisivel_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    connect(arvoreVisivel_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item) mostraLancamentos(item->data(0, Qt::UserRole).toInt());
+    });
+
+    lancamentos_ = new QTableWidget;
+    lancamentos_->setSortingEnabled(true);
+    lancamentos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    totais_ = new QLabel("Escolha uma soma do diário na árvore para ver os seus lançamentos.");
+
+    auto* divisao = new QSplitter(Qt::Vertical);
+    divisao->addWidget(arvoreVisivel_);
+    auto* parteDeBaixo = new QWidget;
+    auto* layoutBaixo = new QVBoxLayout(parteDeBaixo);
+    layoutBaixo->setContentsMargins(0, 0, 0, 0);
+    layoutBaixo->addWidget(lancamentos_);
+    layoutBaixo->addWidget(totais_);
+    divisao->addWidget(parteDeBaixo);
+
+    auto* exportar = new QPushButton("Exportar CSV...");
+    connect(exportar, &QPushButton::clicked, this, [this] {
+        const QString arquivo =
+            QFileDialog::getSaveFileName(this, "Exportar para CSV", "origem.csv", "Planilha CSV (*.csv)");
+        if (!arquivo.isEmpty()) exportaCsv(arquivo);
+    });
+    auto* fechar = new QPushButton("Fechar");
+    connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(exportar);
+    botoes->addStretch();
+    botoes->addWidget(fechar);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(cabecalho);
+    layout->addWidget(conferencia);
+    layout->addWidget(divisao, 1);
+    layout->addLayout(botoes);
+    resize(1100, 700);
+}
+
+void JanelaOrigem::mostraPrimeiraSoma() {
+    QTreeWidgetItemIterator item(arvoreVisivel_);
+    for (; *item; ++item)
+        if (arvore_.linhas[(*item)->data(0, Qt::UserRole).toInt()].lancamentos) {
+            arvoreVisivel_->setCurrentItem(*item);
+            return;
+        }
+}
+
+void JanelaOrigem::mostraLancamentos(int indice) {
+    const LinhaArvore& linha = arvore_.linhas.at(static_cast<std::size_t>(indice));
+    lancamentos_->setSortingEnabled(false);
+    lancamentos_->clear();
+    lancamentos_->setRowCount(0);
+    if (!linha.lancamentos) {
+        totais_->setText("Este valor não é uma soma do diário: escolha uma soma do diário na árvore.");
+        return;
+    }
+    const std::vector<std::string>& colunas = ColunasDosLancamentos();
+    const fb::ResultSet& rs = *linha.lancamentos;
+    lancamentos_->setColumnCount(static_cast<int>(colunas.size()));
+    QStringList titulos;
+    for (const std::string& coluna : colunas) titulos << q(coluna);
+    lancamentos_->setHorizontalHeaderLabels(titulos);
+    lancamentos_->setRowCount(static_cast<int>(rs.rows.size()));
+    for (std::size_t l = 0; l < rs.rows.size(); ++l)
+        for (std::size_t c = 0; c < colunas.size(); ++c)
+            lancamentos_->setItem(static_cast<int>(l), static_cast<int>(c), new Celula(rs.value(l, colunas[c])));
+    lancamentos_->setSortingEnabled(true);
+    lancamentos_->resizeColumnsToContents();
+    totais_->setText(QString("%1 lançamento(s); soma (%2): %3; valor lido pela consulta: %4")
+                         .arg(rs.rows.size())
+                         .arg(q(linha.descricao.substr(0, linha.descricao.find(" dos lançamentos"))))
+                         .arg(valor(static_cast<double>(linha.somaLancamentos) / 10000))
+                         .arg(q(TextoDoValor(linha.no->diario->lido))));
+}
+
+void JanelaOrigem::exportaCsv(const QString& arquivo) const {
+    std::ofstream saida(arquivo.toStdString(), std::ios::binary);
+    EscreveOrigemCsv(saida, arvore_);
+    if (!saida) throw AppError("Não foi possível gravar " + arquivo.toStdString());
+}
+
+void MostraOrigem(DataSetsDoQuadro& dataSets, fb::Connection& conexao, const report::TextSource& fonte,
+                  QWidget* pai) {
+    const auto& nomes = dataSets.nomes();
+    std::optional<ValorEscolhido> escolhido;
+    if (std::find(nomes.begin(), nomes.end(), fonte.dataSet) != nomes.end())
+        escolhido = ValorDasLinhas(dataSets[fonte.dataSet], fonte.rows, fonte.field);
+    if (!escolhido || !escolhido->origem) {
+        QMessageBox::information(pai, "Origem do valor", "Este texto não é um valor calculado pelo quadro.");
+        return;
+    }
+    JanelaOrigem janela(MontaArvore(*escolhido->origem, escolhido->celula, escolhido->valor, &conexao), pai);
+    janela.mostraPrimeiraSoma();
+    janela.exec();
+}
+
+}  // namespace vestrana

@@ -1,0 +1,92 @@
+// vestrana-cli origem N: the origin tree of one amount of a quadro, down to
+// the postings of its journal sums.
+#include <algorithm>
+#include <iostream>
+
+#include "base/errors.h"
+#include "cli/commands.h"
+#include "cli/executa_comando.h"
+#include "cli/opcoes_periodo.h"
+#include "cli/origem_json.h"
+#include "quadros/calcula_quadro.h"
+#include "quadros/origem/arvore_origem.h"
+#include "quadros/origem/linha_escolhida.h"
+#include "quadros/origem/relato_origem.h"
+#include "reports/modulos_relatorio.h"
+
+namespace vestrana::cli {
+
+namespace {
+
+struct OpcoesOrigem {
+    std::string numero;
+    OpcoesPeriodo periodo;
+    std::string dataSet;
+    std::string linha;
+    std::string campo;
+    std::string formato = "texto";
+    std::string motor = TextoDoMotor(Motor::Memoria);
+};
+
+void exigeDataSet(const QuadroDefinicao& quadro, const std::string& nome) {
+    if (std::find(quadro.dataSets.begin(), quadro.dataSets.end(), nome) != quadro.dataSets.end()) return;
+    std::string nomes;
+    for (const auto& n : quadro.dataSets) nomes += (nomes.empty() ? "" : ", ") + n;
+    throw AppError("O quadro " + quadro.numero + " não tem o conjunto de dados " + nome + " (tem " + nomes + ").");
+}
+
+// Computes with origins recorded and lists the postings in one snapshot of
+// the database, so the postings are those the computation read.
+ArvoreOrigem origem(const OpcoesOrigem& opcoes, const QuadroDefinicao& quadro, fb::Connection& conexao, Ui& ui) {
+    const PeriodoQuadro periodo = opcoes.periodo.periodo(conexao);
+    // The revenue codes are rewritten before the read-only snapshot begins.
+    QuadroDefinicao semEscrita = quadro;
+    if (quadro.reescreveCodigosReceita) ReescreveCodigosReceita(conexao);
+    semEscrita.reescreveCodigosReceita = false;
+    DataSetsDoQuadro dataSets(quadro.dataSets);
+    conexao.startReadOnlySnapshot();
+    {
+        const RegistroOrigens registro;
+        CalculaQuadro(semEscrita, Calculo(conexao, MotorDoTexto(opcoes.motor)), ui, periodo, dataSets);
+    }
+    PreparaParaImpressao(quadro.numero, dataSets);
+    DataSet& cds = dataSets[opcoes.dataSet];
+    const ValorEscolhido escolhido = ValorDasLinhas(cds, {LinhaUnica(cds, LeChaveLinha(opcoes.linha))}, opcoes.campo);
+    if (!escolhido.origem)
+        throw AppError("O valor de " + opcoes.campo + " nessa linha não é calculado (não tem origem registrada).");
+    ArvoreOrigem arvore = MontaArvore(*escolhido.origem, escolhido.celula, escolhido.valor, &conexao);
+    conexao.commit();
+    return arvore;
+}
+
+void executa(const OpcoesOrigem& opcoes, Ui& ui) {
+    const QuadroDefinicao& quadro = BuscaQuadro(opcoes.numero);
+    exigeDataSet(quadro, opcoes.dataSet);
+    LeChaveLinha(opcoes.linha);  // a malformed row fails before the computation
+    auto conexao = opcoes.periodo.abreBanco();
+    const ArvoreOrigem arvore = origem(opcoes, quadro, *conexao, ui);
+    if (opcoes.formato == "csv") EscreveOrigemCsv(std::cout, arvore);
+    else if (opcoes.formato == "json") EscreveOrigemJson(std::cout, arvore);
+    else EscreveOrigemTexto(std::cout, arvore);
+    if (!arvore.divergencias.empty())
+        throw AppError("A origem do valor não confere com o valor do quadro; veja as divergências acima.");
+}
+
+}  // namespace
+
+void registerOrigemCommand(CLI::App& app) {
+    auto opcoes = std::make_shared<OpcoesOrigem>();
+    CLI::App* comando =
+        app.add_subcommand("origem", "Mostra de onde vem um valor de um quadro, até os lançamentos do diário");
+    comando->add_option("numero", opcoes->numero, "Quadro do catálogo: 1, 2, 3, 4, 5, 5.1, 6, 7 ou 8")->required();
+    opcoes->periodo.adiciona(*comando);
+    comando->add_option("--dataset", opcoes->dataSet, "Conjunto de dados do quadro (cdsQ1, cdsQ5C...)")->required();
+    comando->add_option("--linha", opcoes->linha, "Campos que escolhem a linha: CAMPO=VALOR,CAMPO=VALOR")->required();
+    comando->add_option("--campo", opcoes->campo, "Campo do valor (ACUMULADO, EMPENHADO...)")->required();
+    comando->add_option("--formato", opcoes->formato, "texto, csv ou json")
+        ->check(CLI::IsMember({"texto", "csv", "json"}));
+    AdicionaOpcaoMotor(*comando, opcoes->motor);
+    DefineExecucao(*comando, [opcoes](Ui& ui) { executa(*opcoes, ui); });
+}
+
+}  // namespace vestrana::cli

@@ -1,0 +1,81 @@
+#include "quadros/origem/relato_origem.h"
+
+#include "base/celula_csv.h"
+#include "base/display_mask.h"
+
+namespace vestrana {
+
+const std::vector<std::string>& ColunasDosLancamentos() {
+    static const std::vector<std::string> colunas{"DATA",           "CONTA", "RECEITA", "FONTE",   "VINGRUPO",
+                                                  "VINCODIGO",      "UG",    "CONTA_BANCARIA", "FICHA", "EMPENHO",
+                                                  "TIPO",           "DEBITO", "CREDITO", "CHAVE"};
+    return colunas;
+}
+
+std::string TextoDoValor(const Variant& v) {
+    if (v.isNull()) return "";
+    if (std::holds_alternative<Currency>(v.storage()) || std::holds_alternative<double>(v.storage()))
+        return FormatFloat("#,##0.00", v.asDouble());
+    return v.asString();
+}
+
+namespace {
+
+std::string valor(double v) { return FormatFloat("#,##0.00", v); }
+
+std::string centavos(std::int64_t escalado) { return valor(static_cast<double>(escalado) / 10000); }
+
+std::string sinal(const LinhaArvore& linha) { return linha.sinal < 0 ? "(−) " : linha.sinal > 0 ? "(+) " : ""; }
+
+std::string conferencia(const ArvoreOrigem& arvore) {
+    return arvore.divergencias.empty()
+               ? "Confere: a aritmética da árvore dá o valor do quadro e os lançamentos somam cada soma do diário."
+               : "ATENÇÃO: " + std::to_string(arvore.divergencias.size()) + " divergência(s).";
+}
+
+}  // namespace
+
+void EscreveOrigemTexto(std::ostream& saida, const ArvoreOrigem& arvore) {
+    saida << "Valor: " << TextoDoValor(arvore.valorImpresso) << "  (" << arvore.celula << ")\n";
+    for (const LinhaArvore& linha : arvore.linhas) {
+        const std::string recuo(static_cast<std::size_t>(linha.nivel) * 3, ' ');
+        saida << recuo << sinal(linha) << linha.operacao << ": " << valor(linha.no->valor);
+        if (!linha.descricao.empty()) saida << "  [" << linha.descricao << "]";
+        saida << "\n";
+        if (!linha.lancamentos) continue;
+        const fb::ResultSet& rs = *linha.lancamentos;
+        saida << recuo << "   " << rs.rows.size() << " lançamento(s), somando " << centavos(linha.somaLancamentos)
+              << ":\n";
+        for (std::size_t l = 0; l < rs.rows.size(); ++l) {
+            saida << recuo << "     ";
+            for (const std::string& coluna : ColunasDosLancamentos()) saida << coluna << " " << TextoDoValor(rs.value(l, coluna)) << "  ";
+            saida << "\n";
+        }
+    }
+    saida << conferencia(arvore) << "\n";
+    for (const std::string& divergencia : arvore.divergencias) saida << "  " << divergencia << "\n";
+}
+
+void EscreveOrigemCsv(std::ostream& saida, const ArvoreOrigem& arvore) {
+    saida << "NIVEL;SINAL;OPERACAO;VALOR;DESCRICAO";
+    for (const std::string& coluna : ColunasDosLancamentos()) saida << ";" << coluna;
+    saida << "\n";
+    for (const LinhaArvore& linha : arvore.linhas) {
+        saida << linha.nivel << ";" << linha.sinal << ";" << CelulaCsv(linha.operacao, false) << ";"
+              << linha.no->valor << ";" << CelulaCsv(linha.descricao, false);
+        for (std::size_t i = 0; i < ColunasDosLancamentos().size(); ++i) saida << ";";
+        saida << "\n";
+        if (!linha.lancamentos) continue;
+        const fb::ResultSet& rs = *linha.lancamentos;
+        for (std::size_t l = 0; l < rs.rows.size(); ++l) {
+            saida << linha.nivel + 1 << ";0;" << CelulaCsv("Lançamento", false) << ";;";
+            for (const std::string& coluna : ColunasDosLancamentos()) {
+                const Variant& v = rs.value(l, coluna);
+                saida << ";" << (v.isNull() ? "" : CelulaCsv(v.isNumber() ? v.asString() : TextoDoValor(v), v.isNumber()));
+            }
+            saida << "\n";
+        }
+    }
+}
+
+}  // namespace vestrana
