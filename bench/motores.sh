@@ -8,7 +8,8 @@
 #   bash bench/motores.sh [POSTINGS] [RUNS]
 # RUNS (default 3) runs of each memoria figure and of the scan, the median
 # quoted; the sql engine runs once (minutes per quadro at this size).
-# BUILD_DIR: the build folder, default build.
+# BUILD_DIR: the build folder, default build. SEM_SQL=1 leaves the sql
+# engine out (hours at several million postings).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -91,6 +92,12 @@ done
 varre
 imprime memoria "$runs"
 figura[todos]=$(printf '%9s %7s %8d %8s' "$t" "$(escalas "$t")" "$mb" "-")
+
+if [[ ${SEM_SQL:-0} == 1 ]]; then
+  printf '%-8s | %9s %7s %8s %8s\n' quadro "memoria s" scans "pico MB" comandos
+  for q in "${quadros[@]}" todos; do printf '%-8s | %s\n' "$q" "${figura[$q]}"; done
+  exit 0
+fi
 
 printf '%-8s | %9s %7s %8s %8s | %9s %7s %8s %8s | %s\n' quadro "memoria s" scans "pico MB" comandos \
   "sql s" scans "pico MB" comandos "JSON idêntico"

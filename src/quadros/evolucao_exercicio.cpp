@@ -62,8 +62,8 @@ double valorDoResumo(DataSet& resumoA, int seq) {
 }
 
 AplicacaoMinima aplicacao(double exigido, DataSet& resumoB, const char* filtro) {
-    const std::vector<double> liquidado = PrimeiraDaSelecao(resumoB, filtro, {"LIQUIDADO", "LIQUIDADO_PER"});
-    return {exigido, liquidado[0], liquidado[1], std::max(0.0, Arredonda(2, exigido - liquidado[0]))};
+    const std::vector<Montante> liquidado = PrimeiraDaSelecao(resumoB, filtro, {"LIQUIDADO", "LIQUIDADO_PER"});
+    return {exigido, liquidado[0].valor, liquidado[1].valor, std::max(0.0, Arredonda(2, exigido - liquidado[0].valor))};
 }
 
 // The journal's last date; AppError when the exercise has no posting.

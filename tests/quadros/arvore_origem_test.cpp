@@ -125,7 +125,7 @@ TEST(OrigemDemoTest, EveryAmountOfEveryQuadroOfTheDemoIsExplained) {
         test::ScriptedUi ui;
         {
             const RegistroOrigens registro;
-            CalculaQuadro(quadro, conexao, ui, {{2026, 1, 1}, {2026, 3, 31}, 0, "2026"}, dataSets);
+            CalculaQuadro(quadro, Calculo(conexao), ui, {{2026, 1, 1}, {2026, 3, 31}, 0, "2026"}, dataSets);
         }
         ConfereQuadro("demo, quadro " + quadro.numero, dataSets, conexao, contagem);
     }
@@ -136,7 +136,7 @@ TEST(OrigemDesligadaTest, NothingIsRecordedUnlessAsked) {
     test::TestDatabase db;
     test::PreencheDiarioAleatorio(db.connection(), 21);
     for (const QuadroDefinicao& quadro : CatalogoQuadros()) {
-        auto dataSets = Gera(quadro, db.connection(), {{2026, 1, 1}, {2026, 12, 31}, 0, "2026"});
+        auto dataSets = Gera(quadro, Calculo(db.connection()), {{2026, 1, 1}, {2026, 12, 31}, 0, "2026"});
         for (const std::string& nome : dataSets->nomes()) {
             DataSet& cds = (*dataSets)[nome];
             if (!cds.active()) continue;

@@ -6,12 +6,9 @@
 #include <thread>
 
 #include "data/firebird/connection.h"
+#include "data/firebird/write_conflict.h"
 
 namespace vestrana::fb {
-
-// Deadlock, update conflict or lock conflict: another transaction wrote the
-// same rows, and running the work again sees its result.
-bool isWriteConflict(const Error& error);
 
 inline constexpr int kConflictAttempts = 20;
 

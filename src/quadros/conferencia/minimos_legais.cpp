@@ -50,7 +50,9 @@ ItemConferencia confere(QuadrosConferidos& quadros, const MinimoLegal& minimo) {
     const double empenhado = Arredonda(2, SomaDoQuadro(quadros, minimo.aplicado, "EMPENHADO"));
     const double liquidado = Arredonda(2, SomaDoQuadro(quadros, minimo.aplicado, "LIQUIDADO"));
     const double pago = Arredonda(2, SomaDoQuadro(quadros, minimo.aplicado, "PAGO"));
-    const std::optional<double> aplicadoPer = Percentual(liquidado, base);
+    const std::optional<Montante> percentualAplicado = PercentualSobre(liquidado, base);
+    const std::optional<double> aplicadoPer =
+        percentualAplicado ? std::optional<double>(percentualAplicado->valor) : std::nullopt;
 
     ItemConferencia item{kGrupoMinimos, minimo.titulo};
     item.valores = {{"Receita base", base},
