@@ -13,59 +13,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-postings=${1:-1000000}
-runs=${2:-3}
-build=${BUILD_DIR:-build}
-cli=$build/src/vestrana-cli
-db=bench/out/DEMO_${postings}.FDB
-out=bench/out/motores
+source bench/comum.sh motores "$@"
 periodo=(--inicio 01/01/2026 --fim 31/12/2026)
-mkdir -p "$out"
 
-cmake --build "$build" --target vestrana-cli >/dev/null
-if [[ ! -f "$db" ]]; then
-  "$cli" demo-db --saida "$db" --lancamentos "$postings" >/dev/null
-fi
-
-mediana() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-
-# Wall seconds and peak KB of one run of the command, into $wall and $pico.
-mede() {
-  /usr/bin/time -f '%e %M' -o "$out/time.txt" "$@" >"$out/stdout.txt" 2>"$out/stderr.txt" ||
-    { echo "falhou: $*" >&2; cat "$out/stderr.txt" >&2; exit 1; }
-  read -r wall pico <"$out/time.txt"
-}
-
-# One aggregate scan of the journal, as a whole process like the others;
-# the median of RUNS into $varredura. Measured again next to each figure,
-# since the machine's speed drifts.
-echo "SELECT COUNT(*), SUM(DEBIT), SUM(CREDI) FROM CONDIA_TCE;" >"$out/varredura.sql"
-varre() {
-  local tempos=()
-  for ((i = 0; i < runs; i++)); do
-    mede isql-fb -u SYSDBA -i "$out/varredura.sql" "$db"
-    tempos+=("$wall")
-  done
-  varredura=$(printf '%s\n' "${tempos[@]}" | mediana)
-}
 varre
 printf 'uma varredura agregada do diário: %s s (mediana de %d, medida de novo junto a cada figura)\n\n' \
   "$varredura" "$runs"
 
-escalas() { awk -v t="$1" -v v="$varredura" 'BEGIN {printf "%.1f", t / v}'; }
-
-# Median wall, peak MB and statements of `quadro N` with one engine, into
-# $t $mb $cmds; its JSON kept as $out/quadroN_MOTOR.json.
+# Median wall, peak MB and statements of N runs of `quadro Q` with one
+# engine, into $t $mb $cmds; its JSON kept as $out/quadroQ_MOTOR.json.
 quadro() {
-  local q=$1 motor=$2 n=$3 tempos=()
-  for ((i = 0; i < n; i++)); do
-    mede "$cli" quadro "$q" --db "$db" "${periodo[@]}" --motor "$motor" --contar-sql
-    tempos+=("$wall")
-  done
+  local q=$1 motor=$2
+  runs=$3 mede "$cli" quadro "$q" --db "$db" "${periodo[@]}" --motor "$motor" --contar-sql
   cp "$out/stdout.txt" "$out/quadro${q}_${motor}.json"
-  t=$(printf '%s\n' "${tempos[@]}" | mediana)
-  mb=$((pico / 1024))
-  cmds=$(sed -n 's/^Comandos SQL executados: //p' "$out/stderr.txt")
 }
 
 # Printing all nine to PDF in one run.
@@ -73,7 +33,7 @@ imprime() {
   local motor=$1 n=$2 tempos=()
   for ((i = 0; i < n; i++)); do
     rm -rf "$out/pdf_$motor"
-    mede "$cli" imprimir todos --db "$db" "${periodo[@]}" --motor "$motor" --saida "$out/pdf_$motor"
+    uma "$cli" imprimir todos --db "$db" "${periodo[@]}" --motor "$motor" --saida "$out/pdf_$motor"
     tempos+=("$wall")
   done
   t=$(printf '%s\n' "${tempos[@]}" | mediana)

@@ -29,10 +29,12 @@ using namespace criterio;
 
 // The FUNDEF balance left by earlier years: debit balance of 89211 for
 // function 12 and binding groups 250 to 253, opening postings up to 31
-// January of the exercise year, whatever the period.
+// January of the exercise year, whatever the period. The function is
+// compared as the code's number: a posting's code that is no number is not
+// function 12, and must not stop the statement.
 ConsultaDiario consultaSaldoInicio(const std::string& ano) {
     return {&forma::Total(), &soma::SaldoDevedor(), "SALDO",
-            Todas({Como(Balco(), "89211%"), Igual(Campo(CampoDiario::Cdfuncao), Numero(12)),
+            Todas({Como(Balco(), "89211%"), Igual(NumeroDoCodigo(Campo(CampoDiario::Cdfuncao)), Numero(12)),
                    AteData("'31.01." + ano + "'"), TipoLancamento(Comparacao::MenorOuIgual, 3),
                    AlgumPrefixo(Vingrupo(), {"250", "251", "252", "253"})})};
 }

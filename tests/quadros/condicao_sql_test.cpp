@@ -11,6 +11,7 @@
 #include "quadros/formas_consulta.h"
 #include "quadros/motor/calculo.h"
 #include "support/journal_fixture.h"
+#include "support/resultado_texto.h"
 #include "support/test_database.h"
 
 namespace vestrana {
@@ -18,19 +19,7 @@ namespace {
 
 using test::JournalFixture;
 
-// The rows of a result as text, with each value's kind, so that both the
-// figures and how they are typed must agree.
-std::vector<std::string> Linhas(const fb::ResultSet& rs) {
-    std::vector<std::string> linhas;
-    for (const auto& linha : rs.rows) {
-        std::string texto;
-        for (const Variant& v : linha)
-            texto += (v.isNull() ? std::string("<null>") : v.asString()) + "#" +
-                     std::to_string(v.storage().index()) + " | ";
-        linhas.push_back(texto);
-    }
-    return linhas;
-}
+using test::LinhasDoResultado;
 
 class CondicaoSqlTest : public ::testing::Test {
 protected:
@@ -74,8 +63,8 @@ protected:
     // through each engine.
     void ConfereMotores(const FormaConsulta& forma, const CondicaoSql& where) {
         const ConsultaDiario consulta{&forma, &soma::DebitosMenosCreditos(), "VALOR", where};
-        const auto sql = Linhas(Calculo(db.connection(), Motor::Sql).consulta(consulta));
-        const auto memoria = Linhas(Calculo(db.connection(), Motor::Memoria).consulta(consulta));
+        const auto sql = LinhasDoResultado(Calculo(db.connection(), Motor::Sql).consulta(consulta));
+        const auto memoria = LinhasDoResultado(Calculo(db.connection(), Motor::Memoria).consulta(consulta));
         EXPECT_EQ(memoria, sql) << consulta.sql();
     }
 
@@ -143,8 +132,8 @@ TEST_F(CondicaoSqlTest, NoPostingSumsToNullOrZeroAsTheStatementSays) {
     const CondicaoSql nenhum = Todas({AteData("'31.12.2026'"), Como(Balco(), "999%")});
     for (const SomaDiario* soma : {&soma::PrevisaoReceita(), &soma::SaldoDevedor(), &soma::Creditos()}) {
         const ConsultaDiario consulta{&forma::Total(), soma, "VALOR", nenhum};
-        EXPECT_EQ(Linhas(Calculo(db.connection(), Motor::Memoria).consulta(consulta)),
-                  Linhas(Calculo(db.connection(), Motor::Sql).consulta(consulta)))
+        EXPECT_EQ(LinhasDoResultado(Calculo(db.connection(), Motor::Memoria).consulta(consulta)),
+                  LinhasDoResultado(Calculo(db.connection(), Motor::Sql).consulta(consulta)))
             << consulta.sql();
     }
 }

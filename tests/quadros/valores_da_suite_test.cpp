@@ -13,6 +13,7 @@
 #include "quadros/formas_consulta.h"
 #include "quadros/motor/calculo.h"
 #include "support/journal_fixture.h"
+#include "support/resultado_texto.h"
 #include "support/test_database.h"
 
 namespace vestrana {
@@ -20,17 +21,7 @@ namespace {
 
 using test::JournalFixture;
 
-std::vector<std::string> Linhas(const fb::ResultSet& rs) {
-    std::vector<std::string> linhas;
-    for (const auto& linha : rs.rows) {
-        std::string texto;
-        for (const Variant& v : linha)
-            texto += (v.isNull() ? std::string("<null>") : "[" + v.asString() + "]") + "#" +
-                     std::to_string(v.storage().index()) + " ";
-        linhas.push_back(texto);
-    }
-    return linhas;
-}
+using test::LinhasDoResultado;
 
 const CondicaoSql& AteDezembro() {
     static const CondicaoSql c = AteData(Date{2026, 12, 31});
@@ -42,7 +33,7 @@ protected:
     ValoresDaSuiteTest() : db(test::Esquema::Suite), diario(db) {}
 
     std::vector<std::string> porMotor(Motor motor, const ConsultaDiario& consulta) {
-        return Linhas(Calculo(db.connection(), motor).consulta(consulta));
+        return LinhasDoResultado(Calculo(db.connection(), motor).consulta(consulta));
     }
 
     // The rows through the designed statement, and the same through the snapshot.
@@ -100,7 +91,7 @@ TEST_F(ValoresDaSuiteTest, AnUndatedPostingStaysOutWhenTheJournalEndsWithinTheCu
                                   Todas({AteDezembro(), Como(Balco(), "6212%")})};
     const Calculo memoria(db.connection(), Motor::Memoria);
     EXPECT_EQ(memoria.ultimaDataDoDiario(), Variant(test::kDataPadrao));
-    EXPECT_EQ(Linhas(memoria.consulta(consulta)), std::vector<std::string>{"[1]#7 "});
+    EXPECT_EQ(LinhasDoResultado(memoria.consulta(consulta)), std::vector<std::string>{"[1]#7 "});
     EXPECT_EQ(porMotor(Motor::Sql, consulta), std::vector<std::string>{"[1]#7 "});
 }
 
