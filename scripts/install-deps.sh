@@ -10,7 +10,7 @@ packages=(
   libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils
   qt6-base-dev libpugixml-dev libsimpleini-dev libcurl4-openssl-dev libfmt-dev
   libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev
-  qt6-charts-dev libqt6opengl6-dev poppler-utils libxml2-utils fonts-liberation2 fonts-urw-base35 qt6-translations-l10n
+  qt6-charts-dev libqt6opengl6-dev poppler-utils libxml2-utils time fonts-liberation2 fonts-urw-base35 qt6-translations-l10n
 )
 
 # The catalogue asks for "Bookman Old Style"; URW Bookman stands in for it.

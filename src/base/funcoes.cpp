@@ -105,6 +105,11 @@ std::string Apara(const std::string& texto) {
     return texto.substr(inicio, fim - inicio);
 }
 
+std::string_view SemBrancosFinais(std::string_view texto) {
+    while (!texto.empty() && texto.back() == ' ') texto.remove_suffix(1);
+    return texto;
+}
+
 std::string Maiusculas(std::string texto) {
     for (char& c : texto)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

@@ -2,6 +2,7 @@
 // Small shared functions of the module: rounding of amounts, dates and
 // digit/zero-filling helpers.
 #include <string>
+#include <string_view>
 
 namespace vestrana {
 
@@ -30,6 +31,10 @@ std::string CompletaZeros(const std::string& texto, int largura);
 
 // Without the blanks and control characters at either end.
 std::string Apara(const std::string& texto);
+
+// Without its trailing blanks (spaces only): a CHAR value as its value, as
+// the database compares it and the report connection reads it.
+std::string_view SemBrancosFinais(std::string_view texto);
 
 // The letters a-z upper-cased; other bytes (accented letters too) kept.
 std::string Maiusculas(std::string texto);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/funcoes.h"
 #include "quadros/motor/semantica_sql.h"
 
 namespace vestrana {
@@ -10,11 +11,7 @@ namespace {
 
 // Keys of the joined tables as the engine's equality sees them: trailing
 // blanks do not count.
-std::string chaveTexto(const Variant& valor) {
-    std::string texto = valor.asString();
-    while (!texto.empty() && texto.back() == ' ') texto.pop_back();
-    return texto;
-}
+std::string chaveTexto(const Variant& valor) { return std::string(SemBrancosFinais(valor.asString())); }
 
 // A small table read whole, its rows by their primary key.
 class Tabela {
@@ -121,38 +118,37 @@ std::uint32_t CadastrosDiario::numero(const Variant& valor) {
     return it->second;
 }
 
-const CadastrosDiario::Ficha* CadastrosDiario::ficha(const Variant& codigo) const {
-    if (codigo.isNull()) return nullptr;
-    const auto it = fichas_.find(codigo.asInt64());
-    return it == fichas_.end() ? nullptr : &it->second;
-}
-
-const CadastrosDiario::Empenho* CadastrosDiario::empenho(const Variant& codigo) const {
-    if (codigo.isNull()) return nullptr;
-    const auto it = empenhos_.find(codigo.asInt64());
-    return it == empenhos_.end() ? nullptr : &it->second;
+// The keys of a budget line and a commitment (either may be missing): after
+// the posting's own value, the budget line's, then the commitment's.
+CadastrosDiario::ChavesDasTabelas CadastrosDiario::chavesDasTabelas(std::optional<std::int64_t> ficha,
+                                                                    std::optional<std::int64_t> empenho) const {
+    static const Ficha semFicha;
+    static const Empenho semEmpenho;
+    const auto achaFicha = ficha ? fichas_.find(*ficha) : fichas_.end();
+    const auto achaEmpenho = empenho ? empenhos_.find(*empenho) : empenhos_.end();
+    const Ficha& d = achaFicha == fichas_.end() ? semFicha : achaFicha->second;
+    const Empenho& e = achaEmpenho == empenhos_.end() ? semEmpenho : achaEmpenho->second;
+    return {primeiroNaoNulo({d.funcao, e.funcaoAnterior}), primeiroNaoNulo({d.subfuncao, e.subfuncaoAnterior}),
+            primeiroNaoNulo({e.categoria, d.categoria, e.categoriaAnterior}), d.modalidade};
 }
 
 void CadastrosDiario::acrescentaChaveDespesa(const fb::RowView& p, std::string& chave) const {
-    static const Ficha semFicha;
-    static const Empenho semEmpenho;
-    const auto achaFicha = p.isNull(kLancFicha) ? fichas_.end() : fichas_.find(p.integer(kLancFicha));
-    const auto achaEmpenho = p.isNull(kLancEmpenho) ? empenhos_.end() : empenhos_.find(p.integer(kLancEmpenho));
-    const Ficha& d = achaFicha == fichas_.end() ? semFicha : achaFicha->second;
-    const Empenho& e = achaEmpenho == empenhos_.end() ? semEmpenho : achaEmpenho->second;
+    const auto codigo = [&p](std::size_t coluna) {
+        return p.isNull(coluna) ? std::nullopt : std::optional<std::int64_t>(p.integer(coluna));
+    };
+    const ChavesDasTabelas t = chavesDasTabelas(codigo(kLancFicha), codigo(kLancEmpenho));
     // A value given on the posting wins (its bytes are in the key already
-    // for the function; the others are added here), then the budget line,
-    // then the commitment.
-    acrescentaNumero(p.isNull(kLancCdfuncao) ? primeiroNaoNulo({d.funcao, e.funcaoAnterior}) : 0, chave);
+    // for the function; the others are added here).
+    acrescentaNumero(p.isNull(kLancCdfuncao) ? t.funcao : 0, chave);
     if (p.isNull(kLancCdsubfuncao))
-        acrescentaNumero(primeiroNaoNulo({d.subfuncao, e.subfuncaoAnterior}), chave);
+        acrescentaNumero(t.subfuncao, chave);
     else
         p.appendKey(kLancCdsubfuncao, chave);
     if (p.isNull(kLancCdcatec))
-        acrescentaNumero(primeiroNaoNulo({e.categoria, d.categoria, e.categoriaAnterior}), chave);
+        acrescentaNumero(t.categoria, chave);
     else
         p.appendKey(kLancCdcatec, chave);
-    acrescentaNumero(d.modalidade, chave);
+    acrescentaNumero(t.modalidade, chave);
 }
 
 const std::vector<Variant>& CadastrosDiario::nomesReceita(const std::string& codigo) const {
@@ -177,21 +173,16 @@ LinhaRetrato CadastrosDiario::linha(const std::vector<Variant>& p) const {
     define(CampoDiario::Conta, p[kLancConta]);
     define(CampoDiario::Cdfuncao, p[kLancCdfuncao]);
 
-    // The expense keys: the posting's, then its budget line's (D), then its
-    // commitment's (E).
-    static const Ficha semFicha;
-    static const Empenho semEmpenho;
-    const Ficha* achada = ficha(p[kLancFicha]);
-    const Empenho* achado = empenho(p[kLancEmpenho]);
-    const Ficha& d = achada ? *achada : semFicha;
-    const Empenho& e = achado ? *achado : semEmpenho;
-    const auto valor = [this](std::uint32_t n) { return valores_[n]; };
-    define(CampoDiario::Funcao, primeiroNaoNulo({p[kLancCdfuncao], valor(d.funcao), valor(e.funcaoAnterior)}));
-    define(CampoDiario::Subfuncao,
-           primeiroNaoNulo({p[kLancCdsubfuncao], valor(d.subfuncao), valor(e.subfuncaoAnterior)}));
-    define(CampoDiario::Categoria,
-           primeiroNaoNulo({p[kLancCdcatec], valor(e.categoria), valor(d.categoria), valor(e.categoriaAnterior)}));
-    define(CampoDiario::Modalidade, valor(d.modalidade));
+    // The expense keys: the posting's, else what its budget line (D) and
+    // commitment (E) give.
+    const auto chave = [](const Variant& v) {
+        return v.isNull() ? std::nullopt : std::optional<std::int64_t>(v.asInt64());
+    };
+    const ChavesDasTabelas chaves = chavesDasTabelas(chave(p[kLancFicha]), chave(p[kLancEmpenho]));
+    define(CampoDiario::Funcao, primeiroNaoNulo({p[kLancCdfuncao], valores_[chaves.funcao]}));
+    define(CampoDiario::Subfuncao, primeiroNaoNulo({p[kLancCdsubfuncao], valores_[chaves.subfuncao]}));
+    define(CampoDiario::Categoria, primeiroNaoNulo({p[kLancCdcatec], valores_[chaves.categoria]}));
+    define(CampoDiario::Modalidade, valores_[chaves.modalidade]);
 
     define(CampoDiario::NomeFonte, coluna(t.fontes.unica({p[kLancFongrupo]}), 1));
     define(CampoDiario::NomeVinculo, coluna(t.vinculos.unica({p[kLancVingrupo], p[kLancVincodigo]}), 2));

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -49,11 +50,15 @@ private:
     struct Ficha;
     struct Empenho;
     struct Tabelas;
+    // The function, subfunction, category and modality a budget line and a
+    // commitment give, as numbers (0: null).
+    struct ChavesDasTabelas {
+        std::uint32_t funcao, subfuncao, categoria, modalidade;
+    };
 
     // The number standing for `valor` (0: null).
     std::uint32_t numero(const Variant& valor);
-    const Ficha* ficha(const Variant& codigo) const;
-    const Empenho* empenho(const Variant& codigo) const;
+    ChavesDasTabelas chavesDasTabelas(std::optional<std::int64_t> ficha, std::optional<std::int64_t> empenho) const;
 
     std::vector<Variant> valores_{Variant()};
     std::unordered_map<std::string, std::uint32_t> numeros_;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "base/errors.h"
+#include "base/funcoes.h"
 #include "data/config/configuracao_implantacao.h"
 #include "quadros/motor/fonte_diario.h"
 
@@ -28,8 +29,7 @@ std::string chaveDosParametros(const std::string& qual, const RunParameters& p) 
 // The text without its trailing blanks.
 void aparaFinal(Variant& valor) {
     const auto* texto = std::get_if<std::string>(&valor.storage());
-    if (!texto || texto->empty() || texto->back() != ' ') return;
-    valor = Variant(texto->substr(0, texto->find_last_not_of(' ') + 1));
+    if (texto && texto->ends_with(' ')) valor = Variant(std::string(SemBrancosFinais(*texto)));
 }
 
 }  // namespace

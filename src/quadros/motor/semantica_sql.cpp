@@ -6,23 +6,19 @@
 #include <string_view>
 
 #include "base/errors.h"
+#include "base/funcoes.h"
 #include "base/win1252.h"
 
 namespace vestrana {
 
 namespace {
 
-std::string_view semBrancosFinais(std::string_view texto) {
-    while (!texto.empty() && texto.back() == ' ') texto.remove_suffix(1);
-    return texto;
-}
-
 bool ehTexto(const Variant& v) { return std::holds_alternative<std::string>(v.storage()); }
 
 // The engine's conversion of a text to a number: blanks around it allowed,
 // anything else not a number fails.
 double comoNumero(const std::string& texto) {
-    const std::string_view limpo = semBrancosFinais(texto);
+    const std::string_view limpo = SemBrancosFinais(texto);
     std::size_t inicio = 0;
     while (inicio < limpo.size() && limpo[inicio] == ' ') ++inicio;
     const std::string numero(limpo.substr(inicio));
@@ -72,8 +68,8 @@ bool casa(std::string_view valor, std::string_view padrao) {
 
 int ComparaValoresSql(const Variant& a, const Variant& b) {
     if (ehTexto(a) && ehTexto(b)) {
-        const std::string_view x = semBrancosFinais(std::get<std::string>(a.storage()));
-        const std::string_view y = semBrancosFinais(std::get<std::string>(b.storage()));
+        const std::string_view x = SemBrancosFinais(std::get<std::string>(a.storage()));
+        const std::string_view y = SemBrancosFinais(std::get<std::string>(b.storage()));
         if (x == y) return 0;
         // Texts are ordered by their bytes in the database's character set.
         const bool ascii = std::all_of(x.begin(), x.end(), [](unsigned char c) { return c < 0x80; }) &&
@@ -107,7 +103,8 @@ int OrdemSql(const Variant& a, const Variant& b) {
 
 Variant NumeroDoCodigoSql(const Variant& valor) {
     if (valor.isNull()) return Variant();
-    std::string_view codigo = semBrancosFinais(valor.asString());
+    const std::string texto = valor.asString();
+    std::string_view codigo = SemBrancosFinais(texto);
     while (!codigo.empty() && codigo.front() == ' ') codigo.remove_prefix(1);
     const bool digitos = !codigo.empty() && codigo.size() <= 18 &&
                          std::all_of(codigo.begin(), codigo.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
