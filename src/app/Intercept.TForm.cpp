@@ -20,17 +20,12 @@ const char* const kEditsDeCodigo[] = {"EDITVINCCOD", "EDTVC", "EDVINCOD", "EDVIN
 
 }  // namespace
 
-RegistroVisualizacao& VisualizacoesDePagina() {
-    static RegistroVisualizacao registro;
-    return registro;
-}
-
 bool ClasseSemVisualizacao(const std::string& classe) {
     return std::find(std::begin(kClassesExcluidas), std::end(kClassesExcluidas), classe) != std::end(kClassesExcluidas);
 }
 
-void DoShow(QWidget& formulario, const std::string& classe) {
-    if (!ClasseSemVisualizacao(classe) && VisualizacoesDePagina()) VisualizacoesDePagina()(classe, classe);
+void DoShow(QWidget& formulario, const std::string& classe, const RegistroVisualizacao& visualizacoes) {
+    if (!ClasseSemVisualizacao(classe) && visualizacoes) visualizacoes(classe, classe);
     for (const char* nome : kEditsDeCodigo) {
         if (auto* edit = formulario.findChild<QLineEdit*>(nome)) {
             edit->setMaxLength(4);

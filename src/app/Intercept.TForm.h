@@ -12,12 +12,12 @@ namespace vestrana {
 // Where page views go (the analytics client plugs in here); unset, they go
 // nowhere.
 using RegistroVisualizacao = std::function<void(const std::string& pagina, const std::string& titulo)>;
-RegistroVisualizacao& VisualizacoesDePagina();
 
 // True for the form classes that report no page view (exact, case-sensitive).
 bool ClasseSemVisualizacao(const std::string& classe);
 
-// Runs after the form's own show processing.
-void DoShow(QWidget& formulario, const std::string& classe);
+// Runs after the form's own show processing; the page view goes to
+// `visualizacoes`.
+void DoShow(QWidget& formulario, const std::string& classe, const RegistroVisualizacao& visualizacoes);
 
 }  // namespace vestrana

@@ -67,8 +67,8 @@ protected:
 
 }  // namespace
 
-TFrmPrincipalEnsino::TFrmPrincipalEnsino(Tdm& dm, QStringList argumentos, QWidget* pai)
-    : QMainWindow(pai), dm_(dm), argumentos_(std::move(argumentos)) {
+TFrmPrincipalEnsino::TFrmPrincipalEnsino(ContextoJanelas& contexto, QStringList argumentos, QWidget* pai)
+    : QMainWindow(pai), contexto_(contexto), dm_(contexto.dm), argumentos_(std::move(argumentos)) {
     setObjectName("FrmPrincipalEnsino");
     setWindowTitle(QString::fromUtf8(kCaptionInicial));
     mdi_ = new QMdiArea;
@@ -99,7 +99,8 @@ void TFrmPrincipalEnsino::montaMenu() {
     });
     AcDefineAssina_ = menu->addAction("     Configurar Assinaturas");
     AcDefineAssina_->setObjectName("AcDefineAssina");
-    connect(AcDefineAssina_, &QAction::triggered, this, [this] { Extensoes().abreDefineAssina(dm_, this, ""); });
+    connect(AcDefineAssina_, &QAction::triggered, this,
+            [this] { contexto_.extensoes.abreDefineAssina(contexto_, this, ""); });
 }
 
 QWidget* TFrmPrincipalEnsino::montaBarraLateral() {
@@ -168,7 +169,7 @@ void TFrmPrincipalEnsino::showEvent(QShowEvent* evento) {
     try {
         FormShow();
     } catch (...) {
-        TrataExcecao(dm_.ui(), std::current_exception());
+        TrataExcecao(dm_, std::current_exception());
     }
 }
 
@@ -186,23 +187,28 @@ void TFrmPrincipalEnsino::FormShow() {
                                                    : QString::fromStdString(dm_.cdsCliente.value("CLNT1").asString()));
     paineis_[2]->setText("Usuário: " + argumentos_.value(3));
     paineis_[3]->setText(QString::fromStdString("Versão: " + VersaoArquivo()));
-    TextoVersaoLeiaute() = kVersaoLeiauteEnsino;
+    contexto_.versaoLeiaute = kVersaoLeiauteEnsino;
 }
 
 void TFrmPrincipalEnsino::btnAnexosClick() {
     try {
-        if (!ParesSemContaBancaria(dm_.Conexao).empty()) Extensoes().ACERTA_CONTAS_BANCARIA(dm_);
+        if (!ParesSemContaBancaria(dm_.Conexao).empty()) contexto_.extensoes.ACERTA_CONTAS_BANCARIA(dm_);
     } catch (...) {
-        TrataExcecao(dm_.ui(), std::current_exception());
+        TrataExcecao(dm_, std::current_exception());
         return;
     }
-    abreNaArea(new TFrmImprime(dm_));
+    abreNaArea(new TFrmImprime(contexto_));
 }
 
 void TFrmPrincipalEnsino::btnEvolucaoClick() {
-    auto* evolucao = new JanelaEvolucao(dm_);
+    auto* evolucao = new JanelaEvolucao(contexto_);
     abreNaArea(evolucao);
     evolucao->calcula();
+}
+
+QWidget* TFrmPrincipalEnsino::janelaNaArea() const {
+    const QMdiSubWindow* ativa = mdi_->activeSubWindow();
+    return ativa ? ativa->widget() : nullptr;
 }
 
 void TFrmPrincipalEnsino::abreNaArea(QWidget* conteudo) {

@@ -4,7 +4,7 @@
 // exit button and a five-panel status bar.
 #include <QMainWindow>
 
-#include "app/extensoes_modulo.h"
+#include "app/contexto_janelas.h"
 
 class QAction;
 class QLabel;
@@ -19,7 +19,7 @@ class TFrmPrincipalEnsino : public QMainWindow {
     Q_OBJECT
 public:
     // `argumentos` are the launch arguments (0 = the executable's path).
-    TFrmPrincipalEnsino(Tdm& dm, QStringList argumentos, QWidget* pai = nullptr);
+    TFrmPrincipalEnsino(ContextoJanelas& contexto, QStringList argumentos, QWidget* pai = nullptr);
 
     void btnAnexosClick();
     // Opens "Evolução do Exercício" in place of the window in front.
@@ -32,6 +32,8 @@ public:
     QAction* AcDefineAssina() const { return AcDefineAssina_; }
     QToolButton* btnAnexos() const { return btnAnexos_; }
     QToolButton* btnEvolucao() const { return btnEvolucao_; }
+    // The window in front of the area (the catalogue, the evolution), nullptr when none.
+    QWidget* janelaNaArea() const;
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -44,6 +46,7 @@ private:
     void montaStatus();
     void abreNaArea(QWidget* janela);
 
+    ContextoJanelas& contexto_;
     Tdm& dm_;
     QStringList argumentos_;
     QMdiArea* mdi_;

@@ -74,9 +74,11 @@ void TfrmAguardeVista::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Progress_->hide();
-    DoShow(*this, "TfrmAguardeVista");
+    DoShow(*this, "TfrmAguardeVista", {});  // a class that reports no page view
+    // Painted now; no events are handled here: the computations run on a
+    // worker while the event loop keeps painting, and what they chain after
+    // the wait (closing it, the preview) must not run inside this show.
     repaint();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TfrmAguardeVista::hideEvent(QHideEvent* evento) {

@@ -1,7 +1,7 @@
 #pragma once
 // TfrmAguardeVista: the borderless banner that asks the user to wait while a
 // report is computed. It shows the busy cursor while visible and blocks the
-// other windows' input; it paints at once when shown.
+// other windows' input; it paints itself when shown, handling no other event.
 #include <QWidget>
 
 class QLabel;

@@ -10,14 +10,13 @@
 #include <memory>
 
 #include "app/UQuadroGeral.h"
+#include "app/contexto_janelas.h"
 #include "app/janela_conferencia.h"
 #include "data/config/configuracao_implantacao.h"
 
 namespace vestrana {
 
 namespace {
-
-TFrmImprime* g_frmImprime = nullptr;
 
 constexpr const char* kTextoLink =
     "Clique aqui para abrir página de download da Planilha disponibilizada no site da AUDESP [Demonstrativo do "
@@ -51,7 +50,7 @@ QString EnderecoPaginaDownload() {
     return QString::fromStdString("https://" + host + kCaminhoDownload);
 }
 
-TFrmImprime::TFrmImprime(Tdm& dm, QWidget* pai) : QWidget(pai), dm_(dm) {
+TFrmImprime::TFrmImprime(ContextoJanelas& contexto, QWidget* pai) : QWidget(pai), contexto_(contexto) {
     setObjectName("FrmImprime");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Relação de Quadros do Ensino");
@@ -101,14 +100,9 @@ TFrmImprime::TFrmImprime(Tdm& dm, QWidget* pai) : QWidget(pai), dm_(dm) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ListView1_);
     layout->addLayout(rodape);
-    g_frmImprime = this;
 }
 
-TFrmImprime::~TFrmImprime() {
-    if (g_frmImprime == this) g_frmImprime = nullptr;
-}
-
-TFrmImprime* TFrmImprime::atual() { return g_frmImprime; }
+TFrmImprime::~TFrmImprime() = default;
 
 bool TFrmImprime::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == ListView1_->viewport() && evento->type() == QEvent::MouseButtonRelease) {
@@ -129,14 +123,14 @@ void TFrmImprime::ListView1Click() {
         }
     }
     {
-        TFrmQuadroGeral dialogo(dm_, tag, window());
+        TFrmQuadroGeral dialogo(contexto_, tag, window());
         dialogo.exec();
     }
     for (int i = 0; i < ListView1_->topLevelItemCount(); ++i) ListView1_->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
 }
 
 void TFrmImprime::AbreConferencia() {
-    JanelaConferencia janela(dm_, window());
+    JanelaConferencia janela(contexto_.dm, window());
     janela.exec();
 }
 

@@ -8,7 +8,7 @@ class QTreeWidget;
 
 namespace vestrana {
 
-class Tdm;
+struct ContextoJanelas;
 
 // The catalogue's rows: "Nº", "QUADRO", "DEMONSTRATIVO".
 struct LinhaCatalogo {
@@ -24,7 +24,7 @@ QString EnderecoPaginaDownload();
 class TFrmImprime : public QWidget {
     Q_OBJECT
 public:
-    explicit TFrmImprime(Tdm& dm, QWidget* pai = nullptr);
+    explicit TFrmImprime(ContextoJanelas& contexto, QWidget* pai = nullptr);
     ~TFrmImprime() override;
 
     QTreeWidget* ListView1() const { return ListView1_; }
@@ -34,14 +34,11 @@ public:
     // What "Conferir antes de assinar" does: opens the check before signing.
     void AbreConferencia();
 
-    // The live catalogue, nullptr when there is none.
-    static TFrmImprime* atual();
-
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    Tdm& dm_;
+    ContextoJanelas& contexto_;
     QTreeWidget* ListView1_;
     QLabel* link_;
 };

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/Intercept.TForm.h"
+#include "app/contexto_janelas.h"
 #include "base/funcoes.h"
 #include "data/BaseDados.h"
 #include "data/xml_file_store.h"
@@ -40,8 +41,12 @@ QLineEdit* EditMaiusculas(QWidget* pai) {
 
 }  // namespace
 
-TFDefineAssina::TFDefineAssina(Tdm& dm, QWidget* parent)
-    : QDialog(parent), NOME_XML_ASSINATURA(kNomeXmlAssinatura), dm_(dm), definicao_(dm) {
+TFDefineAssina::TFDefineAssina(ContextoJanelas& contexto, QWidget* parent)
+    : QDialog(parent),
+      NOME_XML_ASSINATURA(kNomeXmlAssinatura),
+      contexto_(contexto),
+      dm_(contexto.dm),
+      definicao_(contexto.dm) {
     setObjectName("FDefineAssina");
     setModal(true);
     setWindowTitle(Texto(VersaoArquivo()));
@@ -155,7 +160,7 @@ void TFDefineAssina::done(int resultado) {
 
 void TFDefineAssina::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
-    if (!evento->spontaneous()) DoShow(*this, "TFDefineAssina");
+    if (!evento->spontaneous()) DoShow(*this, "TFDefineAssina", contexto_.visualizacoes);
 }
 
 void TFDefineAssina::MostraArmazenados(const LadoAssinatura* lado) {
@@ -181,8 +186,8 @@ void TFDefineAssina::EscreveSlot(int indice, const SlotAssinatura& slot, bool co
     if (comTipo) painel.tipo->setCurrentIndex(slot.tipo);
 }
 
-void AbreDefinicaoAssinaturas(Tdm& dm, QWidget* parent, const std::string& codEmp) {
-    TFDefineAssina form(dm, parent);
+void AbreDefinicaoAssinaturas(ContextoJanelas& contexto, QWidget* parent, const std::string& codEmp) {
+    TFDefineAssina form(contexto, parent);
     if (!codEmp.empty()) form.SelecionaEntidade(codEmp);
     form.exec();
 }

@@ -20,12 +20,13 @@ class QPushButton;
 namespace vestrana {
 
 class Tdm;
+struct ContextoJanelas;
 
 class TFDefineAssina : public QDialog {
     Q_OBJECT
 
 public:
-    TFDefineAssina(Tdm& dm, QWidget* parent = nullptr);
+    TFDefineAssina(ContextoJanelas& contexto, QWidget* parent = nullptr);
 
     struct PainelAssinatura {
         QCheckBox* mostra = nullptr;
@@ -65,6 +66,7 @@ private:
     SlotAssinatura LeSlot(int indice) const;
     void EscreveSlot(int indice, const SlotAssinatura& slot, bool comTipo);
 
+    ContextoJanelas& contexto_;
     Tdm& dm_;
     DefinicaoAssinaturas definicao_;
     bool carregando_ = false;
@@ -72,6 +74,6 @@ private:
 
 // Opens the signature form, modal, on the entity `codEmp` when it is listed
 // (the first item otherwise); returns when it is closed.
-void AbreDefinicaoAssinaturas(Tdm& dm, QWidget* parent, const std::string& codEmp = "");
+void AbreDefinicaoAssinaturas(ContextoJanelas& contexto, QWidget* parent, const std::string& codEmp = "");
 
 }  // namespace vestrana

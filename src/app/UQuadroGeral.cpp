@@ -14,10 +14,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/extensoes_modulo.h"
+#include "app/contexto_janelas.h"
 #include "app/janela_origem.h"
 #include "app/thread_interface.h"
 #include "app/trata_excecao.h"
+#include "app/ui_segundo_plano.h"
 #include "app/visualizacao_relatorio.h"
 #include "base/errors.h"
 #include "base/funcoes.h"
@@ -70,12 +71,8 @@ const EntradaCatalogo* EntradaDoCatalogo(int indice) {
     return indice >= 0 && indice < static_cast<int>(std::size(kEntradas)) ? &kEntradas[indice] : nullptr;
 }
 
-std::string& TextoVersaoLeiaute() {
-    static std::string texto;
-    return texto;
-}
-
-TFrmQuadroGeral::TFrmQuadroGeral(Tdm& dm, int tag, QWidget* pai) : QDialog(pai), dm_(dm), tag_(tag) {
+TFrmQuadroGeral::TFrmQuadroGeral(ContextoJanelas& contexto, int tag, QWidget* pai)
+    : QDialog(pai), contexto_(contexto), dm_(contexto.dm), tag_(tag) {
     setObjectName("FrmQuadroGeral");
     lbTitulo_ = new QLabel;
     lbTitulo_->setObjectName("lbTitulo");
@@ -130,7 +127,12 @@ TFrmQuadroGeral::TFrmQuadroGeral(Tdm& dm, int tag, QWidget* pai) : QDialog(pai),
     connect(sair, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TFrmQuadroGeral::~TFrmQuadroGeral() = default;
+TFrmQuadroGeral::~TFrmQuadroGeral() {
+    // The worker computes into the report module this dialog owns; what it
+    // chained after goes with the dialog, the wait window too.
+    calculo_.waitForFinished();
+    if (imprimindo_) dm_.ui().hideWait();
+}
 
 void TFrmQuadroGeral::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
@@ -139,11 +141,12 @@ void TFrmQuadroGeral::showEvent(QShowEvent* evento) {
         FormShow();
     } catch (...) {
         // Shown once the dialog is on screen, as the application's handler would.
-        QTimer::singleShot(0, this, [this, erro = std::current_exception()] { TrataExcecao(dm_.ui(), erro); });
+        QTimer::singleShot(0, this, [this, erro = std::current_exception()] { TrataExcecao(dm_, erro); });
     }
 }
 
 void TFrmQuadroGeral::FormShow() {
+    if (imprimindo_) return;  // the print under way keeps its report module
     dm_.AbreCliente();
     const std::string mexer = dm_.cdsCliente.isEmpty() ? std::string() : dm_.cdsCliente.value("MEXER").asString();
     try {
@@ -161,18 +164,10 @@ void TFrmQuadroGeral::FormShow() {
     setWindowTitle(QString::fromUtf8(entrada->caption));
     helpTopic_ = entrada->HelpTopic;
     DMQuadroReferencia_ = CriaModuloRelatorio(dm_, entrada->numero, dm_.Conexao.params().database);
-    DMQuadroReferencia_->AcrescentaVersaoLeiaute(TextoVersaoLeiaute());
+    DMQuadroReferencia_->AcrescentaVersaoLeiaute(contexto_.versaoLeiaute);
     DMQuadroReferencia_->registraOrigens = true;
-    DMQuadroReferencia_->destinoImpressao = [this](TdmQuadroEnsino& modulo) {
-        NaThreadDaInterface([&] {
-            const std::string& codEmp = modulo.TAVO_EMPRESA();
-            VerificaAssinaturaPerguntando(dm_, codEmp, [&] { Extensoes().abreDefineAssina(dm_, this, codEmp); });
-            MostraVisualizacao(modulo.Documento(), modulo.quadro().titulo, [&](const report::TextSource& fonte) {
-                MostraOrigem(modulo.dataSets(), dm_.Conexao, fonte, QApplication::activeModalWidget());
-            });
-        });
-    };
-    DMQuadroReferencia_->publicacao = Extensoes().publicaAposImpressao;
+    DMQuadroReferencia_->motor = contexto_.motor;
+    DMQuadroReferencia_->publicacao = contexto_.extensoes.publicaAposImpressao;
 }
 
 void TFrmQuadroGeral::cbMesRefChange() {
@@ -188,6 +183,7 @@ void TFrmQuadroGeral::cbMesRefChange() {
 }
 
 void TFrmQuadroGeral::BtnImprimirClick() {
+    if (imprimindo_) return;  // one print at a time: the button waits for it
     try {
         const std::string textoIni = evDataIni_->text().toStdString();
         const std::string textoFim = evDataFim_->text().toStdString();
@@ -204,11 +200,42 @@ void TFrmQuadroGeral::BtnImprimirClick() {
         DMQuadroReferencia_->grUnidIndex = grUnid_->checkedId();
         const std::string mesRef = cbMesRef_->currentText().toStdString();
         TdmQuadroEnsino& modulo = *DMQuadroReferencia_;
-        ExecutaForaDaInterface(
-            [&] { modulo.imprime(textoIni, textoFim, *dataIni, *dataFim, true, mesRef); });
+        imprimindo_ = true;
+        btnImprimir_->setEnabled(false);
+        // The worker opens the wait window when the long part begins; the
+        // continuation closes it.
+        calculo_ = ExecutaEmSegundoPlano([&modulo, textoIni, textoFim, ini = *dataIni, fim = *dataFim,
+                                          ui = std::make_shared<UiSegundoPlano>(this, dm_.ui())] {
+            modulo.calcula(textoIni, textoFim, ini, fim, [&](const std::string& tarefa) { ui->showWait(tarefa); });
+        });
+        calculo_
+            .then(this,
+                  [this, &modulo](std::exception_ptr erro) {
+                      dm_.ui().hideWait();
+                      return DepoisDe(erro, [&] { mostraImpressao(modulo); });
+                  })
+            .then(this,
+                  [&modulo, mesRef, textoIni, textoFim](std::exception_ptr erro) {
+                      return DepoisDe(erro, [&] { modulo.publicaDoTrimestre(mesRef, textoIni, textoFim); });
+                  })
+            .then(this, [this](std::exception_ptr erro) { terminaImpressao(erro); });
     } catch (...) {
-        TrataExcecao(dm_.ui(), std::current_exception());
+        TrataExcecao(dm_, std::current_exception());
     }
+}
+
+void TFrmQuadroGeral::mostraImpressao(TdmQuadroEnsino& modulo) {
+    const std::string& codEmp = modulo.TAVO_EMPRESA();
+    VerificaAssinaturaPerguntando(dm_, codEmp, [&] { contexto_.extensoes.abreDefineAssina(contexto_, this, codEmp); });
+    MostraVisualizacao(modulo.Documento(), modulo.quadro().titulo, [&](const report::TextSource& fonte) {
+        MostraOrigem(modulo.dataSets(), dm_.Conexao, fonte, QApplication::activeModalWidget());
+    });
+}
+
+void TFrmQuadroGeral::terminaImpressao(std::exception_ptr erro) {
+    if (erro) TrataExcecao(dm_, erro);
+    imprimindo_ = false;
+    btnImprimir_->setEnabled(true);
 }
 
 }  // namespace vestrana

@@ -1,11 +1,14 @@
 #pragma once
 // TFrmQuadroGeral: the period and unit dialog of one catalogue entry. It
 // creates the entry's report module, lets the user pick a quarter of the
-// exercise or two dates and the unit, and prints through `imprime`: for an
-// entity without signatures it first asks whether to define them, shows the
-// preview, and after a quarter's print offers publication.
+// exercise or two dates and the unit, and prints in three steps: the
+// computation on a worker behind the wait window; then, back on the
+// interface thread, the question on signatures for an entity without them
+// and the preview; then, after a quarter's print, the offer to publish.
 #include <QDialog>
+#include <QFuture>
 
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -19,6 +22,7 @@ namespace vestrana {
 
 class Tdm;
 class TdmQuadroEnsino;
+struct ContextoJanelas;
 
 // What each catalogue index opens.
 struct EntradaCatalogo {
@@ -34,14 +38,10 @@ const EntradaCatalogo* EntradaDoCatalogo(int indice);
 // The quarters of the drop-down list, in order.
 extern const char* const kTrimestres[4];
 
-// The layout-version text the main window sets and the dialog appends to the
-// report's version label.
-std::string& TextoVersaoLeiaute();
-
 class TFrmQuadroGeral : public QDialog {
     Q_OBJECT
 public:
-    TFrmQuadroGeral(Tdm& dm, int tag, QWidget* pai = nullptr);
+    TFrmQuadroGeral(ContextoJanelas& contexto, int tag, QWidget* pai = nullptr);
     ~TFrmQuadroGeral() override;
 
     int Tag() const { return tag_; }
@@ -49,8 +49,10 @@ public:
     int ClienteExercicio() const { return clienteExercicio_; }
     TdmQuadroEnsino* DMQuadroReferencia() const { return DMQuadroReferencia_.get(); }
 
-    // What the print button does: validation, then `imprime`.
+    // What the print button does: validation, then the print's steps, the
+    // button disabled until they end. Returns before the computation ends.
     void BtnImprimirClick();
+    bool imprimindo() const { return imprimindo_; }
 
     QComboBox* cbMesRef() const { return cbMesRef_; }
     QLineEdit* evDataIni() const { return evDataIni_; }
@@ -65,12 +67,17 @@ protected:
 private:
     void FormShow();
     void cbMesRefChange();
+    void mostraImpressao(TdmQuadroEnsino& modulo);
+    void terminaImpressao(std::exception_ptr erro);
 
+    ContextoJanelas& contexto_;
     Tdm& dm_;
     int tag_;
     std::string helpTopic_;
     int clienteExercicio_ = 0;
     std::unique_ptr<TdmQuadroEnsino> DMQuadroReferencia_;
+    bool imprimindo_ = false;
+    QFuture<std::exception_ptr> calculo_;
 
     QLabel* lbTitulo_;
     QComboBox* cbMesRef_;

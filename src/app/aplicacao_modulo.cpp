@@ -26,7 +26,10 @@ bool AplicacaoModulo::notify(QObject* destino, QEvent* evento) {
 void AplicacaoModulo::trata(std::exception_ptr erro) {
     for (int vez = 0; erro && vez < 2; ++vez) {
         try {
-            TrataExcecao(*ui_, erro);
+            if (dm_)
+                TrataExcecao(*dm_, erro);
+            else
+                TrataExcecao(*ui_, erro);
             erro = nullptr;
         } catch (...) {
             erro = std::current_exception();

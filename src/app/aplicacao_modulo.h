@@ -14,6 +14,7 @@
 namespace vestrana {
 
 class QtUi;
+class Tdm;
 
 class AplicacaoModulo : public QApplication {
 public:
@@ -21,6 +22,9 @@ public:
     ~AplicacaoModulo() override;
 
     Ui& ui();
+    // The data module the handler names and reconnects once start-up has
+    // made it; null before and after.
+    void defineModulo(Tdm* dm) { dm_ = dm; }
 
     bool notify(QObject* destino, QEvent* evento) override;
 
@@ -31,6 +35,7 @@ private:
     void trata(std::exception_ptr erro);
 
     std::unique_ptr<QtUi> ui_;
+    Tdm* dm_ = nullptr;
 };
 
 }  // namespace vestrana

@@ -6,14 +6,15 @@
 
 namespace vestrana {
 
-ExtensoesPrincipal& Extensoes() {
-    static ExtensoesPrincipal extensoes{
-        [](Tdm& dm, QWidget* pai, const std::string& codEmp) { AbreDefinicaoAssinaturas(dm, pai, codEmp); },
+ExtensoesPrincipal ExtensoesDoModulo() {
+    return {
+        [](ContextoJanelas& contexto, QWidget* pai, const std::string& codEmp) {
+            AbreDefinicaoAssinaturas(contexto, pai, codEmp);
+        },
         // The window has already seen that some lines wait for their account.
         [](Tdm& dm) { ACERTA_CONTAS_BANCARIA(dm.Conexao, dm.ui()); },
         nullptr,
     };
-    return extensoes;
 }
 
 }  // namespace vestrana

@@ -1,7 +1,7 @@
 #pragma once
 // The forms and steps the windows run that belong to other parts of the
-// module, reached through one table so that tests can put stand-ins in
-// their place.
+// module, reached through one table of the windows' context so that tests
+// can put stand-ins in their place.
 #include <functional>
 #include <string>
 
@@ -11,12 +11,13 @@ namespace vestrana {
 
 class Tdm;
 class TdmQuadroEnsino;
+struct ContextoJanelas;
 
 struct ExtensoesPrincipal {
     // The signature form, modal, on the entity `codEmp` ("" = the first
     // listed): menu "Configurar Assinaturas", and the question before a
     // print for an entity without signatures.
-    std::function<void(Tdm&, QWidget*, const std::string& codEmp)> abreDefineAssina;
+    std::function<void(ContextoJanelas&, QWidget*, const std::string& codEmp)> abreDefineAssina;
     // The bank-account pre-step, run by "&Demonstrativos" when some journal
     // lines lack their bank account.
     std::function<void(Tdm&)> ACERTA_CONTAS_BANCARIA;
@@ -26,8 +27,8 @@ struct ExtensoesPrincipal {
     std::function<void(TdmQuadroEnsino&, const std::string& MesRef)> publicaAposImpressao;
 };
 
-// The process's table; the signature form and the pre-step are there from
-// the start.
-ExtensoesPrincipal& Extensoes();
+// The module's own table: the signature form and the pre-step, no
+// publication.
+ExtensoesPrincipal ExtensoesDoModulo();
 
 }  // namespace vestrana

@@ -19,6 +19,7 @@
 #include "data/config/retorna_caminho.h"
 #include "data/firebird/connection_params.h"
 #include "errors/falha_abertura.h"
+#include "quadros/motor/calculo.h"
 
 namespace vestrana {
 
@@ -107,16 +108,23 @@ int ExecutaModulo(int argc, char** argv) {
     const QStringList argumentos = QApplication::arguments();
     std::unique_ptr<Tdm> dm = IniciaModulo(aplicacao.ui(), argumentos);
     if (!dm) return 1;
-    TFrmPrincipalEnsino principal(*dm, argumentos);
+    std::unique_ptr<ContextoJanelas> contexto;
+    std::unique_ptr<TFrmPrincipalEnsino> principal;
     std::unique_ptr<ServicosModulo> servicos;
     try {
-        servicos = std::make_unique<ServicosModulo>(*dm, argumentos);
+        // The engine is the settings' choice, read once for the session.
+        contexto = std::make_unique<ContextoJanelas>(*dm, MotorConfigurado());
+        principal = std::make_unique<TFrmPrincipalEnsino>(*contexto, argumentos);
+        servicos = std::make_unique<ServicosModulo>(*contexto, argumentos);
     } catch (...) {
-        TrataExcecao(aplicacao.ui(), std::current_exception());
+        TrataExcecao(*dm, std::current_exception());
         return 1;
     }
-    principal.showMaximized();
-    return QApplication::exec();
+    aplicacao.defineModulo(dm.get());
+    principal->showMaximized();
+    const int codigo = QApplication::exec();
+    aplicacao.defineModulo(nullptr);
+    return codigo;
 }
 
 }  // namespace vestrana

@@ -10,10 +10,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <memory>
+#include <optional>
+
 
 #include "app/UQuadroGeral.h"
 #include "app/thread_interface.h"
 #include "app/trata_excecao.h"
+#include "app/ui_segundo_plano.h"
 #include "data/BaseDados.h"
 #include "data/classe.cadcli.h"
 #include "quadros/conferencia/conferencia.h"
@@ -91,7 +95,11 @@ JanelaConferencia::JanelaConferencia(Tdm& dm, QWidget* pai) : QDialog(pai), dm_(
     connect(sair, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-JanelaConferencia::~JanelaConferencia() = default;
+JanelaConferencia::~JanelaConferencia() {
+    // What the worker posted goes with the window; the wait window is closed here.
+    calculo_.waitForFinished();
+    if (conferindo_) dm_.ui().hideWait();
+}
 
 void JanelaConferencia::escolheTrimestre() {
     if (trimestre_->currentIndex() < 0) return;
@@ -100,11 +108,12 @@ void JanelaConferencia::escolheTrimestre() {
         dataIni_->setText(QString::fromStdString(datas.inicio.toString()));
         dataFim_->setText(QString::fromStdString(datas.fim.toString()));
     } catch (...) {
-        TrataExcecao(dm_.ui(), std::current_exception());
+        TrataExcecao(dm_, std::current_exception());
     }
 }
 
 void JanelaConferencia::Confere() {
+    if (conferindo_) return;
     try {
         const auto inicio = Date::parse(dataIni_->text().toStdString());
         const auto fim = Date::parse(dataFim_->text().toStdString());
@@ -116,15 +125,25 @@ void JanelaConferencia::Confere() {
             return;
         }
         const PeriodoQuadro periodo{*inicio, *fim, 0, exercicio_};
-        std::unique_ptr<Conferencia> conferencia;
-        ExecutaForaDaInterface([&] {
+        conferindo_ = true;
+        conferir_->setEnabled(false);
+        auto conferencia = std::make_shared<std::optional<Conferencia>>();
+        calculo_ = ExecutaEmSegundoPlano([conferencia, periodo, params = dm_.Conexao.params(),
+                                          ui = std::make_shared<UiSegundoPlano>(this, dm_.ui())] {
             fb::Connection conexao;
-            conexao.open(dm_.Conexao.params());
-            conferencia = std::make_unique<Conferencia>(ConfereAntesDeAssinar(conexao, dm_.ui(), periodo));
+            conexao.open(params);
+            conferencia->emplace(ConfereAntesDeAssinar(conexao, *ui, periodo));
         });
-        mostra(*conferencia);
+        calculo_.then(this, [this, conferencia](std::exception_ptr erro) {
+            conferindo_ = false;
+            conferir_->setEnabled(true);
+            if (erro)
+                TrataExcecao(dm_, erro);
+            else
+                mostra(**conferencia);
+        });
     } catch (...) {
-        TrataExcecao(dm_.ui(), std::current_exception());
+        TrataExcecao(dm_, std::current_exception());
     }
 }
 

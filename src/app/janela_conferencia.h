@@ -4,6 +4,9 @@
 // "&Conferir" lists every item, grouped, with its state (OK or ATENÇÃO),
 // what was found, its amounts and the detail lines under it.
 #include <QDialog>
+#include <QFuture>
+
+#include <exception>
 
 #include <memory>
 
@@ -25,8 +28,10 @@ public:
     ~JanelaConferencia() override;
 
     // What "&Conferir" does: checks the period on the form, on a connection
-    // of its own, off the interface thread, and lists the result.
+    // of its own, off the interface thread, and lists the result when it
+    // ends; the button waits for it.
     void Confere();
+    bool conferindo() const { return conferindo_; }
 
     QComboBox* trimestre() const { return trimestre_; }
     QLineEdit* dataIni() const { return dataIni_; }
@@ -46,6 +51,8 @@ private:
     QPushButton* conferir_;
     QTreeWidget* lista_;
     QLabel* resultado_;
+    bool conferindo_ = false;
+    QFuture<std::exception_ptr> calculo_;
 };
 
 }  // namespace vestrana

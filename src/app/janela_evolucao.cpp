@@ -12,8 +12,12 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
+#include <memory>
+
+#include "app/contexto_janelas.h"
 #include "app/thread_interface.h"
 #include "app/trata_excecao.h"
+#include "app/ui_segundo_plano.h"
 #include "base/display_mask.h"
 #include "data/BaseDados.h"
 #include "quadros/evolucao_tabela.h"
@@ -35,10 +39,11 @@ QTableWidgetItem* celula(const QString& texto, Qt::Alignment alinhamento) {
 
 }  // namespace
 
-JanelaEvolucao::JanelaEvolucao(Tdm& dm, QWidget* pai) : QWidget(pai), dm_(dm) {
+JanelaEvolucao::JanelaEvolucao(ContextoJanelas& contexto, QWidget* pai)
+    : QWidget(pai), dm_(contexto.dm), motor_(contexto.motor) {
     setObjectName("JanelaEvolucao");
     setWindowTitle("Evolução do Exercício");
-    conexao_.open(dm.Conexao.params());
+    conexao_.open(dm_.Conexao.params());
 
     auto* titulo = new QLabel("Evolução do Exercício - Aplicações Mínimas em Educação");
     QFont fonteTitulo = titulo->font();
@@ -96,19 +101,35 @@ JanelaEvolucao::JanelaEvolucao(Tdm& dm, QWidget* pai) : QWidget(pai), dm_(dm) {
     mostra();
 }
 
-JanelaEvolucao::~JanelaEvolucao() = default;
+JanelaEvolucao::~JanelaEvolucao() {
+    // The worker computes on this window's connection; what it posted goes
+    // with the window, the wait window is closed here.
+    calculo_.waitForFinished();
+    if (calculando_) dm_.ui().hideWait();
+}
 
 void JanelaEvolucao::calcula() {
+    if (calculando_) return;
     try {
-        PedidoEvolucao pedido{dm_.CADCLI->Exercicio(), std::nullopt, unidade_->checkedId()};
-        const Calculo calculo(conexao_, MotorConfigurado());
-        EvolucaoExercicio resultado;
-        ExecutaForaDaInterface([&] { resultado = CalculaEvolucao(calculo, dm_.ui(), pedido); });
-        evolucao_ = std::move(resultado);
+        const PedidoEvolucao pedido{dm_.CADCLI->Exercicio(), std::nullopt, unidade_->checkedId()};
+        calculando_ = true;
+        auto resultado = std::make_shared<EvolucaoExercicio>();
+        calculo_ = ExecutaEmSegundoPlano(
+            [this, pedido, resultado, ui = std::make_shared<UiSegundoPlano>(this, dm_.ui())] {
+                *resultado = CalculaEvolucao(Calculo(conexao_, motor_), *ui, pedido);
+            });
+        calculo_.then(this, [this, resultado](std::exception_ptr erro) {
+            calculando_ = false;
+            if (erro)
+                TrataExcecao(dm_, erro);
+            else
+                evolucao_ = std::move(*resultado);
+            mostra();
+        });
     } catch (...) {
-        TrataExcecao(dm_.ui(), std::current_exception());
+        TrataExcecao(dm_, std::current_exception());
+        mostra();
     }
-    mostra();
 }
 
 void JanelaEvolucao::mostra() {
@@ -158,7 +179,7 @@ void JanelaEvolucao::salva(const QString& arquivo) {
     try {
         GravaEvolucao(DocumentoEvolucao(dm_, *evolucao_), arquivo.toStdString());
     } catch (...) {
-        TrataExcecao(dm_.ui(), std::current_exception());
+        TrataExcecao(dm_, std::current_exception());
     }
 }
 

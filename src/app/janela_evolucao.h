@@ -3,12 +3,15 @@
 // their table, with the choice of unit and saving the chart as PNG or PDF.
 // The computation runs off the interface thread behind the wait window, on a
 // connection of the window's own, as a print does.
+#include <QFuture>
 #include <QWidget>
 
+#include <exception>
 #include <optional>
 
 #include "data/firebird/connection.h"
 #include "quadros/evolucao_exercicio.h"
+#include "quadros/motor/calculo.h"
 
 class QButtonGroup;
 class QLabel;
@@ -22,16 +25,19 @@ QT_END_NAMESPACE
 namespace vestrana {
 
 class Tdm;
+struct ContextoJanelas;
 
 class JanelaEvolucao : public QWidget {
     Q_OBJECT
 public:
-    explicit JanelaEvolucao(Tdm& dm, QWidget* pai = nullptr);
+    explicit JanelaEvolucao(ContextoJanelas& contexto, QWidget* pai = nullptr);
     ~JanelaEvolucao() override;
 
     // Computes the exercise up to the journal's last date in the chosen
-    // unit and shows it; a failure is told to the user and the window stays.
+    // unit on a worker and shows it when it ends; a failure is told to the
+    // user and the window stays.
     void calcula();
+    bool calculando() const { return calculando_; }
     // Writes the chart, PNG or PDF by the file's extension.
     void salva(const QString& arquivo);
 
@@ -45,8 +51,11 @@ private:
     void salvaComDialogo(const QString& filtro, const QString& extensao);
 
     Tdm& dm_;
+    Motor motor_;
     fb::Connection conexao_;
     std::optional<EvolucaoExercicio> evolucao_;
+    bool calculando_ = false;
+    QFuture<std::exception_ptr> calculo_;
     QLabel* periodo_;
     QButtonGroup* unidade_;
     QChartView* grafico_;

@@ -9,7 +9,6 @@
 
 #include "app/TAVO.MessageDlgHTML.Util.h"
 #include "app/UAguardeVista.h"
-#include "app/thread_interface.h"
 
 namespace vestrana {
 
@@ -69,48 +68,36 @@ QtUi::QtUi() = default;
 QtUi::~QtUi() = default;
 
 void QtUi::message(const std::string& text, const std::string& title, DialogType type) {
-    NaThreadDaInterface([&] {
-        QMessageBox caixa(icone(type), QString::fromStdString(title), textoDaCaixa(text), QMessageBox::Ok,
-                          QApplication::activeWindow());
-        larguraDasFrases(caixa);
-        caixa.exec();
-    });
+    QMessageBox caixa(icone(type), QString::fromStdString(title), textoDaCaixa(text), QMessageBox::Ok,
+                      QApplication::activeWindow());
+    larguraDasFrases(caixa);
+    caixa.exec();
 }
 
-void QtUi::showHtml(const std::string& html, DialogType type) {
-    NaThreadDaInterface([&] { TTAVOMsgDlgHTMLUtil::Show(html, type); });
-}
+void QtUi::showHtml(const std::string& html, DialogType type) { TTAVOMsgDlgHTMLUtil::Show(html, type); }
 
 Answer QtUi::ask(const std::string& text, const std::string& title, Buttons buttons, Answer defaultAnswer) {
-    Answer resposta = defaultAnswer;
-    NaThreadDaInterface([&] {
-        const QMessageBox::StandardButtons botoes = buttons == Buttons::YesNo      ? QMessageBox::Yes | QMessageBox::No
-                                                    : buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
-                                                                                   : QMessageBox::Ok;
-        QMessageBox caixa(QMessageBox::Question, QString::fromStdString(title), textoDaCaixa(text), botoes,
-                          QApplication::activeWindow());
-        caixa.setDefaultButton(botao(defaultAnswer));
-        larguraDasFrases(caixa);
-        switch (caixa.exec()) {
-            case QMessageBox::Yes: resposta = Answer::Yes; break;
-            case QMessageBox::No: resposta = Answer::No; break;
-            case QMessageBox::Cancel: resposta = Answer::Cancel; break;
-            default: resposta = Answer::Ok; break;
-        }
-    });
-    return resposta;
+    const QMessageBox::StandardButtons botoes = buttons == Buttons::YesNo      ? QMessageBox::Yes | QMessageBox::No
+                                                : buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                                                               : QMessageBox::Ok;
+    QMessageBox caixa(QMessageBox::Question, QString::fromStdString(title), textoDaCaixa(text), botoes,
+                      QApplication::activeWindow());
+    caixa.setDefaultButton(botao(defaultAnswer));
+    larguraDasFrases(caixa);
+    switch (caixa.exec()) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Cancel: return Answer::Cancel;
+        default: return Answer::Ok;
+    }
 }
 
 void QtUi::showWait(const std::string& text) {
-    NaThreadDaInterface([&] {
-        aguarde_ = std::make_unique<TfrmAguardeVista>();
-        aguarde_->defineMensagem(QString::fromStdString(text));
-        aguarde_->show();
-    });
+    aguarde_ = std::make_unique<TfrmAguardeVista>();
+    aguarde_->defineMensagem(QString::fromStdString(text));
+    aguarde_->show();
 }
 
-void QtUi::hideWait() {
-    NaThreadDaInterface([&] { aguarde_.reset(); });
-}
+void QtUi::hideWait() { aguarde_.reset(); }
 
 }  // namespace vestrana

@@ -1,7 +1,7 @@
 #pragma once
 // The module's Ui on screen: message boxes, the HTML message dialog, the
-// wait window. Callable from any thread; the windows live on the interface
-// thread.
+// wait window. Called on the interface thread only; a computation on a
+// worker reaches it through UiSegundoPlano.
 #include <memory>
 
 #include "base/ui.h"

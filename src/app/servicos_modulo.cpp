@@ -3,8 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/Intercept.TForm.h"
-#include "app/extensoes_modulo.h"
+#include "app/contexto_janelas.h"
 #include "base/funcoes.h"
 #include "data/BaseDados.h"
 #include "data/config/chaves_cifra.h"
@@ -12,22 +11,23 @@
 
 namespace vestrana {
 
-ServicosModulo::ServicosModulo(Tdm& dm, const QStringList& argumentos)
-    : dm_(dm),
-      log_(dm),
+ServicosModulo::ServicosModulo(ContextoJanelas& contexto, const QStringList& argumentos)
+    : contexto_(contexto),
+      dm_(contexto.dm),
+      log_(dm_),
       cifra_(CarregaChavesCifra().chave),
-      publicacao_{dm, &log_, cifra_, argumentos.value(2).toStdString()} {
-    Extensoes().publicaAposImpressao = [this](TdmQuadroEnsino& modulo, const std::string& MesRef) {
+      publicacao_{dm_, &log_, cifra_, argumentos.value(2).toStdString()} {
+    contexto_.extensoes.publicaAposImpressao = [this](TdmQuadroEnsino& modulo, const std::string& MesRef) {
         PublicaAposImpressao(publicacao_, modulo, MesRef);
     };
-    VisualizacoesDePagina() = [this](const std::string& pagina, const std::string&) {
+    contexto_.visualizacoes = [this](const std::string& pagina, const std::string&) {
         RegistraVisualizacao(pagina, dm_.getTAVO_Login(), VersaoArquivo(), [this] { return AmbienteDaMaquina(dm_); });
     };
 }
 
 ServicosModulo::~ServicosModulo() {
-    Extensoes().publicaAposImpressao = nullptr;
-    VisualizacoesDePagina() = nullptr;
+    contexto_.extensoes.publicaAposImpressao = nullptr;
+    contexto_.visualizacoes = nullptr;
 }
 
 AmbienteAnalytics AmbienteDaMaquina(Tdm& dm) {

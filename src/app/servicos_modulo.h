@@ -4,7 +4,7 @@
 // publication's audit writes through, the publication after a quarter's
 // print (for the user of launch argument 2, under the configured cipher),
 // and the page views of the form-show hook. They are plugged into the
-// windows while the object lives.
+// windows' context while the object lives.
 #include <QStringList>
 
 #include "analytics/GA.Core.GoogleAnalytics.h"
@@ -15,12 +15,13 @@
 namespace vestrana {
 
 class Tdm;
+struct ContextoJanelas;
 
 class ServicosModulo {
 public:
     // `argumentos` are the launch arguments (0 = the executable's path).
     // Throws AppError when the cipher settings are missing.
-    ServicosModulo(Tdm& dm, const QStringList& argumentos);
+    ServicosModulo(ContextoJanelas& contexto, const QStringList& argumentos);
     ~ServicosModulo();
     ServicosModulo(const ServicosModulo&) = delete;
     ServicosModulo& operator=(const ServicosModulo&) = delete;
@@ -28,6 +29,7 @@ public:
     TdmLog& log() { return log_; }
 
 private:
+    ContextoJanelas& contexto_;
     Tdm& dm_;
     TdmLog log_;
     CifraTexto cifra_;

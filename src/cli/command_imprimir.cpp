@@ -90,7 +90,7 @@ void imprimeTodos(const Impressao& impressao, const OpcoesImprimir& opcoes, Ui& 
         } catch (...) {
             if (Interrupcao::Sinal()) throw;  // the rest is not printed either
             std::cerr << "Quadro " << leiaute->numero << ": " << std::flush;
-            InstalaAppException(ui).AppException(std::current_exception());
+            InstalaAppException(ui).AppException(std::current_exception(), &impressao.dm);
         }
         falhas += (falhas.empty() ? "" : ", ") + leiaute->numero;
     }

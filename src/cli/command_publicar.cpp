@@ -41,6 +41,7 @@ void executa(const OpcoesPublicar& opcoes, Ui& ui) {
 
     auto modulo = CriaModuloRelatorio(dm, opcoes.numero, params.database);
     modulo->AcrescentaVersaoLeiaute(kVersaoLeiauteEnsino);
+    modulo->motor = MotorConfigurado();
     const PeriodoQuadro periodo = opcoes.periodo.periodo(dm.Conexao);
     modulo->grUnidIndex = periodo.grUnidIndex;
     const std::string& mesRef = TextoTrimestre(opcoes.periodo.trimestre);

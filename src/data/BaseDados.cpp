@@ -5,24 +5,15 @@
 
 namespace vestrana {
 
-namespace {
-Tdm* principal = nullptr;
-}  // namespace
-
-Tdm* Tdm::Principal() { return principal; }
-
 Tdm::Tdm(const fb::ConnectionParams& params, std::string pastaDocumentos, Ui& ui)
     : pastaDocumentos_(std::move(pastaDocumentos)), ui_(ui) {
     Conexao.open(params);
     CADCLI = std::make_unique<TCadCli>(Conexao, -1);
     store_ = std::make_unique<XmlFileStore>(
         Conexao, [this](const std::string& texto) { ui_.message(texto, "Atenção", DialogType::Warning); });
-    if (!principal) principal = this;
 }
 
-Tdm::~Tdm() {
-    if (principal == this) principal = nullptr;
-}
+Tdm::~Tdm() = default;
 
 void Tdm::Reconecta() {
     Conexao.reopen();

@@ -45,9 +45,6 @@ public:
     DataSet cdsLogo{"cdsLogo"};
     DataSet CdsAssinatura{"CdsAssinatura"};
 
-    // The process's main data module (the first one made and still alive),
-    // or null: where the exception handler finds the connection to reconnect.
-    static Tdm* Principal();
     // Opens the main connection again with the same parameters, after the
     // engine reported it lost; the old attachment is dropped without a word.
     // Then runs what other modules asked for (AoReconectar).

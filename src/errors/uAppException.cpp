@@ -70,7 +70,7 @@ std::vector<std::pair<std::string, std::string>> ParametrosDaConexao(const Tdm& 
             {"Password", p.password}, {"RoleName", p.role},     {"CharacterSet", p.charset}};
 }
 
-void TfrmAppException::AppException(std::exception_ptr excecao) {
+void TfrmAppException::AppException(std::exception_ptr excecao, Tdm* dm) {
     try {
         std::rethrow_exception(excecao);
     } catch (const SilentAbort&) {
@@ -78,7 +78,6 @@ void TfrmAppException::AppException(std::exception_ptr excecao) {
     } catch (...) {
     }
     ErroDescrito erro = DescreveExcecao(excecao);
-    Tdm* dm = Tdm::Principal();
     if (dm) erro.parametros = ParametrosDaConexao(*dm);
     erro.contatoSuporte = Environment::current().variable("VESTRANA_CONTATO_SUPORTE").value_or("o suporte técnico");
     const Traducao traducao = TraduzExcecao(erro);

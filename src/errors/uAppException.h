@@ -1,7 +1,7 @@
 #pragma once
 // The application's handler of exceptions that no code caught: it describes
 // the exception, translates it (traduz_excecao.h), shows the messages and,
-// for a lost connection, reconnects the main data module. The event loop of
+// for a lost connection, reconnects the data module it is given. The event loop of
 // the application and the top of every command-line command hand it what
 // reached them, so no exception reaches the user untranslated.
 #include <exception>
@@ -24,9 +24,11 @@ class TfrmAppException {
 public:
     explicit TfrmAppException(Ui& ui) : ui_(&ui) {}
 
-    // Shows the translated messages and carries out the action. An exception
-    // raised while reconnecting is not caught here.
-    void AppException(std::exception_ptr excecao);
+    // Shows the translated messages and carries out the action on `dm`, the
+    // data module whose connection the messages name (null: none, and a lost
+    // connection is only told). An exception raised while reconnecting is
+    // not caught here.
+    void AppException(std::exception_ptr excecao, Tdm* dm = nullptr);
 
     void defineUi(Ui& ui) { ui_ = &ui; }
 

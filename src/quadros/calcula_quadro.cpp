@@ -35,22 +35,30 @@ RunParameters ParametrosDoPeriodo(const PeriodoQuadro& periodo) {
             periodo.grUnidIndex != 0 ? 1000 : 1};
 }
 
-void CalculaQuadro(const QuadroDefinicao& quadro, const Calculo& calculo, Ui& ui, const PeriodoQuadro& periodo,
-                   DataSetsDoQuadro& dataSets) {
+void CalculaQuadro(const QuadroDefinicao& quadro, const Calculo& calculo, const PeriodoQuadro& periodo,
+                   DataSetsDoQuadro& dataSets, const AvisoCalculo& aoComecar) {
     ValidaPeriodoDoExercicio(periodo.anoExercicio, periodo.inicio, periodo.fim);
     // The wait window's second line tells what it waits for.
     const std::string tarefa = "Calculando o Quadro " + quadro.numero + "...";
-    std::optional<WaitWindow> aguarde;
-    if (quadro.reescreveCodigosReceita) aguarde.emplace(ui, tarefa);
+    const auto comeca = [&] {
+        if (aoComecar) aoComecar(tarefa);
+    };
+    if (quadro.reescreveCodigosReceita) comeca();
     VerificaDiarioLancado(calculo, periodo.fim);
     if (quadro.reescreveCodigosReceita) ReescreveCodigosReceita(calculo.conexao());
     const RunParameters parametros = ParametrosDoPeriodo(periodo);
     quadro.defineParametros(parametros);
     calculo.preveParametros(parametros);
-    if (!aguarde) aguarde.emplace(ui, tarefa);
+    if (!quadro.reescreveCodigosReceita) comeca();
     for (const auto& nome : dataSets.nomes())
         if (dataSets[nome].active()) dataSets[nome].emptyDataSet();
     quadro.gera(calculo, dataSets);
+}
+
+void CalculaQuadro(const QuadroDefinicao& quadro, const Calculo& calculo, Ui& ui, const PeriodoQuadro& periodo,
+                   DataSetsDoQuadro& dataSets) {
+    std::optional<WaitWindow> aguarde;
+    CalculaQuadro(quadro, calculo, periodo, dataSets, [&](const std::string& tarefa) { aguarde.emplace(ui, tarefa); });
 }
 
 }  // namespace vestrana

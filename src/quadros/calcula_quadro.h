@@ -1,6 +1,8 @@
 #pragma once
 // The computing half of a report module's print: the journal check, the
-// run parameters, the wait window and the generators.
+// run parameters and the generators. It shows nothing: a caller that has a
+// wait window opens it when told that the long part begins.
+#include <functional>
 #include <string>
 
 #include "base/dates.h"
@@ -33,9 +35,18 @@ long long ReescreveCodigosReceita(fb::Connection& conexao);
 // Run parameters for a period: date literals 'dd.mm.yyyy' and the divisor.
 RunParameters ParametrosDoPeriodo(const PeriodoQuadro& periodo);
 
-// Steps 1 to 6 of a print, after refusing a period outside the exercise: check, parameters, wait window, empty the
-// datasets, run the generators in `calculo`, close the wait window (also on
-// failure).
+// Told once, with the wait window's text ("Calculando o Quadro 1..."), when
+// the long part of a computation begins; any thread may be the caller's.
+using AvisoCalculo = std::function<void(const std::string& tarefa)>;
+
+// A print's computation, after refusing a period outside the exercise: the
+// journal check, the run parameters, the datasets emptied, the generators run
+// in `calculo`. `aoComecar` comes before the journal check for the quadros
+// that rewrite the revenue codes, after it for the others.
+void CalculaQuadro(const QuadroDefinicao& quadro, const Calculo& calculo, const PeriodoQuadro& periodo,
+                   DataSetsDoQuadro& dataSets, const AvisoCalculo& aoComecar = {});
+
+// The same behind `ui`'s wait window, closed when it ends (also on failure).
 void CalculaQuadro(const QuadroDefinicao& quadro, const Calculo& calculo, Ui& ui, const PeriodoQuadro& periodo,
                    DataSetsDoQuadro& dataSets);
 

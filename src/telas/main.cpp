@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -23,12 +24,15 @@
 #include "app/UQuadroGeral.h"
 #include "app/visualizacao_relatorio.h"
 #include "app/aplicacao_modulo.h"
+#include "app/contexto_janelas.h"
 #include "app/janela_conferencia.h"
+#include "app/janela_evolucao.h"
 #include "app/inicio_modulo.h"
 #include "app/janela_origem.h"
 #include "app/quando_modal.h"
 #include "app/servicos_modulo.h"
 #include "data/BaseDados.h"
+#include "quadros/motor/calculo.h"
 
 using namespace vestrana;
 
@@ -40,6 +44,12 @@ void grava(QWidget* janela, const QString& nome) {
     const QString arquivo = g_pasta + "/" + nome + ".png";
     if (!janela->grab().save(arquivo)) std::cerr << "Não foi possível gravar " << arquivo.toStdString() << "\n";
     else std::cout << arquivo.toStdString() << "\n";
+}
+
+// Handles events until a window's work on a worker, and what it chains after
+// it, has ended.
+void espera(const std::function<bool()>& terminou) {
+    while (!terminou()) QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 // Pictures the first modal window named `nome` and closes it.
@@ -111,8 +121,8 @@ const char* const kMensagemExemplo =
     "<ul><li>violação de chave única</li><li>registro já publicado para o período</li></ul>"
     "<p>Verifique o período escolhido e tente novamente.</p>";
 
-void sessao(Tdm& dm, const QStringList& argumentos) {
-    auto* principal = new TFrmPrincipalEnsino(dm, argumentos);
+void sessao(ContextoJanelas& contexto, const QStringList& argumentos) {
+    auto* principal = new TFrmPrincipalEnsino(contexto, argumentos);
     principal->resize(1280, 800);
     principal->show();
     QApplication::processEvents();
@@ -121,7 +131,7 @@ void sessao(Tdm& dm, const QStringList& argumentos) {
     principal->btnAnexosClick();
     QApplication::processEvents();
     grava(principal, "03-catalogo");
-    TFrmImprime* catalogo = TFrmImprime::atual();
+    auto* catalogo = qobject_cast<TFrmImprime*>(principal->janelaNaArea());
 
     vigiaAguarde();
     abrePeriodo(*catalogo, 0, [](TFrmQuadroGeral& dialogo) {
@@ -129,6 +139,7 @@ void sessao(Tdm& dm, const QStringList& argumentos) {
         dialogo.cbMesRef()->setCurrentIndex(0);
         fotografaPreviaEOrigem();
         dialogo.BtnImprimirClick();
+        espera([&dialogo] { return !dialogo.imprimindo(); });
         dialogo.close();
     });
     abrePeriodo(*catalogo, 1, [](TFrmQuadroGeral& dialogo) {
@@ -142,6 +153,7 @@ void sessao(Tdm& dm, const QStringList& argumentos) {
         auto* conferencia = qobject_cast<JanelaConferencia*>(janela);
         conferencia->trimestre()->setCurrentIndex(0);
         conferencia->Confere();
+        espera([conferencia] { return !conferencia->conferindo(); });
         QApplication::processEvents();
         grava(janela, "12-conferencia");
         janela->close();
@@ -163,6 +175,8 @@ void sessao(Tdm& dm, const QStringList& argumentos) {
     TTAVOMsgDlgHTMLUtil::Show(kMensagemExemplo, DialogType::Error);
 
     principal->btnEvolucaoClick();  // computes the demo's year behind the wait window
+    const auto* evolucao = qobject_cast<JanelaEvolucao*>(principal->janelaNaArea());
+    espera([evolucao] { return !evolucao->calculando(); });
     QApplication::processEvents();
     grava(principal, "12-evolucao");
     principal->close();
@@ -192,7 +206,8 @@ int main(int argc, char** argv) {
     if (!dm) return 1;
     iniciado = true;
     fechaMensagens();
-    ServicosModulo servicos(*dm, argumentos);
-    sessao(*dm, argumentos);
+    ContextoJanelas contexto(*dm, MotorConfigurado());
+    ServicosModulo servicos(contexto, argumentos);
+    sessao(contexto, argumentos);
     return 0;
 }

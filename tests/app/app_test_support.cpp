@@ -1,6 +1,7 @@
 #include "app/app_test_support.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QThread>
 #include <QWidget>
@@ -15,6 +16,12 @@
 #include "app/canal_handshake.h"
 
 namespace vestrana::test {
+
+void EsperaAte(const std::function<bool()>& feito) {
+    const QDeadlineTimer limite(60000);
+    while (!feito() && !limite.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(feito()) << "a tarefa não terminou em um minuto";
+}
 
 CipherSettings::CipherSettings() {
     runtime_ = (std::filesystem::temp_directory_path() / ("vestrana-app-test-" + std::to_string(::getpid()))).string();

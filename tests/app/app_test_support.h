@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QString>
 
+#include <functional>
 #include <string>
 
 
@@ -26,6 +27,10 @@ private:
 };
 
 // tavo-host --sem-modulo in a mode, with extra options; stopped with the object.
+// Handles the interface thread's events until `feito` holds: a window's work
+// on a worker and what it chains after it. Fails the test after a minute.
+void EsperaAte(const std::function<bool()>& feito);
+
 class HostProcess {
 public:
     explicit HostProcess(const std::string& modo, const QStringList& opcoes = {});

@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/contexto_janelas.h"
 #include "data/BaseDados.h"
+#include "quadros/motor/calculo.h"
 #include "support/scripted_ui.h"
 #include "support/test_database.h"
 
@@ -43,6 +45,7 @@ protected:
         db_.exec("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (10, 'FUNDO MUNICIPAL')");
         db_.exec("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (100, 'CÂMARA MUNICIPAL')");
         dm_ = std::make_unique<Tdm>(db_.params(), db_.folder() + "/", ui_);
+        contexto_ = std::make_unique<ContextoJanelas>(*dm_, Motor::Memoria);
     }
 
     std::string texto(QLineEdit* edit) { return edit->text().toStdString(); }
@@ -50,10 +53,11 @@ protected:
     test::TestDatabase db_;
     test::ScriptedUi ui_;
     std::unique_ptr<Tdm> dm_;
+    std::unique_ptr<ContextoJanelas> contexto_;
 };
 
 TEST_F(FormularioAssinaturas, FirstUseListsEntitiesAndShowsEmptyTickedSlots) {
-    TFDefineAssina form(*dm_);
+    TFDefineAssina form(*contexto_);
     ASSERT_EQ(form.cboEmp->count(), 4);
     EXPECT_EQ(form.cboEmp->itemText(0).toStdString(), "0 - CONSOLIDADO");
     EXPECT_EQ(form.cboEmp->itemText(3).toStdString(), "100 - CÂMARA MUNICIPAL");
@@ -68,7 +72,7 @@ TEST_F(FormularioAssinaturas, FirstUseListsEntitiesAndShowsEmptyTickedSlots) {
 }
 
 TEST_F(FormularioAssinaturas, RoleFillsTheSlotAndConfirmStoresWhatTheFormShows) {
-    TFDefineAssina form(*dm_);
+    TFDefineAssina form(*contexto_);
     ASSERT_TRUE(form.SelecionaEntidade("1"));
     EXPECT_EQ(form.VarCodEMP, "1");
     auto& esquerda = form.paineis[0];
@@ -99,7 +103,7 @@ TEST_F(FormularioAssinaturas, RoleFillsTheSlotAndConfirmStoresWhatTheFormShows) 
     EXPECT_EQ(ui_.messages()[0].text, "Salvo com Sucesso!");
 
     // Another session of the form reads back what was confirmed.
-    TFDefineAssina outro(*dm_);
+    TFDefineAssina outro(*contexto_);
     outro.SelecionaEntidade("1");
     EXPECT_EQ(texto(outro.paineis[0].nome), "HELENA MARTINS");
     EXPECT_EQ(outro.paineis[0].tipo->currentIndex(), 1);
@@ -119,7 +123,7 @@ TEST_F(FormularioAssinaturas, RoleFillsTheSlotAndConfirmStoresWhatTheFormShows) 
 }
 
 TEST_F(FormularioAssinaturas, RoleOnTheConsolidatedEntryKeepsTheStoredValues) {
-    TFDefineAssina form(*dm_);
+    TFDefineAssina form(*contexto_);
     form.paineis[0].nome->setText("NOME DIGITADO");
     form.paineis[0].tipo->setCurrentIndex(2);
     EXPECT_TRUE(form.paineis[0].nome->text().isEmpty()) << "entity 0 has no row: the stored (empty) slot comes back";
@@ -128,7 +132,7 @@ TEST_F(FormularioAssinaturas, RoleOnTheConsolidatedEntryKeepsTheStoredValues) {
 TEST_F(FormularioAssinaturas, RefusedStoreShowsTheErrorAndKeepsTheValues) {
     db_.exec("CREATE EXCEPTION E_RECUSA 'recusado'");
     db_.exec("CREATE TRIGGER TBI_XML_RECUSA FOR XMLFORFILES ACTIVE BEFORE INSERT POSITION 0 AS BEGIN EXCEPTION E_RECUSA; END");
-    TFDefineAssina form(*dm_);
+    TFDefineAssina form(*contexto_);
     form.SelecionaEntidade("1");
     form.paineis[0].nome->setText("HELENA");
     form.BtnConfirmaClick();
@@ -140,7 +144,7 @@ TEST_F(FormularioAssinaturas, RefusedStoreShowsTheErrorAndKeepsTheValues) {
 }
 
 TEST_F(FormularioAssinaturas, ClosingClosesTheSignatureDataset) {
-    TFDefineAssina form(*dm_);
+    TFDefineAssina form(*contexto_);
     ASSERT_TRUE(dm_->CdsAssinatura.active());
     form.BtnFecha->click();
     EXPECT_FALSE(dm_->CdsAssinatura.active());

@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "app/UAnexoimprime.h"
+#include "app/app_test_support.h"
+#include "app/contexto_janelas.h"
 #include "app/janela_conferencia.h"
 #include "app/quando_modal.h"
 #include "data/BaseDados.h"
+#include "quadros/motor/calculo.h"
 #include "support/journal_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/test_database.h"
@@ -30,6 +33,7 @@ protected:
         test::EntidadeComQuadro1NoPrimeiroTrimestre(db);
         db.connection().close();
         dm = std::make_unique<Tdm>(db.params(), db.folder() + "/", ui);
+        contexto = std::make_unique<ContextoJanelas>(*dm, Motor::Memoria);
     }
 
     // The rows under the group `grupo`: state, title and what was found (the
@@ -49,10 +53,11 @@ protected:
     test::TestDatabase db;
     test::ScriptedUi ui;
     std::unique_ptr<Tdm> dm;
+    std::unique_ptr<ContextoJanelas> contexto;
 };
 
 TEST_F(JanelaConferenciaTest, TheCataloguesButtonOpensTheCheckOfTheChosenQuarter) {
-    TFrmImprime catalogo(*dm);
+    TFrmImprime catalogo(*contexto);
     auto* botao = catalogo.findChild<QPushButton*>("btnConferir");
     ASSERT_NE(botao, nullptr);
     EXPECT_EQ(botao->text(), "Conferir antes de assinar");
@@ -65,6 +70,7 @@ TEST_F(JanelaConferenciaTest, TheCataloguesButtonOpensTheCheckOfTheChosenQuarter
         EXPECT_EQ(conferencia->dataIni()->text(), "01/01/2026");
         EXPECT_EQ(conferencia->dataFim()->text(), "31/03/2026");
         conferencia->Confere();
+        test::EsperaAte([&] { return !conferencia->conferindo(); });
         QTreeWidget* lista = conferencia->lista();
         ASSERT_EQ(lista->topLevelItemCount(), 3);
         EXPECT_EQ(lista->topLevelItem(0)->text(0), "Aplicações mínimas");

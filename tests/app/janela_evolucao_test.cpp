@@ -16,7 +16,9 @@
 #include <filesystem>
 
 #include "app/PrincipalEnsino.h"
+#include "app/app_test_support.h"
 #include "app/janela_evolucao.h"
+#include "app/janelas_fixture.h"
 #include "base/environment.h"
 #include "data/BaseDados.h"
 #include "support/journal_fixture.h"
@@ -30,33 +32,20 @@ namespace {
 using ::testing::HasSubstr;
 
 // The entity's journal runs to 02/03/2026: January, February and March up to that day.
-class JanelaEvolucaoTest : public ::testing::Test {
+class JanelaEvolucaoTest : public test::JanelasTest {
 protected:
     void SetUp() override {
-        test::EntidadeComQuadro1NoPrimeiroTrimestre(db);
-        db.connection().close();
-        ambiente.exePath = instalacao.file("vestrana");
-        Environment::install(&ambiente);
-        dm = std::make_unique<Tdm>(db.params(), db.folder() + "/", ui);
-    }
-    void TearDown() override {
-        dm.reset();
-        Environment::install(nullptr);
+        JanelasTest::SetUp();
+        abreTdm();
     }
 
     static QString celula(const JanelaEvolucao& janela, int linha, int coluna) {
         return janela.tabela()->item(linha, coluna)->text();
     }
-
-    test::TestDatabase db;
-    test::TemporaryFolder instalacao;
-    FakeEnvironment ambiente;
-    test::ScriptedUi ui;
-    std::unique_ptr<Tdm> dm;
 };
 
 TEST_F(JanelaEvolucaoTest, TheMainWindowOpensItComputedWithTheChartAboveTheTable) {
-    TFrmPrincipalEnsino principal(*dm, {"vestrana", "ok", "ADMIN", "Administrador"});
+    TFrmPrincipalEnsino principal(contexto(), {"vestrana", "ok", "ADMIN", "Administrador"});
     principal.show();
     principal.btnEvolucao()->click();
 
@@ -64,6 +53,7 @@ TEST_F(JanelaEvolucaoTest, TheMainWindowOpensItComputedWithTheChartAboveTheTable
     ASSERT_NE(sub, nullptr);
     auto* janela = qobject_cast<JanelaEvolucao*>(sub->widget());
     ASSERT_NE(janela, nullptr);
+    test::EsperaAte([&] { return !janela->calculando(); });
     EXPECT_TRUE(ui.messages().empty()) << ui.messages().front().text;
     EXPECT_EQ(ui.waitTexts(), std::vector<std::string>{"Aguarde..."});
     EXPECT_FALSE(ui.waitVisible());
@@ -81,10 +71,12 @@ TEST_F(JanelaEvolucaoTest, TheMainWindowOpensItComputedWithTheChartAboveTheTable
 }
 
 TEST_F(JanelaEvolucaoTest, TheUnitRecomputesInThousands) {
-    JanelaEvolucao janela(*dm);
+    JanelaEvolucao janela(contexto());
     janela.calcula();
+    test::EsperaAte([&] { return !janela.calculando(); });
     EXPECT_EQ(celula(janela, 2, 1), "1.250,75");
     janela.unidade()->button(1)->click();
+    test::EsperaAte([&] { return !janela.calculando(); });
     ASSERT_TRUE(janela.evolucao());
     EXPECT_EQ(janela.evolucao()->grUnidIndex, 1);
     EXPECT_EQ(celula(janela, 2, 1), "1,25");
@@ -92,8 +84,9 @@ TEST_F(JanelaEvolucaoTest, TheUnitRecomputesInThousands) {
 }
 
 TEST_F(JanelaEvolucaoTest, SavesTheChartAsPngOrPdfAndTellsAnyOtherName) {
-    JanelaEvolucao janela(*dm);
+    JanelaEvolucao janela(contexto());
     janela.calcula();
+    test::EsperaAte([&] { return !janela.calculando(); });
     const std::string png = db.folder() + "/grafico.png";
     const std::string pdf = db.folder() + "/grafico.PDF";
     janela.salva(QString::fromStdString(png));
@@ -113,8 +106,9 @@ TEST_F(JanelaEvolucaoTest, SavesTheChartAsPngOrPdfAndTellsAnyOtherName) {
 
 TEST_F(JanelaEvolucaoTest, AFailureIsToldAndTheWindowStaysWithNothingToSave) {
     dm->Conexao.execute("DELETE FROM CONDIA_TCE");
-    JanelaEvolucao janela(*dm);
+    JanelaEvolucao janela(contexto());
     janela.calcula();
+    test::EsperaAte([&] { return !janela.calculando(); });
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_THAT(ui.messages()[0].text, HasSubstr("O diário não tem lançamentos no exercício 2026."));
     EXPECT_FALSE(janela.evolucao());

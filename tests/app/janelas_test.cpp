@@ -21,7 +21,8 @@
 #include "app/UDefineAssina.h"
 #include "app/UParametros.h"
 #include "app/UQuadroGeral.h"
-#include "reports/modulos_relatorio.h"
+#include "app/app_test_support.h"
+#include "app/janelas_fixture.h"
 #include "app/quando_modal.h"
 #include "app/visualizacao_relatorio.h"
 #include "base/environment.h"
@@ -30,6 +31,7 @@
 #include "data/BaseDados.h"
 #include "data/config/opcao_quadro2.h"
 #include "reports/frame/TdmQuadroEnsino.h"
+#include "reports/modulos_relatorio.h"
 #include "signatures/pergunta_assinatura.h"
 #include "support/journal_fixture.h"
 #include "support/pdf_text.h"
@@ -40,34 +42,7 @@ namespace vestrana {
 namespace {
 
 using ::testing::HasSubstr;
-
-// A database with an entity of exercise 2026 and a posted first quarter; the
-// module's data module on it, the executable in a folder of its own (where
-// TAVO.INI is looked for).
-class JanelasTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        test::EntidadeComQuadro1NoPrimeiroTrimestre(db);
-        db.connection().close();
-        ambiente.exePath = instalacao.file("vestrana");
-        Environment::install(&ambiente);
-    }
-    void TearDown() override {
-        dm.reset();
-        Environment::install(nullptr);
-    }
-
-    Tdm& abreTdm() {
-        if (!dm) dm = std::make_unique<Tdm>(db.params(), db.folder() + "/", ui);
-        return *dm;
-    }
-
-    test::TestDatabase db;
-    test::TemporaryFolder instalacao;
-    FakeEnvironment ambiente;
-    test::ScriptedUi ui;
-    std::unique_ptr<Tdm> dm;
-};
+using test::JanelasTest;
 
 // Opens the catalogue's dialog for `linha` (-1: a click on the empty area)
 // and hands the dialog to `olha` while it is up.
@@ -85,7 +60,7 @@ void clicaNoCatalogo(TFrmImprime& catalogo, int linha, std::function<void(TFrmQu
 }
 
 TEST_F(JanelasTest, CatalogueClickOpensTheDialogOfItsRowAndUnticksAfterwards) {
-    TFrmImprime catalogo(abreTdm());
+    TFrmImprime catalogo(contexto());
     ASSERT_EQ(catalogo.ListView1()->topLevelItemCount(), 9);
     EXPECT_EQ(catalogo.ListView1()->topLevelItem(5)->text(0), "05.1");
     EXPECT_EQ(catalogo.ListView1()->topLevelItem(7)->text(2), "CÁLCULO ESTIMADO DO REPASSE DECENDIAL");
@@ -123,7 +98,7 @@ TEST_F(JanelasTest, CatalogueClickOpensTheDialogOfItsRowAndUnticksAfterwards) {
 }
 
 TEST_F(JanelasTest, TheQuarterListFillsTheDatesOfTheExercise) {
-    TFrmQuadroGeral dialogo(abreTdm(), 0);
+    TFrmQuadroGeral dialogo(contexto(), 0);
     dialogo.show();
     EXPECT_EQ(dialogo.cbMesRef()->currentIndex(), -1);
     const char* const esperadas[4][2] = {
@@ -138,7 +113,7 @@ TEST_F(JanelasTest, TheQuarterListFillsTheDatesOfTheExercise) {
 }
 
 TEST_F(JanelasTest, AnEmptyOrImpossibleDateGivesTheValidationMessageAndRunsNothing) {
-    TFrmQuadroGeral dialogo(abreTdm(), 0);
+    TFrmQuadroGeral dialogo(contexto(), 0);
     dialogo.show();
     for (const char* fim : {"", "31/02/2026", "12/3"}) {
         ui = test::ScriptedUi();
@@ -155,8 +130,8 @@ TEST_F(JanelasTest, PrintingQuadro1ForTheFirstQuarterPreviewsWhatTheCommandLineP
     const std::string pdfCli = db.folder() + "/cli.pdf";
     test::RunTool(VESTRANA_CLI_PATH, {"imprimir", "1", "--db", db.path(), "--trimestre", "1", "--saida", pdfCli});
 
-    TextoVersaoLeiaute() = kVersaoLeiauteEnsino;  // as the main window sets it; the command line prints it too
-    TFrmQuadroGeral dialogo(abreTdm(), 0);
+    contexto().versaoLeiaute = kVersaoLeiauteEnsino;  // as the main window sets it; the command line prints it too
+    TFrmQuadroGeral dialogo(contexto(), 0);
     dialogo.show();
     dialogo.cbMesRef()->setCurrentIndex(0);
     const std::string pdfPrevia = db.folder() + "/previa.pdf";
@@ -173,6 +148,7 @@ TEST_F(JanelasTest, PrintingQuadro1ForTheFirstQuarterPreviewsWhatTheCommandLineP
         previa->accept();
     });
     dialogo.BtnImprimirClick();
+    test::EsperaAte([&] { return !dialogo.imprimindo(); });
 
     EXPECT_TRUE(ui.messages().empty()) << ui.messages().front().text;
     ASSERT_EQ(ui.questions().size(), 1u);
@@ -185,8 +161,8 @@ TEST_F(JanelasTest, PrintingQuadro1ForTheFirstQuarterPreviewsWhatTheCommandLineP
 }
 
 TEST_F(JanelasTest, TheDialogAddsTheLayoutVersionToTheReportsVersionLabel) {
-    TextoVersaoLeiaute() = " - VERSAO-DO-LEIAUTE";
-    TFrmQuadroGeral dialogo(abreTdm(), 0);
+    contexto().versaoLeiaute = " - VERSAO-DO-LEIAUTE";
+    TFrmQuadroGeral dialogo(contexto(), 0);
     dialogo.show();
     ASSERT_NE(dialogo.DMQuadroReferencia(), nullptr);
     const report::Document documento = dialogo.DMQuadroReferencia()->Documento();
@@ -195,7 +171,6 @@ TEST_F(JanelasTest, TheDialogAddsTheLayoutVersionToTheReportsVersionLabel) {
         if (const auto* texto = std::get_if<report::TextItem>(&item))
             for (const std::string& linha : texto->lines) encontrados += linha.find("VERSAO-DO-LEIAUTE") != std::string::npos;
     EXPECT_EQ(encontrados, 1);
-    TextoVersaoLeiaute().clear();
 }
 
 TEST_F(JanelasTest, TheQuadro2OptionIsReadAndStoredAsTheConfigurationHasIt) {
@@ -212,7 +187,7 @@ TEST_F(JanelasTest, TheQuadro2OptionIsReadAndStoredAsTheConfigurationHasIt) {
         std::filesystem::remove(instalacao.file("TAVO.INI"));
         if (caso.guardado) GravaOpcaoQuadro2(caso.guardado);
         {
-            TFrmQuadroGeral dialogo(modulo, 1);
+            TFrmQuadroGeral dialogo(contexto(), 1);
             dialogo.show();
             EXPECT_EQ(modulo.TIPOQ2, caso.tipoQ2);
         }
@@ -226,14 +201,14 @@ TEST_F(JanelasTest, TheQuadro2OptionIsReadAndStoredAsTheConfigurationHasIt) {
 }
 
 TEST_F(JanelasTest, MainWindowShowsTheSessionAndClosesTheCatalogueBeforeItself) {
-    TextoVersaoLeiaute().clear();
-    TFrmPrincipalEnsino principal(abreTdm(), {"/opt/vestrana", "ok", "JOSE", "José da Silva"});
+    TFrmPrincipalEnsino principal(contexto(), {"/opt/vestrana", "ok", "JOSE", "José da Silva"});
     principal.show();
     EXPECT_EQ(principal.windowTitle(), "Módulo de Ensino - {PCASP}");  // no Vestrana2026.exe beside it
     EXPECT_EQ(principal.painelStatus(1)->text(), "PREFEITURA TESTE");
     EXPECT_EQ(principal.painelStatus(2)->text(), "Usuário: José da Silva");
     EXPECT_EQ(principal.painelStatus(3)->text(), QString::fromStdString("Versão: " + VersaoArquivo()));
-    EXPECT_EQ(TextoVersaoLeiaute(), " - Planilha Ensino - Versão 2025. Versão 2026 ainda não foi disponibilizada pelo AUDESP");
+    EXPECT_EQ(contexto().versaoLeiaute,
+              " - Planilha Ensino - Versão 2025. Versão 2026 ainda não foi disponibilizada pelo AUDESP");
     // The designed widths are minimums; each panel shows its whole text.
     const int larguras[] = {127, 300, 150, 120, 50};
     for (int i = 0; i < 5; ++i) {
@@ -245,14 +220,14 @@ TEST_F(JanelasTest, MainWindowShowsTheSessionAndClosesTheCatalogueBeforeItself) 
     principal.btnAnexosClick();
     ASSERT_EQ(principal.mdi()->subWindowList().size(), 1);
     EXPECT_TRUE(principal.mdi()->subWindowList()[0]->isMaximized());
-    EXPECT_NE(TFrmImprime::atual(), nullptr);
+    EXPECT_NE(qobject_cast<TFrmImprime*>(principal.janelaNaArea()), nullptr);
     principal.btnAnexosClick();  // a second catalogue replaces the first
     QApplication::processEvents();
     EXPECT_EQ(principal.mdi()->subWindowList().size(), 1);
 
     principal.SpeedButton1Click();
     QApplication::processEvents();
-    EXPECT_EQ(TFrmImprime::atual(), nullptr);
+    EXPECT_EQ(principal.janelaNaArea(), nullptr);
     EXPECT_TRUE(principal.isVisible());
     principal.SpeedButton1Click();
     EXPECT_FALSE(principal.isVisible());
@@ -260,7 +235,7 @@ TEST_F(JanelasTest, MainWindowShowsTheSessionAndClosesTheCatalogueBeforeItself) 
 
 TEST_F(JanelasTest, TheCaptionNamesTheUpdateWhenTheYearsExecutableIsThere) {
     std::ofstream(instalacao.file("Vestrana2026.exe")) << "x";
-    TFrmPrincipalEnsino principal(abreTdm(), {"/opt/vestrana", "ok"});
+    TFrmPrincipalEnsino principal(contexto(), {"/opt/vestrana", "ok"});
     principal.show();
     EXPECT_THAT(principal.windowTitle().toStdString(), HasSubstr("Módulo de Ensino - {PCASP} - Atualizado dia "));
     EXPECT_THAT(principal.windowTitle().toStdString(), HasSubstr(" - Versão : " + VersaoArquivo()));
@@ -268,12 +243,10 @@ TEST_F(JanelasTest, TheCaptionNamesTheUpdateWhenTheYearsExecutableIsThere) {
 }
 
 TEST_F(JanelasTest, DemonstrativosRunsTheBankStepOnlyWhenALineLacksItsAccount) {
-    Tdm& modulo = abreTdm();
-    TFrmPrincipalEnsino principal(modulo, {"/opt/vestrana", "ok"});
+    TFrmPrincipalEnsino principal(contexto(), {"/opt/vestrana", "ok"});
     principal.show();
-    const auto acertoDoModulo = Extensoes().ACERTA_CONTAS_BANCARIA;
     int execucoes = 0;
-    Extensoes().ACERTA_CONTAS_BANCARIA = [&](Tdm&) { ++execucoes; };
+    contexto().extensoes.ACERTA_CONTAS_BANCARIA = [&](Tdm&) { ++execucoes; };
     principal.btnAnexosClick();
     EXPECT_EQ(execucoes, 0);
     EXPECT_EQ(principal.mdi()->subWindowList().size(), 1);
@@ -284,14 +257,13 @@ TEST_F(JanelasTest, DemonstrativosRunsTheBankStepOnlyWhenALineLacksItsAccount) {
     EXPECT_EQ(execucoes, 1);
 
     // A failing step is reported and the catalogue stays closed.
-    Extensoes().ACERTA_CONTAS_BANCARIA = [](Tdm&) -> void { throw AppError("Falha ao acertar as contas"); };
+    contexto().extensoes.ACERTA_CONTAS_BANCARIA = [](Tdm&) -> void { throw AppError("Falha ao acertar as contas"); };
     principal.SpeedButton1Click();
     QApplication::processEvents();
     principal.btnAnexosClick();
     EXPECT_TRUE(principal.mdi()->subWindowList().isEmpty());
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].text, "Falha ao acertar as contas");
-    Extensoes().ACERTA_CONTAS_BANCARIA = acertoDoModulo;
 }
 
 TEST_F(JanelasTest, DemonstrativosGivesAnUnmappedBankLineItsAccountBeforeTheCatalogue) {
@@ -301,7 +273,7 @@ TEST_F(JanelasTest, DemonstrativosGivesAnUnmappedBankLineItsAccountBeforeTheCata
     diario.lanca({{"BALCO", "111110100"}, {"CONTA_XML", "45678"}, {"DVCONTA_XML", "9"}, {"DEBIT", 10.0}});
     db.connection().close();
 
-    TFrmPrincipalEnsino principal(abreTdm(), {"/opt/vestrana", "ok"});
+    TFrmPrincipalEnsino principal(contexto(), {"/opt/vestrana", "ok"});
     principal.show();
     principal.btnAnexosClick();
     EXPECT_TRUE(ui.messages().empty()) << ui.messages().front().text;
@@ -315,7 +287,7 @@ TEST_F(JanelasTest, ConfigurarAssinaturasOpensTheSignatureFormOnTheFirstEntity) 
     db.connection().open(db.params());
     db.exec("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA TESTE')");
     db.connection().close();
-    TFrmPrincipalEnsino principal(abreTdm(), {"/opt/vestrana", "ok"});
+    TFrmPrincipalEnsino principal(contexto(), {"/opt/vestrana", "ok"});
     principal.show();
     QString entidade;
     QuandoModal("FDefineAssina", [&](QWidget* janela) {
@@ -335,7 +307,7 @@ TEST_F(JanelasTest, ThePrintAsksForMissingSignaturesAndPrintsWhatTheFormSaved) {
     db.connection().open(db.params());
     db.exec("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA TESTE')");
     db.connection().close();
-    TFrmQuadroGeral dialogo(abreTdm(), 0);
+    TFrmQuadroGeral dialogo(contexto(), 0);
     dialogo.show();
     dialogo.cbMesRef()->setCurrentIndex(0);
 
@@ -363,6 +335,7 @@ TEST_F(JanelasTest, ThePrintAsksForMissingSignaturesAndPrintsWhatTheFormSaved) {
             previa->accept();
         });
         dialogo.BtnImprimirClick();
+        test::EsperaAte([&] { return !dialogo.imprimindo(); });
 
         ASSERT_EQ(ui.questions().size(), 1u);
         EXPECT_EQ(ui.questions()[0].title, "Definir Assinaturas?");
@@ -378,6 +351,7 @@ TEST_F(JanelasTest, ThePrintAsksForMissingSignaturesAndPrintsWhatTheFormSaved) {
     ui = test::ScriptedUi();
     QuandoModal("VisualizacaoRelatorio", [](QWidget* janela) { qobject_cast<QDialog*>(janela)->accept(); });
     dialogo.BtnImprimirClick();
+    test::EsperaAte([&] { return !dialogo.imprimindo(); });
     EXPECT_TRUE(ui.questions().empty());
 }
 

@@ -11,8 +11,11 @@
 #include "app/Intercept.TForm.h"
 #include "app/TAVO.MessageDlgHTML.Util.h"
 #include "app/UAguardeVista.h"
+#include "app/app_test_support.h"
 #include "app/qt_ui.h"
 #include "app/thread_interface.h"
+#include "app/ui_segundo_plano.h"
+#include "support/scripted_ui.h"
 
 namespace vestrana {
 namespace {
@@ -71,36 +74,50 @@ TEST(MensagemHtmlTest, TheDialogRendersTheMarkupUnderTheTypesTitle) {
 
 TEST(AguardeVistaTest, TheWaitWindowShowsTheBusyCursorWhileUpEvenFromAWorkerThread) {
     QtUi ui;
+    QObject contexto;
     TfrmAguardeVista* vista = nullptr;
     bool ocupado = false;
-    ExecutaForaDaInterface([&] {
-        ui.showWait("Gerando o quadro");
-        NaThreadDaInterface([&] {
-            vista = TfrmAguardeVista::atual();
-            ocupado = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
-        });
-        ASSERT_NE(vista, nullptr);
-        EXPECT_EQ(vista->size(), QSize(400, 100));
-        // "Aguarde..." once, and the task under it.
-        QStringList textos;
-        for (const QLabel* rotulo : vista->findChildren<QLabel*>()) textos << rotulo->text();
-        EXPECT_EQ(textos.count("Aguarde..."), 1);
-        EXPECT_TRUE(textos.contains("Gerando o quadro"));
-        EXPECT_TRUE(vista->isVisible());
-        ui.hideWait();
+    QFuture<std::exception_ptr> tarefa = ExecutaEmSegundoPlano([&] {
+        UiSegundoPlano daTarefa(&contexto, ui);
+        daTarefa.showWait("Gerando o quadro");
     });
+    test::EsperaAte([&] { return tarefa.isFinished() && TfrmAguardeVista::atual() != nullptr; });
+    EXPECT_FALSE(tarefa.result());
+    vista = TfrmAguardeVista::atual();
+    ocupado = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    EXPECT_EQ(vista->size(), QSize(400, 100));
+    // "Aguarde..." once, and the task under it.
+    QStringList textos;
+    for (const QLabel* rotulo : vista->findChildren<QLabel*>()) textos << rotulo->text();
+    EXPECT_EQ(textos.count("Aguarde..."), 1);
+    EXPECT_TRUE(textos.contains("Gerando o quadro"));
+    EXPECT_TRUE(vista->isVisible());
     EXPECT_TRUE(ocupado);
-    EXPECT_EQ(TfrmAguardeVista::atual(), nullptr);
+
+    tarefa = ExecutaEmSegundoPlano([&] { UiSegundoPlano(&contexto, ui).hideWait(); });
+    test::EsperaAte([&] { return tarefa.isFinished() && TfrmAguardeVista::atual() == nullptr; });
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST(AguardeVistaTest, AFailureOnTheWorkerReachesTheCaller) {
-    EXPECT_THROW(ExecutaForaDaInterface([] { throw std::runtime_error("falhou"); }), std::runtime_error);
+TEST(AguardeVistaTest, AFailureOnTheWorkerIsTheFuturesResultAndStopsTheChain) {
+    const QFuture<std::exception_ptr> tarefa = ExecutaEmSegundoPlano([] { throw std::runtime_error("falhou"); });
+    test::EsperaAte([&] { return tarefa.isFinished(); });
+    bool seguiu = false;
+    const std::exception_ptr erro = DepoisDe(tarefa.result(), [&] { seguiu = true; });
+    EXPECT_FALSE(seguiu);
+    EXPECT_THROW(std::rethrow_exception(erro), std::runtime_error);
+}
+
+TEST(AguardeVistaTest, AQuestionFromAComputationIsAFault) {
+    test::ScriptedUi ui;
+    QObject contexto;
+    EXPECT_THROW(UiSegundoPlano(&contexto, ui).ask("Continuar?", "", Buttons::YesNo, Answer::Yes), std::logic_error);
+    EXPECT_TRUE(ui.questions().empty());
 }
 
 TEST(FormularioBaseTest, ShowingReportsAPageViewUnlessExcludedAndLimitsTheCodeEdit) {
     std::vector<std::string> paginas;
-    VisualizacoesDePagina() = [&](const std::string& pagina, const std::string& titulo) {
+    const RegistroVisualizacao visualizacoes = [&](const std::string& pagina, const std::string& titulo) {
         EXPECT_EQ(pagina, titulo);
         paginas.push_back(pagina);
     };
@@ -109,13 +126,12 @@ TEST(FormularioBaseTest, ShowingReportsAPageViewUnlessExcludedAndLimitsTheCodeEd
     outro->setObjectName("EDVINCOD");
     auto* primeiro = new QLineEdit(&formulario);
     primeiro->setObjectName("EDTVC");
-    DoShow(formulario, "TFDefineAssina");
-    DoShow(formulario, "TfrmAguardeVista");
-    DoShow(formulario, "tfrmaguardevista");  // the comparison is case-sensitive
+    DoShow(formulario, "TFDefineAssina", visualizacoes);
+    DoShow(formulario, "TfrmAguardeVista", visualizacoes);
+    DoShow(formulario, "tfrmaguardevista", visualizacoes);  // the comparison is case-sensitive
     EXPECT_EQ(paginas, (std::vector<std::string>{"TFDefineAssina", "tfrmaguardevista"}));
     EXPECT_EQ(primeiro->maxLength(), 4);
     EXPECT_EQ(outro->maxLength(), 32767);  // only the first name found is limited
-    VisualizacoesDePagina() = nullptr;
 }
 
 }  // namespace

@@ -15,10 +15,13 @@
 
 #include "analytics/servidor_http_local.h"
 #include "app/UQuadroGeral.h"
+#include "app/app_test_support.h"
+#include "app/contexto_janelas.h"
 #include "app/extensoes_modulo.h"
 #include "app/quando_modal.h"
 #include "base/environment.h"
 #include "data/BaseDados.h"
+#include "quadros/motor/calculo.h"
 #include "data/valida_datas_trimestre.h"
 #include "support/journal_fixture.h"
 #include "support/scripted_ui.h"
@@ -44,16 +47,20 @@ protected:
         ambiente.variables = {{"VESTRANA_CIFRA_CHAVE", "t3St"}, {"VESTRANA_CIFRA_AUTENTICACAO", "autenticacao-teste"}};
         Environment::install(&ambiente);
         dm = std::make_unique<Tdm>(db.params(), db.folder() + "/", ui);
+        contexto = std::make_unique<ContextoJanelas>(*dm, Motor::Memoria);
         dm->sessao.usuario = "ADMINISTRADOR";
         dm->sessao.login = "MARIA";
     }
     void TearDown() override {
         servicos.reset();
+        contexto.reset();
         dm.reset();
         Environment::install(nullptr);
     }
 
-    void iniciaServicos() { servicos = std::make_unique<ServicosModulo>(*dm, QStringList{"/opt/vestrana", "ok", "ADMIN"}); }
+    void iniciaServicos() {
+        servicos = std::make_unique<ServicosModulo>(*contexto, QStringList{"/opt/vestrana", "ok", "ADMIN"});
+    }
     int conta(const std::string& tabela) {
         return dm->Conexao.query("SELECT COUNT(*) FROM " + tabela).rows[0][0].asInt();
     }
@@ -63,6 +70,7 @@ protected:
     FakeEnvironment ambiente;
     test::ScriptedUi ui;
     std::unique_ptr<Tdm> dm;
+    std::unique_ptr<ContextoJanelas> contexto;
     std::unique_ptr<ServicosModulo> servicos;
 };
 
@@ -73,7 +81,7 @@ const char* const kPerguntaPublicar = "PUBLICAR WEB ?";
 // its audit row. Free dates, or dates the quarter does not hold, never ask.
 TEST_F(ServicosModuloTest, AQuarterPrintOffersPublicationWhenThePreviewCloses) {
     iniciaServicos();
-    TFrmQuadroGeral dialogo(*dm, 0);
+    TFrmQuadroGeral dialogo(*contexto, 0);
     dialogo.show();
 
     struct Caso {
@@ -102,6 +110,7 @@ TEST_F(ServicosModuloTest, AQuarterPrintOffersPublicationWhenThePreviewCloses) {
             qobject_cast<QDialog*>(janela)->accept();
         });
         dialogo.BtnImprimirClick();
+        test::EsperaAte([&] { return !dialogo.imprimindo(); });
 
         EXPECT_EQ(perguntasNaPrevia, 1u) << "only the signature question comes before the preview";
         ASSERT_EQ(ui.questions().size(), caso.pergunta ? 2u : 1u);
@@ -125,12 +134,13 @@ TEST_F(ServicosModuloTest, AQuarterPrintOffersPublicationWhenThePreviewCloses) {
 }
 
 TEST_F(ServicosModuloTest, WithoutTheModulesServicesAQuarterPrintIsNotPublished) {
-    TFrmQuadroGeral dialogo(*dm, 0);
+    TFrmQuadroGeral dialogo(*contexto, 0);
     dialogo.show();
     dialogo.cbMesRef()->setCurrentIndex(0);
     ui.willAnswer(Answer::No);  // signatures
     QuandoModal("VisualizacaoRelatorio", [](QWidget* janela) { qobject_cast<QDialog*>(janela)->accept(); });
     dialogo.BtnImprimirClick();
+    test::EsperaAte([&] { return !dialogo.imprimindo(); });
     EXPECT_EQ(ui.questions().size(), 1u);
     EXPECT_EQ(conta("TAB_TRANSP_WEB"), 0);
 }
@@ -154,7 +164,7 @@ TEST_F(ServicosModuloTest, ShowingTheSignatureFormReportsItsPageView) {
 
     iniciaServicos();
     QuandoModal("FDefineAssina", [](QWidget* janela) { janela->close(); });
-    Extensoes().abreDefineAssina(*dm, nullptr, "1");
+    contexto->extensoes.abreDefineAssina(*contexto, nullptr, "1");
     cliente.AguardaEnvios();
 
     const auto pedidos = servidor.pedidos();

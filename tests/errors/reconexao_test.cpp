@@ -39,7 +39,6 @@ TEST(Reconexao, KilledAttachmentIsReopenedAndTheNextComputationWorks) {
 
     test::ScriptedUi ui;
     Tdm dm(servidor->params(), "/tmp/", ui);
-    ASSERT_EQ(Tdm::Principal(), &dm);
     TfrmAppException& manipulador = InstalaAppException(ui);
     ASSERT_EQ(Acumulado(dm, ui), Variant(1234.56));
 
@@ -51,7 +50,7 @@ TEST(Reconexao, KilledAttachmentIsReopenedAndTheNextComputationWorks) {
         Acumulado(dm, ui);
         FAIL() << "the killed attachment still answered";
     } catch (const fb::Error&) {
-        manipulador.AppException(std::current_exception());
+        manipulador.AppException(std::current_exception(), &dm);
     }
     ASSERT_EQ(ui.messages().size(), 2u);
     EXPECT_THAT(ui.messages()[0].text, ::testing::StartsWith("FALHA DE CONEXÃO. TENTE NOVAMENTE!!"));

@@ -3,7 +3,6 @@
 #include "data/BaseDados.h"
 #include "data/assinaturas.h"
 #include "data/valida_datas_trimestre.h"
-#include "quadros/calcula_quadro.h"
 #include "quadros/origem/origem_valor.h"
 #include "reports/engine/paginator.h"
 #include "reports/engine/pdf_exporter.h"
@@ -41,22 +40,36 @@ TdmQuadroEnsino::TdmQuadroEnsino(Tdm& dm, const LeiauteQuadro& leiaute, const st
 
 TdmQuadroEnsino::~TdmQuadroEnsino() { dm_.DeixaDeReconectar(this); }
 
-bool TdmQuadroEnsino::imprime(const std::string& dataIniText, const std::string& dataFimText,
-                              const Date& dataIniDate, const Date& dataFimDate, bool imprimir,
-                              const std::string& MesRef) {
+void TdmQuadroEnsino::calcula(const std::string& dataIniText, const std::string& dataFimText,
+                              const Date& dataIniDate, const Date& dataFimDate, const AvisoCalculo& aoComecar) {
     const PeriodoQuadro periodo{dataIniDate, dataFimDate, grUnidIndex, dm_.CADCLI->Exercicio()};
     {
         std::optional<RegistroOrigens> registro;
         if (registraOrigens) registro.emplace();
-        CalculaQuadro(quadro_, calculo ? *calculo : Calculo(conexaoRelatorio_, motor), dm_.ui(), periodo, dataSets_);
+        CalculaQuadro(quadro_, calculo ? *calculo : Calculo(conexaoRelatorio_, motor), periodo, dataSets_, aoComecar);
     }
     if (leiaute_.aposGerar) leiaute_.aposGerar(dataSets_);
     rotulos_.periodo->caption = "Período: " + dataIniText + "  até  " + dataFimText;
-    if (!imprimir) return true;
-    if (destinoImpressao) destinoImpressao(*this);
-    if (MesRef.empty()) return true;
+}
+
+void TdmQuadroEnsino::publicaDoTrimestre(const std::string& MesRef, const std::string& dataIniText,
+                                         const std::string& dataFimText) {
+    if (MesRef.empty()) return;
     ValidaDatasTrimestre(dm_.ui(), dm_.CADCLI->Exercicio(), MesRef, dataIniText, dataFimText);
     if (publicacao) publicacao(*this, MesRef);
+}
+
+bool TdmQuadroEnsino::imprime(const std::string& dataIniText, const std::string& dataFimText,
+                              const Date& dataIniDate, const Date& dataFimDate, bool imprimir,
+                              const std::string& MesRef) {
+    {
+        std::optional<WaitWindow> aguarde;
+        calcula(dataIniText, dataFimText, dataIniDate, dataFimDate,
+                [&](const std::string& tarefa) { aguarde.emplace(dm_.ui(), tarefa); });
+    }
+    if (!imprimir) return true;
+    if (destinoImpressao) destinoImpressao(*this);
+    publicaDoTrimestre(MesRef, dataIniText, dataFimText);
     return true;
 }
 

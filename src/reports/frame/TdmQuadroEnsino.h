@@ -1,14 +1,16 @@
 #pragma once
 // The report module of a quadro: its own connection, the quadro's datasets,
-// the report bound to them, and `imprime`, which checks the journal, runs the
-// generators behind the wait window, prints and offers publication. Each
-// quadro's module is this frame plus its row of the layout table.
+// the report bound to them, and a print's three steps: `calcula` (the
+// generators, nothing shown), `destinoImpressao` (the preview or the file)
+// and `publicaDoTrimestre`. Each quadro's module is this frame plus its row
+// of the layout table.
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "base/dates.h"
 #include "data/firebird/connection.h"
+#include "quadros/calcula_quadro.h"
 #include "quadros/catalogo_quadros.h"
 #include "quadros/motor/calculo.h"
 #include "reports/engine/page.h"
@@ -31,20 +33,29 @@ public:
 
     // 0 = R$ 1, any other value = R$ 1.000.
     int grUnidIndex = 0;
-    // The engine of each print's computation (the settings' choice unless
-    // the caller sets one); a computation set here is used instead, shared
+    // The engine of each print's computation (the caller reads the
+    // settings' choice); a computation set here is used instead, shared
     // with other prints of the same period.
-    Motor motor = MotorConfigurado();
+    Motor motor = Motor::Memoria;
     std::optional<Calculo> calculo;
     // Each amount computed keeps its origin (quadros/origem), for a preview
     // that shows where a printed figure came from.
     bool registraOrigens = false;
     const std::string& TAVO_EMPRESA() const { return tavoEmpresa_; }
 
-    // Computes the quadro for the period and, when `imprimir`, prints it to
-    // `destinoImpressao`; with a quarter (`MesRef` "1".."4") whose dates agree
-    // it goes on to `publicacao`. Failures are exceptions (a print whose dates
-    // do not agree with the quarter ends in SilentAbort after the message).
+    // Computes the quadro for the period into the datasets and puts the
+    // period on the report; shows nothing, so any thread may run it while
+    // no other step of this module runs.
+    void calcula(const std::string& dataIniText, const std::string& dataFimText, const Date& dataIniDate,
+                 const Date& dataFimDate, const AvisoCalculo& aoComecar = {});
+    // After a print for a quarter (`MesRef` "1".."4"; "" = none, nothing
+    // follows): dates that do not agree with it are told and end in
+    // SilentAbort, dates that agree go on to `publicacao`.
+    void publicaDoTrimestre(const std::string& MesRef, const std::string& dataIniText, const std::string& dataFimText);
+
+    // The three steps one after another on the caller's thread, the
+    // computation behind the wait window; without `imprimir`, the first
+    // only. Failures are exceptions.
     bool imprime(const std::string& dataIniText, const std::string& dataFimText, const Date& dataIniDate,
                  const Date& dataFimDate, bool imprimir, const std::string& MesRef);
 
