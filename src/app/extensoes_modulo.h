@@ -11,6 +11,7 @@ namespace vestrana {
 
 class Tdm;
 class TdmQuadroEnsino;
+class Trimestre;
 
 struct ExtensoesPrincipal {
     // The signature form, modal, on the entity `codEmp` ("" = the first
@@ -20,10 +21,10 @@ struct ExtensoesPrincipal {
     // The bank-account pre-step, run by "&Demonstrativos" when some journal
     // lines lack their bank account.
     std::function<void(Tdm&)> ACERTA_CONTAS_BANCARIA;
-    // Publication of a quarter's print whose dates agree with the quarter
-    // `MesRef`; set while the module's session runs (ServicosModulo), and
-    // without it nothing is published.
-    std::function<void(TdmQuadroEnsino&, const std::string& MesRef)> publicaAposImpressao;
+    // Publication of a quarter's print whose dates are the quarter's; set
+    // while the module's session runs (ServicosModulo), and without it
+    // nothing is published.
+    std::function<void(TdmQuadroEnsino&, const Trimestre&)> publicaAposImpressao;
 };
 
 // The process's table; the signature form and the pre-step are there from

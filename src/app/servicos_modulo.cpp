@@ -17,8 +17,8 @@ ServicosModulo::ServicosModulo(Tdm& dm, const QStringList& argumentos)
       log_(dm),
       cifra_(CarregaChavesCifra().chave),
       publicacao_{dm, &log_, cifra_, argumentos.value(2).toStdString()} {
-    Extensoes().publicaAposImpressao = [this](TdmQuadroEnsino& modulo, const std::string& MesRef) {
-        PublicaAposImpressao(publicacao_, modulo, MesRef);
+    Extensoes().publicaAposImpressao = [this](TdmQuadroEnsino& modulo, const Trimestre& trimestre) {
+        PublicaAposImpressao(publicacao_, modulo, trimestre);
     };
     VisualizacoesDePagina() = [this](const std::string& pagina, const std::string&) {
         RegistraVisualizacao(pagina, dm_.getTAVO_Login(), VersaoArquivo(), [this] { return AmbienteDaMaquina(dm_); });

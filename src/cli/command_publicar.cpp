@@ -42,11 +42,9 @@ void executa(const OpcoesPublicar& opcoes, Ui& ui) {
     auto modulo = CriaModuloRelatorio(dm, opcoes.numero, params.database);
     modulo->AcrescentaVersaoLeiaute(kVersaoLeiauteEnsino);
     const PeriodoQuadro periodo = opcoes.periodo.periodo(dm.Conexao);
-    modulo->grUnidIndex = periodo.grUnidIndex;
-    const std::string& mesRef = TextoTrimestre(opcoes.periodo.trimestre);
-    modulo->imprime(periodo.inicio.toString(), periodo.fim.toString(), periodo.inicio, periodo.fim, true, mesRef);
+    modulo->imprime(periodo, true);
 
-    const DadosPublicacao dados = DadosDoQuadro(dm, *modulo, mesRef);
+    const DadosPublicacao dados = DadosDoQuadro(dm, *modulo, periodo.trimestre.value());
     const ResultadoPublicacao resultado = PublicaRelatorio(
         dm, &log, dados, "", [&](const std::string& arquivo) { modulo->ExportaPDF(arquivo); });
     if (resultado == ResultadoPublicacao::Falhou) throw SilentAbort();

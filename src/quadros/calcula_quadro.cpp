@@ -30,11 +30,6 @@ long long ReescreveCodigosReceita(fb::Connection& conexao) {
     });
 }
 
-RunParameters ParametrosDoPeriodo(const PeriodoQuadro& periodo) {
-    return {periodo.anoExercicio, periodo.inicio.toSqlLiteral(), periodo.fim.toSqlLiteral(),
-            periodo.grUnidIndex != 0 ? 1000 : 1};
-}
-
 void CalculaQuadro(const QuadroDefinicao& quadro, const Calculo& calculo, Ui& ui, const PeriodoQuadro& periodo,
                    DataSetsDoQuadro& dataSets) {
     ValidaPeriodoDoExercicio(periodo.anoExercicio, periodo.inicio, periodo.fim);
@@ -44,7 +39,7 @@ void CalculaQuadro(const QuadroDefinicao& quadro, const Calculo& calculo, Ui& ui
     if (quadro.reescreveCodigosReceita) aguarde.emplace(ui, tarefa);
     VerificaDiarioLancado(calculo, periodo.fim);
     if (quadro.reescreveCodigosReceita) ReescreveCodigosReceita(calculo.conexao());
-    const RunParameters parametros = ParametrosDoPeriodo(periodo);
+    const RunParameters parametros = periodo.parametros();
     quadro.defineParametros(parametros);
     calculo.preveParametros(parametros);
     if (!aguarde) aguarde.emplace(ui, tarefa);

@@ -19,7 +19,7 @@
 #include "app/quando_modal.h"
 #include "base/environment.h"
 #include "data/BaseDados.h"
-#include "data/valida_datas_trimestre.h"
+#include "quadros/periodo_quadro.h"
 #include "support/journal_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/test_database.h"

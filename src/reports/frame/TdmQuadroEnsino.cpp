@@ -2,7 +2,6 @@
 
 #include "data/BaseDados.h"
 #include "data/assinaturas.h"
-#include "data/valida_datas_trimestre.h"
 #include "quadros/calcula_quadro.h"
 #include "quadros/origem/origem_valor.h"
 #include "reports/engine/paginator.h"
@@ -41,27 +40,25 @@ TdmQuadroEnsino::TdmQuadroEnsino(Tdm& dm, const LeiauteQuadro& leiaute, const st
 
 TdmQuadroEnsino::~TdmQuadroEnsino() { dm_.DeixaDeReconectar(this); }
 
-bool TdmQuadroEnsino::imprime(const std::string& dataIniText, const std::string& dataFimText,
-                              const Date& dataIniDate, const Date& dataFimDate, bool imprimir,
-                              const std::string& MesRef) {
-    const PeriodoQuadro periodo{dataIniDate, dataFimDate, grUnidIndex, dm_.CADCLI->Exercicio()};
+bool TdmQuadroEnsino::imprime(const PeriodoQuadro& periodo, bool imprimir) {
+    periodoImpresso_ = periodo;
     {
         std::optional<RegistroOrigens> registro;
         if (registraOrigens) registro.emplace();
         CalculaQuadro(quadro_, calculo ? *calculo : Calculo(conexaoRelatorio_, motor), dm_.ui(), periodo, dataSets_);
     }
     if (leiaute_.aposGerar) leiaute_.aposGerar(dataSets_);
-    rotulos_.periodo->caption = "Período: " + dataIniText + "  até  " + dataFimText;
+    rotulos_.periodo->caption = "Período: " + periodo.inicio.toString() + "  até  " + periodo.fim.toString();
     if (!imprimir) return true;
     if (destinoImpressao) destinoImpressao(*this);
-    if (MesRef.empty()) return true;
-    ValidaDatasTrimestre(dm_.ui(), dm_.CADCLI->Exercicio(), MesRef, dataIniText, dataFimText);
-    if (publicacao) publicacao(*this, MesRef);
+    if (!periodo.trimestre) return true;
+    ValidaDatasTrimestre(dm_.ui(), periodo);
+    if (publicacao) publicacao(*this, *periodo.trimestre);
     return true;
 }
 
 void TdmQuadroEnsino::RelatorioBeforePrint() {
-    rotulos_.unidade->caption = grUnidIndex != 0 ? "R$ 1000" : "R$ 1";
+    rotulos_.unidade->caption = periodoImpresso_.grUnidIndex != 0 ? "R$ 1000" : "R$ 1";
     dm_.AbreCliente();
     dm_.AbreLogo();
     rotulos_.exercicio->caption =

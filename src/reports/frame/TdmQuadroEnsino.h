@@ -10,6 +10,7 @@
 #include "base/dates.h"
 #include "data/firebird/connection.h"
 #include "quadros/catalogo_quadros.h"
+#include "quadros/periodo_quadro.h"
 #include "quadros/motor/calculo.h"
 #include "reports/engine/page.h"
 #include "reports/engine/report_layout.h"
@@ -29,8 +30,6 @@ public:
     TdmQuadroEnsino(const TdmQuadroEnsino&) = delete;
     TdmQuadroEnsino& operator=(const TdmQuadroEnsino&) = delete;
 
-    // 0 = R$ 1, any other value = R$ 1.000.
-    int grUnidIndex = 0;
     // The engine of each print's computation (the settings' choice unless
     // the caller sets one); a computation set here is used instead, shared
     // with other prints of the same period.
@@ -42,11 +41,10 @@ public:
     const std::string& TAVO_EMPRESA() const { return tavoEmpresa_; }
 
     // Computes the quadro for the period and, when `imprimir`, prints it to
-    // `destinoImpressao`; with a quarter (`MesRef` "1".."4") whose dates agree
-    // it goes on to `publicacao`. Failures are exceptions (a print whose dates
-    // do not agree with the quarter ends in SilentAbort after the message).
-    bool imprime(const std::string& dataIniText, const std::string& dataFimText, const Date& dataIniDate,
-                 const Date& dataFimDate, bool imprimir, const std::string& MesRef);
+    // `destinoImpressao`; for a chosen quarter whose dates are the quarter's
+    // it goes on to `publicacao`. Failures are exceptions (a quarter's print
+    // whose dates are not the quarter's ends in SilentAbort after the message).
+    bool imprime(const PeriodoQuadro& periodo, bool imprimir);
 
     // Unit caption and signature blocks for the entity; runs before each print.
     void RelatorioBeforePrint();
@@ -62,7 +60,7 @@ public:
     std::function<void(TdmQuadroEnsino&)> destinoImpressao;
     // What follows a quarter's print whose dates agree: the application
     // offers publication; unset (the command line), nothing follows.
-    std::function<void(TdmQuadroEnsino&, const std::string& MesRef)> publicacao;
+    std::function<void(TdmQuadroEnsino&, const Trimestre&)> publicacao;
 
     // Appends the layout-version text to the footer's version label.
     void AcrescentaVersaoLeiaute(const std::string& texto);
@@ -79,6 +77,8 @@ private:
     // The design's _Conn: the report's own connection, opened on the module's database.
     fb::Connection conexaoRelatorio_;
     std::string tavoEmpresa_;
+    // The period of the last print (its unit goes on the page).
+    PeriodoQuadro periodoImpresso_;
     DataSetsDoQuadro dataSets_;
     report::ReportLayout relatorio_;
     report::RotulosCabecalho rotulos_;
