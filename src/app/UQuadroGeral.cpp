@@ -21,9 +21,10 @@
 #include "app/ui_segundo_plano.h"
 #include "app/visualizacao_relatorio.h"
 #include "base/errors.h"
-#include "base/funcoes.h"
 #include "data/BaseDados.h"
+#include "data/classe.cadcli.h"
 #include "data/config/opcao_quadro2.h"
+#include "quadros/trimestre.h"
 #include "reports/modulos_relatorio.h"
 #include "signatures/pergunta_assinatura.h"
 
@@ -60,12 +61,10 @@ QLineEdit* campoData() {
 
 }  // namespace
 
-const char* const kTrimestres[4] = {
-    "1 - Janeiro - Fevereiro - Março",
-    "2 - Abril - Maio - Junho",
-    "3 - Julho -  Agosto - Setembro",
-    "4 - Outubro - Novembro - Dezembro",
-};
+void AcrescentaTrimestres(QComboBox& lista) {
+    for (int numero = 1; numero <= 4; ++numero) lista.addItem(QString::fromStdString(Trimestre(numero).item()));
+    lista.setCurrentIndex(-1);
+}
 
 const EntradaCatalogo* EntradaDoCatalogo(int indice) {
     return indice >= 0 && indice < static_cast<int>(std::size(kEntradas)) ? &kEntradas[indice] : nullptr;
@@ -81,8 +80,7 @@ TFrmQuadroGeral::TFrmQuadroGeral(ContextoJanelas& contexto, int tag, QWidget* pa
     lbTitulo_->setStyleSheet("background: #1F3A5F; color: white; font-weight: bold; padding: 6px;");
 
     cbMesRef_ = new QComboBox;
-    for (const char* trimestre : kTrimestres) cbMesRef_->addItem(QString::fromUtf8(trimestre));
-    cbMesRef_->setCurrentIndex(-1);
+    AcrescentaTrimestres(*cbMesRef_);
     auto* grupoTrimestre = new QGroupBox("Trimestre de Referência");
     (new QVBoxLayout(grupoTrimestre))->addWidget(cbMesRef_);
 
@@ -171,24 +169,17 @@ void TFrmQuadroGeral::FormShow() {
 }
 
 void TFrmQuadroGeral::cbMesRefChange() {
-    const QString texto = cbMesRef_->currentText();
-    if (texto.isEmpty()) return;
-    const int mesFinal = texto.left(1).toInt() * 3;
-    if (mesFinal == 0) return;
-    const auto data = [](int dia, int mes, int ano) {
-        return QString("%1/%2/%3").arg(dia, 2, 10, QChar('0')).arg(mes, 2, 10, QChar('0')).arg(ano, 4, 10, QChar('0'));
-    };
-    evDataIni_->setText(data(1, mesFinal - 2, clienteExercicio_));
-    evDataFim_->setText(data(UltimoDiaMes(mesFinal, clienteExercicio_), mesFinal, clienteExercicio_));
+    const std::optional<Trimestre> trimestre = Trimestre::DoItem(cbMesRef_->currentText().toStdString());
+    if (!trimestre) return;
+    evDataIni_->setText(QString::fromStdString(trimestre->inicio(clienteExercicio_).toString()));
+    evDataFim_->setText(QString::fromStdString(trimestre->fim(clienteExercicio_).toString()));
 }
 
 void TFrmQuadroGeral::BtnImprimirClick() {
     if (imprimindo_) return;  // one print at a time: the button waits for it
     try {
-        const std::string textoIni = evDataIni_->text().toStdString();
-        const std::string textoFim = evDataFim_->text().toStdString();
-        const auto dataIni = Date::parse(textoIni);
-        const auto dataFim = Date::parse(textoFim);
+        const auto dataIni = Date::parse(evDataIni_->text().toStdString());
+        const auto dataFim = Date::parse(evDataFim_->text().toStdString());
         // A date typed only in part, or one the calendar has not, is as good as none.
         if (!dataIni || !dataFim) {
             dm_.ui().message(kIntervaloInvalido, QApplication::applicationDisplayName().toStdString(),
@@ -197,16 +188,15 @@ void TFrmQuadroGeral::BtnImprimirClick() {
             return;
         }
         if (!DMQuadroReferencia_) throw AppError("Data Module do quadro não instanciado!");
-        DMQuadroReferencia_->grUnidIndex = grUnid_->checkedId();
-        const std::string mesRef = cbMesRef_->currentText().toStdString();
+        const PeriodoQuadro periodo{*dataIni, *dataFim, grUnid_->checkedId(), dm_.CADCLI->Exercicio(),
+                                    Trimestre::DoItem(cbMesRef_->currentText().toStdString())};
         TdmQuadroEnsino& modulo = *DMQuadroReferencia_;
         imprimindo_ = true;
         btnImprimir_->setEnabled(false);
         // The worker opens the wait window when the long part begins; the
         // continuation closes it.
-        calculo_ = ExecutaEmSegundoPlano([&modulo, textoIni, textoFim, ini = *dataIni, fim = *dataFim,
-                                          ui = std::make_shared<UiSegundoPlano>(this, dm_.ui())] {
-            modulo.calcula(textoIni, textoFim, ini, fim, [&](const std::string& tarefa) { ui->showWait(tarefa); });
+        calculo_ = ExecutaEmSegundoPlano([&modulo, periodo, ui = std::make_shared<UiSegundoPlano>(this, dm_.ui())] {
+            modulo.calcula(periodo, [&](const std::string& tarefa) { ui->showWait(tarefa); });
         });
         calculo_
             .then(this,
@@ -215,8 +205,8 @@ void TFrmQuadroGeral::BtnImprimirClick() {
                       return DepoisDe(erro, [&] { mostraImpressao(modulo); });
                   })
             .then(this,
-                  [&modulo, mesRef, textoIni, textoFim](std::exception_ptr erro) {
-                      return DepoisDe(erro, [&] { modulo.publicaDoTrimestre(mesRef, textoIni, textoFim); });
+                  [&modulo, periodo](std::exception_ptr erro) {
+                      return DepoisDe(erro, [&] { modulo.publicaDoTrimestre(periodo); });
                   })
             .then(this, [this](std::exception_ptr erro) { terminaImpressao(erro); });
     } catch (...) {

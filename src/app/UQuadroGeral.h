@@ -35,8 +35,8 @@ struct EntradaCatalogo {
 // Entries 0 to 8; nullptr outside.
 const EntradaCatalogo* EntradaDoCatalogo(int indice);
 
-// The quarters of the drop-down list, in order.
-extern const char* const kTrimestres[4];
+// The quarters' items, in order, with none chosen.
+void AcrescentaTrimestres(QComboBox& lista);
 
 class TFrmQuadroGeral : public QDialog {
     Q_OBJECT

@@ -12,6 +12,7 @@ namespace vestrana {
 class Tdm;
 class TdmQuadroEnsino;
 struct ContextoJanelas;
+class Trimestre;
 
 struct ExtensoesPrincipal {
     // The signature form, modal, on the entity `codEmp` ("" = the first
@@ -21,10 +22,10 @@ struct ExtensoesPrincipal {
     // The bank-account pre-step, run by "&Demonstrativos" when some journal
     // lines lack their bank account.
     std::function<void(Tdm&)> ACERTA_CONTAS_BANCARIA;
-    // Publication of a quarter's print whose dates agree with the quarter
-    // `MesRef`; set while the module's session runs (ServicosModulo), and
-    // without it nothing is published.
-    std::function<void(TdmQuadroEnsino&, const std::string& MesRef)> publicaAposImpressao;
+    // Publication of a quarter's print whose dates are the quarter's; set
+    // while the module's session runs (ServicosModulo), and without it
+    // nothing is published.
+    std::function<void(TdmQuadroEnsino&, const Trimestre&)> publicaAposImpressao;
 };
 
 // The module's own table: the signature form and the pre-step, no

@@ -21,7 +21,7 @@
 #include "data/BaseDados.h"
 #include "data/classe.cadcli.h"
 #include "quadros/conferencia/conferencia.h"
-#include "quadros/periodo_trimestre.h"
+#include "quadros/periodo_quadro.h"
 
 namespace vestrana {
 
@@ -52,8 +52,7 @@ JanelaConferencia::JanelaConferencia(Tdm& dm, QWidget* pai) : QDialog(pai), dm_(
     exercicio_ = dm_.CADCLI ? dm_.CADCLI->Exercicio() : std::string();
 
     trimestre_ = new QComboBox;
-    for (const char* texto : kTrimestres) trimestre_->addItem(QString::fromUtf8(texto));
-    trimestre_->setCurrentIndex(-1);
+    AcrescentaTrimestres(*trimestre_);
     dataIni_ = campoData();
     dataFim_ = campoData();
     conferir_ = new QPushButton("&Conferir");
@@ -104,9 +103,9 @@ JanelaConferencia::~JanelaConferencia() {
 void JanelaConferencia::escolheTrimestre() {
     if (trimestre_->currentIndex() < 0) return;
     try {
-        const DatasDoTrimestre datas = TrimestreDoExercicio(exercicio_, trimestre_->currentIndex() + 1);
-        dataIni_->setText(QString::fromStdString(datas.inicio.toString()));
-        dataFim_->setText(QString::fromStdString(datas.fim.toString()));
+        const PeriodoQuadro periodo = PeriodoQuadro::DoTrimestre(exercicio_, Trimestre(trimestre_->currentIndex() + 1));
+        dataIni_->setText(QString::fromStdString(periodo.inicio.toString()));
+        dataFim_->setText(QString::fromStdString(periodo.fim.toString()));
     } catch (...) {
         TrataExcecao(dm_, std::current_exception());
     }

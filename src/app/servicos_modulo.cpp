@@ -17,8 +17,8 @@ ServicosModulo::ServicosModulo(ContextoJanelas& contexto, const QStringList& arg
       log_(dm_),
       cifra_(CarregaChavesCifra().chave),
       publicacao_{dm_, &log_, cifra_, argumentos.value(2).toStdString()} {
-    contexto_.extensoes.publicaAposImpressao = [this](TdmQuadroEnsino& modulo, const std::string& MesRef) {
-        PublicaAposImpressao(publicacao_, modulo, MesRef);
+    contexto_.extensoes.publicaAposImpressao = [this](TdmQuadroEnsino& modulo, const Trimestre& trimestre) {
+        PublicaAposImpressao(publicacao_, modulo, trimestre);
     };
     contexto_.visualizacoes = [this](const std::string& pagina, const std::string&) {
         RegistraVisualizacao(pagina, dm_.getTAVO_Login(), VersaoArquivo(), [this] { return AmbienteDaMaquina(dm_); });

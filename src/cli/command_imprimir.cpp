@@ -40,7 +40,6 @@ struct Impressao {
     Tdm& dm;
     std::string database;
     PeriodoQuadro periodo;
-    std::string mesRef;
     Motor motor;
     // With memoria, every quadro of the run is one computation: the journal
     // is read once and the base quadros are computed once.
@@ -52,7 +51,6 @@ void imprimeQuadro(const Impressao& impressao, const std::string& numero, const 
                    const std::string& imagens) {
     auto modulo = CriaModuloRelatorio(impressao.dm, numero, impressao.database);
     modulo->AcrescentaVersaoLeiaute(kVersaoLeiauteEnsino);
-    modulo->grUnidIndex = impressao.periodo.grUnidIndex;
     modulo->motor = impressao.motor;
     modulo->calculo = impressao.calculo;
     modulo->destinoImpressao = [&](TdmQuadroEnsino& m) {
@@ -71,9 +69,7 @@ void imprimeQuadro(const Impressao& impressao, const std::string& numero, const 
         std::cerr << "Imagens das páginas em " << imagens << " (" << arquivos.size()
                   << (arquivos.size() == 1 ? " arquivo" : " arquivos") << ")\n";
     };
-    const PeriodoQuadro& periodo = impressao.periodo;
-    modulo->imprime(periodo.inicio.toString(), periodo.fim.toString(), periodo.inicio, periodo.fim, true,
-                    impressao.mesRef);
+    modulo->imprime(impressao.periodo, true);
 }
 
 // Every quadro of the catalogue into the folder `saida` as quadro-N.pdf; a
@@ -104,8 +100,8 @@ void executa(const OpcoesImprimir& opcoes, Ui& ui) {
     if (opcoes.numero != kTodos) RecusaSaidaSobreBanco(opcoes.saida, params.database);
     Tdm dm(params, PastaDocumentos(opcoes.periodo.db), ui);
     opcoes.periodo.acertaContas(dm.Conexao, ui);
-    Impressao impressao{dm, params.database, opcoes.periodo.periodo(dm.Conexao), opcoes.periodo.mesRef(),
-                        MotorDoTexto(opcoes.motor), std::nullopt};
+    Impressao impressao{dm, params.database, opcoes.periodo.periodo(dm.Conexao), MotorDoTexto(opcoes.motor),
+                        std::nullopt};
     if (opcoes.numero == kTodos) {
         if (impressao.motor == Motor::Memoria) impressao.calculo.emplace(dm.Conexao, impressao.motor);
         imprimeTodos(impressao, opcoes, ui);

@@ -43,11 +43,9 @@ void executa(const OpcoesPublicar& opcoes, Ui& ui) {
     modulo->AcrescentaVersaoLeiaute(kVersaoLeiauteEnsino);
     modulo->motor = MotorConfigurado();
     const PeriodoQuadro periodo = opcoes.periodo.periodo(dm.Conexao);
-    modulo->grUnidIndex = periodo.grUnidIndex;
-    const std::string& mesRef = TextoTrimestre(opcoes.periodo.trimestre);
-    modulo->imprime(periodo.inicio.toString(), periodo.fim.toString(), periodo.inicio, periodo.fim, true, mesRef);
+    modulo->imprime(periodo, true);
 
-    const DadosPublicacao dados = DadosDoQuadro(dm, *modulo, mesRef);
+    const DadosPublicacao dados = DadosDoQuadro(dm, *modulo, periodo.trimestre.value());
     const ResultadoPublicacao resultado = PublicaRelatorio(
         dm, &log, dados, "", [&](const std::string& arquivo) { modulo->ExportaPDF(arquivo); });
     if (resultado == ResultadoPublicacao::Falhou) throw SilentAbort();

@@ -8,7 +8,6 @@
 #include "data/classe.cadcli.h"
 #include "data/config/conta_banco.h"
 #include "data/config/retorna_caminho.h"
-#include "quadros/periodo_trimestre.h"
 #include "errors/falha_abertura.h"
 
 namespace vestrana::cli {
@@ -88,15 +87,13 @@ Date DataInformada(const std::string& texto) {
 }
 
 PeriodoQuadro OpcoesPeriodo::periodo(fb::Connection& conexao) const {
-    TCadCli cadcli(conexao, -1);
+    const std::string exercicio = TCadCli(conexao, -1).Exercicio();
+    const int grUnidIndex = unidade == 1000 ? 1 : 0;
+    if (trimestre > 0) return PeriodoQuadro::DoTrimestre(exercicio, Trimestre(trimestre), grUnidIndex);
     PeriodoQuadro periodo;
-    periodo.anoExercicio = cadcli.Exercicio();
-    periodo.grUnidIndex = unidade == 1000 ? 1 : 0;
-    if (trimestre > 0) {
-        const DatasDoTrimestre datas = TrimestreDoExercicio(periodo.anoExercicio, trimestre);
-        periodo.inicio = datas.inicio;
-        periodo.fim = datas.fim;
-    } else if (!inicio.empty()) {
+    periodo.anoExercicio = exercicio;
+    periodo.grUnidIndex = grUnidIndex;
+    if (!inicio.empty()) {
         periodo.inicio = DataInformada(inicio);
         periodo.fim = DataInformada(fim);
         if (periodo.fim < periodo.inicio) throw AppError("A data final é anterior à data inicial.");
@@ -105,8 +102,6 @@ PeriodoQuadro OpcoesPeriodo::periodo(fb::Connection& conexao) const {
     }
     return periodo;
 }
-
-std::string OpcoesPeriodo::mesRef() const { return trimestre > 0 ? std::to_string(trimestre) : std::string(); }
 
 void AdicionaOpcaoMotor(CLI::App& comando, std::string& motor) {
     comando

@@ -39,8 +39,6 @@ struct OpcoesPeriodo {
     // and a one-line warning on standard error tells how many lines the fix
     // would fill.
     void acertaContas(fb::Connection& conexao, Ui& ui) const;
-    // "1" to "4" when a quarter was chosen, else "".
-    std::string mesRef() const;
 };
 
 // A date typed as dd/mm/aaaa; AppError when it is not a date.

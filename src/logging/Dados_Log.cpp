@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/funcoes.h"
+#include "base/literal_texto.h"
 #include "data/BaseDados.h"
 #include "dataset/field_value.h"
 #include "logging/LogDB.Classe.h"
@@ -30,12 +31,6 @@ const char* const kValoresLog =
 constexpr int kLarguraCaminho = 255;
 constexpr int kLarguraNome = 100;
 constexpr int kLarguraVersao = 30;
-
-std::string LiteralSql(const std::string& texto) {
-    std::string literal = "'";
-    for (char c : texto) literal += c == '\'' ? std::string("''") : std::string(1, c);
-    return literal + "'";
-}
 
 bool SemDigitosDeCpf(const std::string& cpf) {
     std::string resto;
@@ -67,9 +62,9 @@ void TdmLog::logEstruturaDB() {
     // in a deep folder still leaves its audit row.
     const std::string caminho = Apara(ambiente_.executablePath());
     const std::string processo =
-        LiteralSql(CutToWidth(caminho, kLarguraCaminho)) + ", " +
-        LiteralSql(CutToWidth(Apara(std::filesystem::path(caminho).filename().string()), kLarguraNome)) + ", " +
-        LiteralSql(CutToWidth(Apara(VersaoArquivo()), kLarguraVersao)) + ")";
+        LiteralTexto(CutToWidth(caminho, kLarguraCaminho)) + ", " +
+        LiteralTexto(CutToWidth(Apara(std::filesystem::path(caminho).filename().string()), kLarguraNome)) + ", " +
+        LiteralTexto(CutToWidth(Apara(VersaoArquivo()), kLarguraVersao)) + ")";
     multiEntidade_ = dm_.CADCLI && dm_.CADCLI->EstruturaDB();
     if (multiEntidade_) {
         sqlLog_ =

@@ -1,6 +1,5 @@
 #include "publication/salva_web.h"
 
-#include "base/errors.h"
 #include "data/BaseDados.h"
 #include "publication/direito_publicacao.h"
 #include "reports/frame/TdmQuadroEnsino.h"
@@ -14,17 +13,6 @@ const char* const kSubgrupo = "RELPRESTACAO";
 const char* const kItem = "Anexos do Ensino - Audesp";
 
 }  // namespace
-
-const std::string& TextoTrimestre(int trimestre) {
-    static const std::string itens[] = {
-        "1 - Janeiro - Fevereiro - Março",
-        "2 - Abril - Maio - Junho",
-        "3 - Julho -  Agosto - Setembro",
-        "4 - Outubro - Novembro - Dezembro",
-    };
-    if (trimestre < 1 || trimestre > 4) throw AppError("Trimestre inválido: " + std::to_string(trimestre) + ".");
-    return itens[trimestre - 1];
-}
 
 ResultadoPublicacao SALVA_WEB(SessaoPublicacao& sessao, const std::string& Entidade, const std::string& SIGLA,
                               const std::string& Titulo, const std::string& PERIODO, const ExportadorPDF& relatorio,
@@ -40,14 +28,14 @@ ResultadoPublicacao SALVA_WEB(SessaoPublicacao& sessao, const std::string& Entid
                             relatorio);
 }
 
-DadosPublicacao DadosDoQuadro(Tdm& dm, TdmQuadroEnsino& modulo, const std::string& MesRef) {
+DadosPublicacao DadosDoQuadro(Tdm& dm, TdmQuadroEnsino& modulo, const Trimestre& trimestre) {
     const std::string entidade = modulo.TAVO_EMPRESA().empty() ? dm.CADCLI->Empresa() : modulo.TAVO_EMPRESA();
     return {dm.CADCLI->Exercicio(), entidade, kGrupo, kSubgrupo, modulo.quadro().sigla, modulo.quadro().titulo,
-            MesRef, kItem};
+            trimestre.item(), kItem};
 }
 
-ResultadoPublicacao PublicaAposImpressao(SessaoPublicacao& sessao, TdmQuadroEnsino& modulo, const std::string& MesRef) {
-    return SALVA_WEB(sessao, modulo.TAVO_EMPRESA(), modulo.quadro().sigla, modulo.quadro().titulo, MesRef,
+ResultadoPublicacao PublicaAposImpressao(SessaoPublicacao& sessao, TdmQuadroEnsino& modulo, const Trimestre& trimestre) {
+    return SALVA_WEB(sessao, modulo.TAVO_EMPRESA(), modulo.quadro().sigla, modulo.quadro().titulo, trimestre.item(),
                      [&](const std::string& arquivo) { modulo.ExportaPDF(arquivo); }, kGrupo, kSubgrupo, kItem);
 }
 

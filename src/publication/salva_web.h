@@ -6,16 +6,13 @@
 
 #include "base/cifra_texto.h"
 #include "publication/publica_relatorio.h"
+#include "quadros/trimestre.h"
 
 namespace vestrana {
 
 class Tdm;
 class TdmLog;
 class TdmQuadroEnsino;
-
-// The quarter items of the period dialog, "1 - Janeiro - Fevereiro - Março"
-// ...; the publication's period is the item chosen. `trimestre` 1 to 4.
-const std::string& TextoTrimestre(int trimestre);
 
 // What a publication needs of the session.
 struct SessaoPublicacao {
@@ -31,11 +28,11 @@ ResultadoPublicacao SALVA_WEB(SessaoPublicacao& sessao, const std::string& Entid
                               const std::string& Titulo, const std::string& PERIODO, const ExportadorPDF& relatorio,
                               const std::string& PGRUPO, const std::string& PSUBGRUPO, const std::string& ITEM);
 
-// The classification every quadro publishes under, for the module's quadro.
-DadosPublicacao DadosDoQuadro(Tdm& dm, TdmQuadroEnsino& modulo, const std::string& MesRef);
+// The classification every quadro publishes under, for the module's quadro;
+// the period is the quarter's item.
+DadosPublicacao DadosDoQuadro(Tdm& dm, TdmQuadroEnsino& modulo, const Trimestre& trimestre);
 
-// SALVA_WEB for the quadro a report module printed, for the quarter item
-// `MesRef`.
-ResultadoPublicacao PublicaAposImpressao(SessaoPublicacao& sessao, TdmQuadroEnsino& modulo, const std::string& MesRef);
+// SALVA_WEB for the quadro a report module printed, for `trimestre`.
+ResultadoPublicacao PublicaAposImpressao(SessaoPublicacao& sessao, TdmQuadroEnsino& modulo, const Trimestre& trimestre);
 
 }  // namespace vestrana

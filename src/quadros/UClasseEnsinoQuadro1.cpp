@@ -122,16 +122,16 @@ const std::vector<PassoQ1>& passos() {
 // ---------------------------------------------------------------------------
 
 std::optional<CondicaoSql> clausula(const std::optional<CondicaoSql>& condicaoConta, const CondicaoSql& codigos,
-                                    const std::string& dataFimSQL) {
+                                    const Date& dataFim) {
     if (!condicaoConta) return std::nullopt;
-    return Todas({*condicaoConta, codigos, AteData(dataFimSQL), TipoLancamento(Comparacao::MenorOuIgual, 32)});
+    return Todas({*condicaoConta, codigos, AteData(dataFim), TipoLancamento(Comparacao::MenorOuIgual, 32)});
 }
 
-ClausulasLinha clausulasDoPasso(const PassoQ1& passo, const std::string& dataFimSQL) {
+ClausulasLinha clausulasDoPasso(const PassoQ1& passo, const Date& dataFim) {
     const CondicaoSql codigos = AlgumPrefixo(Codre(), listas().at(passo.lista));
     const ConjuntoColunas& c = passo.conjunto();
-    return {clausula(c.where1, codigos, dataFimSQL), clausula(c.where2, codigos, dataFimSQL),
-            clausula(c.where3, codigos, dataFimSQL), clausula(c.where4, codigos, dataFimSQL)};
+    return {clausula(c.where1, codigos, dataFim), clausula(c.where2, codigos, dataFim),
+            clausula(c.where3, codigos, dataFim), clausula(c.where4, codigos, dataFim)};
 }
 
 const std::vector<FieldDef>& camposQ1() {
@@ -154,7 +154,7 @@ void TEnsinoQ1::GeraQuadro(const Calculo& calculo, DataSet& cds) {
                 GeraLinha(passo.quadro, passo.seq, passo.texto, {}, cds, calculo, Parametros.DivisorUnidade);
                 break;
             case Passo::Detalhe:
-                GeraLinha(passo.quadro, passo.seq, passo.texto, clausulasDoPasso(passo, Parametros.DataFimSQL), cds,
+                GeraLinha(passo.quadro, passo.seq, passo.texto, clausulasDoPasso(passo, Parametros.DataFim), cds,
                           calculo, Parametros.DivisorUnidade);
                 break;
             case Passo::Formula:

@@ -94,19 +94,19 @@ const LinhaComplementacao kComplementacoes[] = {
 
 // ---------------------------------------------------------------------------
 
-CondicaoSql clausula(const std::string& dataFimSQL, const CondicaoSql& conta, const CondicaoSql& selecao) {
-    return Todas({AteData(dataFimSQL), TipoLancamento(Comparacao::MenorOuIgual, 32), conta, selecao});
+CondicaoSql clausula(const Date& dataFim, const CondicaoSql& conta, const CondicaoSql& selecao) {
+    return Todas({AteData(dataFim), TipoLancamento(Comparacao::MenorOuIgual, 32), conta, selecao});
 }
 
-ClausulasQ2 clausulasDaLinha(const LinhaQ2& linha, const std::string& dataFimSQL) {
-    return {clausula(dataFimSQL, contaPrevisaoInicial(), linha.previsaoInicial),
-            clausula(dataFimSQL, contaPrevisaoAtualizada(), linha.previsaoAtualizada),
-            clausula(dataFimSQL, contaArrecadacao(), linha.arrecadacao),
-            clausula(dataFimSQL, contaDeducao(), linha.arrecadacao),
+ClausulasQ2 clausulasDaLinha(const LinhaQ2& linha, const Date& dataFim) {
+    return {clausula(dataFim, contaPrevisaoInicial(), linha.previsaoInicial),
+            clausula(dataFim, contaPrevisaoAtualizada(), linha.previsaoAtualizada),
+            clausula(dataFim, contaArrecadacao(), linha.arrecadacao),
+            clausula(dataFim, contaDeducao(), linha.arrecadacao),
             std::nullopt};
 }
 
-ClausulasQ2 clausulasDaComplementacao(const LinhaComplementacao& linha, const std::string& dataFimSQL) {
+ClausulasQ2 clausulasDaComplementacao(const LinhaComplementacao& linha, const Date& dataFim) {
     const CondicaoSql arrecadada = Alguma({contaArrecadacao(), contaDeducao()});
     const CondicaoSql receita = Como(Codre(), std::string(linha.receita) + "%");
     const CondicaoSql vinculo = Todas({Igual(Vingrupo(), Texto("263")), Igual(Vincodigo(), Texto(linha.vinculo))});
@@ -115,7 +115,7 @@ ClausulasQ2 clausulasDaComplementacao(const LinhaComplementacao& linha, const st
     const CondicaoSql foraDoVinculo = Nao(Todas({Igual(Coalesce({Vingrupo(), Texto("")}), Texto("263")),
                                                  Igual(Coalesce({Vincodigo(), Texto("")}), Texto(linha.vinculo))}));
     const auto clausula = [&](const CondicaoSql& conta, const CondicaoSql& selecao) {
-        return Todas({AteData(dataFimSQL), conta, selecao, TipoLancamento(Comparacao::MenorOuIgual, 32)});
+        return Todas({AteData(dataFim), conta, selecao, TipoLancamento(Comparacao::MenorOuIgual, 32)});
     };
     return {clausula(contaPrevisaoInicial(), Todas({receita, foraDoVinculo})),
             clausula(contaPrevisaoAtualizada(), Todas({receita, foraDoVinculo})),
@@ -153,7 +153,7 @@ const std::vector<FieldDef>& camposComplementacao() {
 void TEnsinoQ2::GeraQuadro(const Calculo& calculo, DataSet& cds, const std::string& /*tipoPrevisao*/) {
     PreparaDataSet(cds, camposQ2());
     for (const LinhaQ2& linha : linhasQ2())
-        GeraLinhaQ2(linha.quadro, linha.seq, linha.titulo, clausulasDaLinha(linha, Parametros.DataFimSQL), cds,
+        GeraLinhaQ2(linha.quadro, linha.seq, linha.titulo, clausulasDaLinha(linha, Parametros.DataFim), cds,
                     calculo, Parametros.DivisorUnidade);
     FinalizaDataSet(cds, "QUADRO;SEQ;FONGRUPO;VINGRUPO;VINCODIGO;CODRE");
 }
@@ -161,7 +161,7 @@ void TEnsinoQ2::GeraQuadro(const Calculo& calculo, DataSet& cds, const std::stri
 void TEnsinoQ2::GeraQuadro2(const Calculo& calculo, DataSet& cds) {
     PreparaDataSet(cds, camposComplementacao());
     for (const LinhaComplementacao& linha : kComplementacoes)
-        GeraLinhaQ2(3, linha.seq, linha.titulo, clausulasDaComplementacao(linha, Parametros.DataFimSQL), cds,
+        GeraLinhaQ2(3, linha.seq, linha.titulo, clausulasDaComplementacao(linha, Parametros.DataFim), cds,
                     calculo, Parametros.DivisorUnidade);
     FinalizaDataSet(cds, "QUADRO;SEQ");
 }

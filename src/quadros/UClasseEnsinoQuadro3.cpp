@@ -82,21 +82,21 @@ const CondicaoSql& filtroImpresso() {
 
 // ---------------------------------------------------------------------------
 
-CondicaoSql clausula(const CondicaoSql& conta, const LinhaQ3& linha, const std::string& dataFimSQL,
+CondicaoSql clausula(const CondicaoSql& conta, const LinhaQ3& linha, const Date& dataFim,
                      const CondicaoSql& cauda) {
-    return Todas({conta, AteData(dataFimSQL), Igual(funcao(), Numero(12)), linha.subfuncoes, cauda});
+    return Todas({conta, AteData(dataFim), Igual(funcao(), Numero(12)), linha.subfuncoes, cauda});
 }
 
-ClausulasQ3 clausulasDaLinha(const LinhaQ3& linha, const std::string& dataFimSQL,
+ClausulasQ3 clausulasDaLinha(const LinhaQ3& linha, const Date& dataFim,
                              const std::optional<CondicaoSql>& filtro) {
     const CondicaoSql dotacao = TipoLancamento(Comparacao::Diferente, 34);
     std::vector<CondicaoSql> condicoesDespesa{vinculosEducacao(), dotacao};
     if (filtro) condicoesDespesa.push_back(*filtro);
     const CondicaoSql despesa = Todas(condicoesDespesa);
     const ContasQ3& c = contas();
-    return {clausula(c.inicial, linha, dataFimSQL, dotacao), clausula(c.atualizado, linha, dataFimSQL, dotacao),
-            clausula(c.empenhado, linha, dataFimSQL, despesa), clausula(c.liquidado, linha, dataFimSQL, despesa),
-            clausula(c.pago, linha, dataFimSQL, despesa)};
+    return {clausula(c.inicial, linha, dataFim, dotacao), clausula(c.atualizado, linha, dataFim, dotacao),
+            clausula(c.empenhado, linha, dataFim, despesa), clausula(c.liquidado, linha, dataFim, despesa),
+            clausula(c.pago, linha, dataFim, despesa)};
 }
 
 const std::vector<FieldDef>& camposQ3() {
@@ -121,7 +121,7 @@ void TEnsinoQ3::GeraQuadro(const Calculo& calculo, DataSet& cds, const std::stri
     PreparaDataSet(cds, camposQ3());
     for (const LinhaQ3& linha : linhasQ3())
         GeraLinhaQ3(linha.quadro, linha.seq, linha.titulo,
-                    clausulasDaLinha(linha, Parametros.DataFimSQL, FiltroQuadro3), cds, calculo,
+                    clausulasDaLinha(linha, Parametros.DataFim, FiltroQuadro3), cds, calculo,
                     Parametros.DivisorUnidade);
     FinalizaDataSet(cds, "QUADRO;FUNCAO;SUBFUNCAO;FONGRUPO;VINGRUPO;VINCODIGO;CATEC");
 }

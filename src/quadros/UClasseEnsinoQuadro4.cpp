@@ -65,8 +65,8 @@ const TiposDoBloco& tiposDoBloco(int quadro) {
 
 // ---------------------------------------------------------------------------
 
-CondicaoSql clausula(const LinhaQ4& linha, const CondicaoSql& tipos, const std::string& dataFimSQL) {
-    std::vector<CondicaoSql> condicoes{linha.contas, tipos, AteData(dataFimSQL), Como(grupoVinculo(), "2%")};
+CondicaoSql clausula(const LinhaQ4& linha, const CondicaoSql& tipos, const Date& dataFim) {
+    std::vector<CondicaoSql> condicoes{linha.contas, tipos, AteData(dataFim), Como(grupoVinculo(), "2%")};
     if (linha.extra) condicoes.push_back(*linha.extra);
     return Todas(condicoes);
 }
@@ -95,8 +95,8 @@ void TEnsinoQ4::GeraQuadro(const Calculo& calculo, DataSet& cds) {
     for (const LinhaQ4& linha : linhas()) {
         const TiposDoBloco& tipos = tiposDoBloco(linha.quadro);
         GeraLinhaQ4(linha.quadro, linha.seq, linha.grupo, linha.titulo,
-                    {clausula(linha, tipos.abertura, Parametros.DataFimSQL),
-                     clausula(linha, tipos.movimento, Parametros.DataFimSQL)},
+                    {clausula(linha, tipos.abertura, Parametros.DataFim),
+                     clausula(linha, tipos.movimento, Parametros.DataFim)},
                     cds, calculo, Parametros.DivisorUnidade);
     }
     FechaSaldosQ4(cds);

@@ -100,11 +100,11 @@ const char* const kSubgrupoVAAR = "PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - VAAR";
 const TabelaDespesas& tabelaDespesas() {
     static const TabelaDespesas tabela = [] {
         using enum BasePercentual;
-        const Criterio profissionaisExcetoVAAR = Todos({VinculosProfissionais(), Nao(CodigoVinculoVAAR())});
-        const Criterio profissionaisVAAR = Todos({VinculosProfissionais(), CodigoVinculoVAAR()});
-        const Criterio deducaoExcetoVAAR = Todos({FonteFundeb(), profissionaisExcetoVAAR, SubfuncoesBasicas()});
-        const Criterio deducaoVAAR = Todos({FonteFundeb(), profissionaisVAAR, SubfuncoesBasicas()});
-        const Criterio deducaoOutras = Todos({FonteFundeb(), OutrosVinculosExceto263(), SubfuncoesAmpliadas()});
+        const Criterio profissionaisExcetoVAAR = Todos({VinculosProfissionais, Nao(CodigoVinculoVAAR)});
+        const Criterio profissionaisVAAR = Todos({VinculosProfissionais, CodigoVinculoVAAR});
+        const Criterio deducaoExcetoVAAR = Todos({FonteFundeb, profissionaisExcetoVAAR, SubfuncoesBasicas});
+        const Criterio deducaoVAAR = Todos({FonteFundeb, profissionaisVAAR, SubfuncoesBasicas});
+        const Criterio deducaoOutras = Todos({FonteFundeb, OutrosVinculosExceto263, SubfuncoesAmpliadas});
         const char* totais = "DESPESAS TOTAIS";
         const char* deducoes = "DEDUÇÕES";
         const char* liquidas = "DESPESAS LÍQUIDAS";
@@ -113,55 +113,55 @@ const TabelaDespesas& tabelaDespesas() {
             5,
             {
                 {{1, totais, "", "TOTAL(mín. 90%)**"},
-                 Todos({FonteFundeb(), FuncaoEducacao(), SubfuncoesBasicas(), ExclusaoModalidade34()}),
-                 Todos({FonteFundeb(), FuncaoEducacao(),
-                        Algum({Todos({VinculosProfissionais(), SubfuncoesBasicas(), GrupoPessoal(),
-                                      ExclusaoModalidade()}),
-                               Todos({OutrosVinculos(), SubfuncoesAmpliadas(), ExclusaoModalidade44()})})}),
+                 Todos({FonteFundeb, FuncaoEducacao, SubfuncoesBasicas, ExclusaoModalidade34}),
+                 Todos({FonteFundeb, FuncaoEducacao,
+                        Algum({Todos({VinculosProfissionais, SubfuncoesBasicas, GrupoPessoal,
+                                      ExclusaoModalidade}),
+                               Todos({OutrosVinculos, SubfuncoesAmpliadas, ExclusaoModalidade44})})}),
                  Prevista,
                  Arrecadada},
                 {{2, totais, "", "PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - exceto VAAR (mín. 70%)"},
-                 Todos({FonteFundeb(), FuncaoEducacao(), SubfuncoesBasicas(), ElementosPessoal(), ExclusaoModalidade(),
-                        Nao(VinculoVAAR())}),
-                 Todos({FonteFundeb(), FuncaoEducacao(), profissionaisExcetoVAAR, SubfuncoesBasicas(), GrupoPessoal(),
-                        ExclusaoModalidade()}),
+                 Todos({FonteFundeb, FuncaoEducacao, SubfuncoesBasicas, ElementosPessoal, ExclusaoModalidade,
+                        Nao(VinculoVAAR)}),
+                 Todos({FonteFundeb, FuncaoEducacao, profissionaisExcetoVAAR, SubfuncoesBasicas, GrupoPessoal,
+                        ExclusaoModalidade}),
                  PrevistaSemVAAR,
                  ArrecadadaSemVAAR},
                 {{3, totais, "", "PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - VAAR"},
-                 Todos({FonteFundeb(), FuncaoEducacao(), SubfuncoesBasicas(), ElementosPessoal(), ExclusaoModalidade(),
-                        VinculoVAAR()}),
-                 Todos({FonteFundeb(), FuncaoEducacao(), profissionaisVAAR, SubfuncoesBasicas(), GrupoPessoal(),
-                        ExclusaoModalidade()}),
+                 Todos({FonteFundeb, FuncaoEducacao, SubfuncoesBasicas, ElementosPessoal, ExclusaoModalidade,
+                        VinculoVAAR}),
+                 Todos({FonteFundeb, FuncaoEducacao, profissionaisVAAR, SubfuncoesBasicas, GrupoPessoal,
+                        ExclusaoModalidade}),
                  PrevistaSemVAAR,
                  ArrecadadaSemVAAR},
                 {{4, totais, "", "OUTRAS"},
-                 Todos({FonteFundeb(), FuncaoEducacao(), SubfuncoesBasicas(), Nao(ElementosPessoalExceto319113()),
-                        ExclusaoModalidade44()}),
-                 Todos({FonteFundeb(), FuncaoEducacao(), OutrosVinculos(), SubfuncoesAmpliadas(),
-                        ExclusaoModalidade44()}),
+                 Todos({FonteFundeb, FuncaoEducacao, SubfuncoesBasicas, Nao(ElementosPessoalExceto319113),
+                        ExclusaoModalidade44}),
+                 Todos({FonteFundeb, FuncaoEducacao, OutrosVinculos, SubfuncoesAmpliadas,
+                        ExclusaoModalidade44}),
                  Nenhuma,
                  Nenhuma},
             },
             {
                 {{10, deducoes, kSubgrupoExcetoVAAR, kAposentadoria},
-                 Todos({deducaoExcetoVAAR, Aposentadoria()}),
+                 Todos({deducaoExcetoVAAR, Aposentadoria}),
                  ArrecadadaSemVAAR},
                 {{11, deducoes, kSubgrupoExcetoVAAR, kPensoes},
-                 Todos({deducaoExcetoVAAR, Pensoes()}),
+                 Todos({deducaoExcetoVAAR, Pensoes}),
                  ArrecadadaSemVAAR},
                 {{12, deducoes, kSubgrupoExcetoVAAR, kOutrosInativos},
-                 Todos({deducaoExcetoVAAR, OutrosInativos()}),
+                 Todos({deducaoExcetoVAAR, OutrosInativos}),
                  ArrecadadaSemVAAR},
                 {{20, deducoes, kSubgrupoVAAR, kAposentadoria},
-                 Todos({deducaoVAAR, Aposentadoria()}),
+                 Todos({deducaoVAAR, Aposentadoria}),
                  ArrecadadaSemVAAR},
-                {{21, deducoes, kSubgrupoVAAR, kPensoes}, Todos({deducaoVAAR, Pensoes()}), ArrecadadaSemVAAR},
+                {{21, deducoes, kSubgrupoVAAR, kPensoes}, Todos({deducaoVAAR, Pensoes}), ArrecadadaSemVAAR},
                 {{22, deducoes, kSubgrupoVAAR, kOutrosInativos},
-                 Todos({deducaoVAAR, OutrosInativos()}),
+                 Todos({deducaoVAAR, OutrosInativos}),
                  ArrecadadaSemVAAR},
-                {{30, deducoes, "OUTRAS", kAposentadoria}, Todos({deducaoOutras, Aposentadoria()}), Nenhuma},
-                {{31, deducoes, "OUTRAS", kPensoes}, Todos({deducaoOutras, Pensoes()}), Nenhuma},
-                {{32, deducoes, "OUTRAS", kOutrosInativos}, Todos({deducaoOutras, OutrosInativos()}), Nenhuma},
+                {{30, deducoes, "OUTRAS", kAposentadoria}, Todos({deducaoOutras, Aposentadoria}), Nenhuma},
+                {{31, deducoes, "OUTRAS", kPensoes}, Todos({deducaoOutras, Pensoes}), Nenhuma},
+                {{32, deducoes, "OUTRAS", kOutrosInativos}, Todos({deducaoOutras, OutrosInativos}), Nenhuma},
             },
             {
                 {{40, liquidas, "", "TOTAL (mín. 90%)**"}, 1, {10, 11, 12, 20, 21, 22, 30, 31, 32}, Arrecadada},
@@ -185,13 +185,13 @@ struct LinhaVAAT {
 
 const LinhaVAAT& linhaCapital() {
     static const LinhaVAAT linha{"Complementação da União VAAT - Despesas de Capital",
-                                 Todos({VinculoVAAT(), DespesaCapital(), ExclusaoModalidadeEstrita()})};
+                                 Todos({VinculoVAAT, DespesaCapital, ExclusaoModalidadeEstrita})};
     return linha;
 }
 
 const LinhaVAAT& linhaInfantil() {
     static const LinhaVAAT linha{"Complementação da União VAAT",
-                                 Todos({VinculoVAAT(), SubfuncoesVAAT(), ExclusaoModalidade44()})};
+                                 Todos({VinculoVAAT, SubfuncoesVAAT, ExclusaoModalidade44})};
     return linha;
 }
 

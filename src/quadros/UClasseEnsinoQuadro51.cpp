@@ -1,7 +1,5 @@
 #include "quadros/UClasseEnsinoQuadro51.h"
 
-#include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "base/errors.h"
@@ -32,10 +30,10 @@ using namespace criterio;
 // January of the exercise year, whatever the period. The function is
 // compared as the code's number: a posting's code that is no number is not
 // function 12, and must not stop the statement.
-ConsultaDiario consultaSaldoInicio(const std::string& ano) {
+ConsultaDiario consultaSaldoInicio(int ano) {
     return {&forma::Total(), &soma::SaldoDevedor(), "SALDO",
             Todas({Como(Balco(), "89211%"), Igual(NumeroDoCodigo(Campo(CampoDiario::Cdfuncao)), Numero(12)),
-                   AteData("'31.01." + ano + "'"), TipoLancamento(Comparacao::MenorOuIgual, 3),
+                   AteData(Date{ano, 1, 31}), TipoLancamento(Comparacao::MenorOuIgual, 3),
                    AlgumPrefixo(Vingrupo(), {"250", "251", "252", "253"})})};
 }
 
@@ -43,34 +41,16 @@ ConsultaDiario consultaSaldoInicio(const std::string& ano) {
 const char* const kRendimentoFundef = "QUADRO = 1 AND SEQ = 0002 AND VINGRUPO = '253*'";
 
 // The criteria of the FUNDEF application (besides the FUNDEB ones).
-const Criterio& vinculosFundef() {
-    static const Criterio c = CampoComecaCom("VINGRUPO", {"250", "251", "252", "253"});
-    return c;
-}
-const Criterio& vinculoMagisterio() {
-    static const Criterio c = CampoComecaCom("VINGRUPO", {"251"});
-    return c;
-}
-const Criterio& outrosVinculosFundef() {
-    static const Criterio c = CampoComecaCom("VINGRUPO", {"250", "252", "253"});
-    return c;
-}
-const Criterio& subfuncao361() {
-    static const Criterio c = CampoUmDe("SUBFUNCAO", {"361"});
-    return c;
-}
-const Criterio& aposentadoriaCom31909231() {
-    static const Criterio c = CampoComecaCom("CATEC", {"3.1.90.01", "3.1.90.92.31"});
-    return c;
-}
-const Criterio& outrosInativosFundef() {
-    static const Criterio c = CampoUmDe(
-        "CATEC", {"3.1.90.05.21", "3.1.90.05.22", "3.1.90.05.23", "3.1.90.05.25", "3.1.90.05.27", "3.1.90.91.10",
-                  "3.1.90.91.16", "3.1.90.91.30", "3.1.90.91.36", "3.1.90.91.47", "3.1.90.91.54", "3.1.90.91.57",
-                  "3.1.90.91.59", "3.1.90.94.13", "3.1.91.13.10", "3.1.91.13.12", "3.1.91.13.21", "3.1.91.13.23",
-                  "3.1.91.92.06", "3.1.91.92.10", "3.1.91.92.18", "3.1.91.92.22"});
-    return c;
-}
+const Criterio vinculosFundef = CampoComecaCom("VINGRUPO", {"250", "251", "252", "253"});
+const Criterio vinculoMagisterio = CampoComecaCom("VINGRUPO", {"251"});
+const Criterio outrosVinculosFundef = CampoComecaCom("VINGRUPO", {"250", "252", "253"});
+const Criterio subfuncao361 = CampoUmDe("SUBFUNCAO", {"361"});
+const Criterio aposentadoriaCom31909231 = CampoComecaCom("CATEC", {"3.1.90.01", "3.1.90.92.31"});
+const Criterio outrosInativosFundef = CampoUmDe(
+    "CATEC", {"3.1.90.05.21", "3.1.90.05.22", "3.1.90.05.23", "3.1.90.05.25", "3.1.90.05.27", "3.1.90.91.10",
+              "3.1.90.91.16", "3.1.90.91.30", "3.1.90.91.36", "3.1.90.91.47", "3.1.90.91.54", "3.1.90.91.57",
+              "3.1.90.91.59", "3.1.90.94.13", "3.1.91.13.10", "3.1.91.13.12", "3.1.91.13.21", "3.1.91.13.23",
+              "3.1.91.92.06", "3.1.91.92.10", "3.1.91.92.18", "3.1.91.92.22"});
 
 const char* const kAposentadoria = "(-) Desp.c/ Aposent. (3.1.90.01.00)";
 const char* const kPensoes = "(-) Desp.c/ Pensões (3.1.90.03.00)";
@@ -84,34 +64,34 @@ const TabelaDespesas& tabelaDespesas() {
         const char* aplicacao = "APLICAÇÃO NO EXERCÍCIO";
         const char* deducoes = "DEDUÇÕES";
         const char* liquidas = "DESPESAS LÍQUIDAS";
-        const Criterio magisterio = Todos({FonteFundeb(), vinculoMagisterio()});
+        const Criterio magisterio = Todos({FonteFundeb, vinculoMagisterio});
         return TabelaDespesas{
             5,
             {
-                {{1, aplicacao, "", "TOTAL"}, Todos({FonteFundeb(), subfuncao361()}), vinculosFundef(), base, base},
+                {{1, aplicacao, "", "TOTAL"}, Todos({FonteFundeb, subfuncao361}), vinculosFundef, base, base},
                 {{2, aplicacao, "", "MAGISTÉRIO"},
-                 Todos({FonteFundeb(), subfuncao361(), ElementosPessoal(), ExclusaoModalidade()}),
-                 Todos({FonteFundeb(), subfuncao361(), vinculoMagisterio(), GrupoPessoal(), ExclusaoModalidade()}),
+                 Todos({FonteFundeb, subfuncao361, ElementosPessoal, ExclusaoModalidade}),
+                 Todos({FonteFundeb, subfuncao361, vinculoMagisterio, GrupoPessoal, ExclusaoModalidade}),
                  base,
                  base},
                 {{3, aplicacao, "", "OUTRAS"},
-                 Todos({FonteFundeb(), CampoComecaCom("SUBFUNCAO", {"361"}), Nao(ElementosPessoal()),
-                        ExclusaoModalidade()}),
-                 outrosVinculosFundef(),
+                 Todos({FonteFundeb, CampoComecaCom("SUBFUNCAO", {"361"}), Nao(ElementosPessoal),
+                        ExclusaoModalidade}),
+                 outrosVinculosFundef,
                  base,
                  base},
             },
             {
-                {{10, deducoes, "MAGISTÉRIO", kAposentadoria}, Todos({magisterio, aposentadoriaCom31909231()}), base},
-                {{11, deducoes, "MAGISTÉRIO", kPensoes}, Todos({magisterio, Pensoes()}), base},
-                {{11, deducoes, "MAGISTÉRIO", kOutrosInativos}, Todos({magisterio, outrosInativosFundef()}), base},
+                {{10, deducoes, "MAGISTÉRIO", kAposentadoria}, Todos({magisterio, aposentadoriaCom31909231}), base},
+                {{11, deducoes, "MAGISTÉRIO", kPensoes}, Todos({magisterio, Pensoes}), base},
+                {{11, deducoes, "MAGISTÉRIO", kOutrosInativos}, Todos({magisterio, outrosInativosFundef}), base},
                 {{20, deducoes, "OUTRAS", kAposentadoria},
-                 Todos({FonteFundeb(), outrosVinculosFundef(), Aposentadoria()}),
+                 Todos({FonteFundeb, outrosVinculosFundef, Aposentadoria}),
                  base},
                 // Pensions under the other FUNDEF bindings count from any source.
-                {{21, deducoes, "OUTRAS", kPensoes}, Todos({outrosVinculosFundef(), Pensoes()}), base},
+                {{21, deducoes, "OUTRAS", kPensoes}, Todos({outrosVinculosFundef, Pensoes}), base},
                 {{21, deducoes, "OUTRAS", kOutrosInativos},
-                 Todos({FonteFundeb(), outrosVinculosFundef(), outrosInativosFundef()}),
+                 Todos({FonteFundeb, outrosVinculosFundef, outrosInativosFundef}),
                  base},
             },
             {
@@ -145,13 +125,11 @@ void acrescentaValor(DataSet& cds, int ordem, const char* titulo, const Montante
     cds.post();
 }
 
-// The year goes into a date literal of the statement: digits only.
-const std::string& anoDoExercicio() {
-    const std::string& ano = TEnsinoQ51::Parametros.AnoExercicio;
-    const bool valido =
-        ano.size() == 4 && std::all_of(ano.begin(), ano.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-    if (!valido) throw AppError("Ano do exercício inválido: \"" + ano + "\"");
-    return ano;
+// The year goes into a date of the statement.
+int anoDoExercicio() {
+    const std::optional<int> ano = TEnsinoQ51::Parametros.ano();
+    if (!ano) throw AppError("Ano do exercício inválido: \"" + TEnsinoQ51::Parametros.AnoExercicio + "\"");
+    return *ano;
 }
 
 }  // namespace

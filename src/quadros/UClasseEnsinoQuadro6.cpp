@@ -72,7 +72,7 @@ Criterio vinculo(const std::vector<std::string>& grupos, const std::vector<std::
 
 struct CriteriosProprios {
     Criterio fontePropria = CampoUmDe("FONGRUPO", {"01", "03", "04"});
-    Criterio semAposentadoriaPensoes = Nao(Algum({Aposentadoria(), Pensoes()}));
+    Criterio semAposentadoriaPensoes = Nao(Algum({Aposentadoria, Pensoes}));
     Criterio subfuncoesInfantil = CampoUmDe("SUBFUNCAO", {"365", "367", "122"});
     Criterio subfuncoesFundamental = CampoUmDe("SUBFUNCAO", {"361", "366", "368"});
     Criterio vinculosInfantil = Algum({
@@ -106,16 +106,16 @@ const std::vector<LinhaTotal>& linhasDespesa() {
         using enum BasePercentual;
         return std::vector<LinhaTotal>{
             {{2, kTotais, "TOTAL", "EDUCAÇÃO INFANTIL"},
-             Todos({c.fontePropria, FuncaoEducacao(), c.subfuncoesInfantil, c.semAposentadoriaPensoes,
-                    ExclusaoModalidade44()}),
-             Todos({c.fontePropria, FuncaoEducacao(), c.vinculosInfantil, ExclusaoModalidade44(),
+             Todos({c.fontePropria, FuncaoEducacao, c.subfuncoesInfantil, c.semAposentadoriaPensoes,
+                    ExclusaoModalidade44}),
+             Todos({c.fontePropria, FuncaoEducacao, c.vinculosInfantil, ExclusaoModalidade44,
                     c.semAposentadoriaPensoes, c.foraExclusoes}),
              Prevista,
              Arrecadada},
             {{1, kTotais, "TOTAL", "ENSINO FUNDAMENTAL"},
-             Todos({c.fontePropria, FuncaoEducacao(), c.subfuncoesFundamental, c.semAposentadoriaPensoes,
-                    ExclusaoModalidade44()}),
-             Todos({c.fontePropria, FuncaoEducacao(), c.vinculosFundamental, ExclusaoModalidade44(),
+             Todos({c.fontePropria, FuncaoEducacao, c.subfuncoesFundamental, c.semAposentadoriaPensoes,
+                    ExclusaoModalidade44}),
+             Todos({c.fontePropria, FuncaoEducacao, c.vinculosFundamental, ExclusaoModalidade44,
                     c.semAposentadoriaPensoes, c.foraExclusoesFundamental}),
              Prevista,
              Arrecadada},

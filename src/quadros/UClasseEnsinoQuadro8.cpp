@@ -29,10 +29,10 @@ const char* const kFiltroTotalReceitas = " (SEQ = 0050) ";
 // Transfers to education: credits less debits of the transfer control
 // account, own source, education bindings (the bank account's, else the
 // posting's), movement kinds only.
-ConsultaDiario consultaRepasses(const std::string& dataFimSQL) {
+ConsultaDiario consultaRepasses(const Date& dataFim) {
     return {&forma::TotalComConta(), &soma::CreditosMenosDebitos(), "ENTRADAS",
             Todas({Como(Balco(), "8991102%"), Todas({TipoLancamento(Comparacao::Maior, 3), TipoLancamento(Comparacao::Menor, 33)}),
-                   AteData(dataFimSQL), Como(Coalesce({Campo(CampoDiario::VinculoConta), Vingrupo()}), "2%"),
+                   AteData(dataFim), Como(Coalesce({Campo(CampoDiario::VinculoConta), Vingrupo()}), "2%"),
                    Em(Fongrupo(), {"01"})})};
 }
 
@@ -67,7 +67,7 @@ Montante receitaArrecadada(const Calculo& calculo) {
 // The query sums in reais; like every other amount it is brought to the
 // chosen unit, so that the percentage compares like with like.
 Montante valorRepasses(const Calculo& calculo) {
-    const auto resultado = ConsultaComOrigens(calculo, consultaRepasses(TEnsinoQ8::Parametros.DataFimSQL), "ENTRADAS",
+    const auto resultado = ConsultaComOrigens(calculo, consultaRepasses(TEnsinoQ8::Parametros.DataFim), "ENTRADAS",
                                               TEnsinoQ8::Parametros.DivisorUnidade);
     return resultado.montantes.empty() ? Constante(0, "nenhum lançamento") : resultado.montantes[0];
 }

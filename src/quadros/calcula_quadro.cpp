@@ -30,11 +30,6 @@ long long ReescreveCodigosReceita(fb::Connection& conexao) {
     });
 }
 
-RunParameters ParametrosDoPeriodo(const PeriodoQuadro& periodo) {
-    return {periodo.anoExercicio, periodo.inicio.toSqlLiteral(), periodo.fim.toSqlLiteral(),
-            periodo.grUnidIndex != 0 ? 1000 : 1};
-}
-
 void CalculaQuadro(const QuadroDefinicao& quadro, const Calculo& calculo, const PeriodoQuadro& periodo,
                    DataSetsDoQuadro& dataSets, const AvisoCalculo& aoComecar) {
     ValidaPeriodoDoExercicio(periodo.anoExercicio, periodo.inicio, periodo.fim);
@@ -46,7 +41,7 @@ void CalculaQuadro(const QuadroDefinicao& quadro, const Calculo& calculo, const 
     if (quadro.reescreveCodigosReceita) comeca();
     VerificaDiarioLancado(calculo, periodo.fim);
     if (quadro.reescreveCodigosReceita) ReescreveCodigosReceita(calculo.conexao());
-    const RunParameters parametros = ParametrosDoPeriodo(periodo);
+    const RunParameters parametros = periodo.parametros();
     quadro.defineParametros(parametros);
     calculo.preveParametros(parametros);
     if (!quadro.reescreveCodigosReceita) comeca();

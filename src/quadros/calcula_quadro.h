@@ -10,15 +10,9 @@
 #include "data/firebird/connection.h"
 #include "quadros/motor/calculo.h"
 #include "quadros/catalogo_quadros.h"
+#include "quadros/periodo_quadro.h"
 
 namespace vestrana {
-
-struct PeriodoQuadro {
-    Date inicio;
-    Date fim;
-    int grUnidIndex = 0;        // 0 = R$ 1, any other = R$ 1.000
-    std::string anoExercicio;   // set by the period dialog from the entity's exercise
-};
 
 // Fails with "O diário só foi lançado até a data de D. Modifique a data final
 // até D" when the journal is empty or its last posting's month is before the
@@ -31,9 +25,6 @@ void VerificaDiarioLancado(const Calculo& calculo, const Date& dataFim);
 // a write conflict (or in the caller's transaction when one is open); the
 // number of rows it changed.
 long long ReescreveCodigosReceita(fb::Connection& conexao);
-
-// Run parameters for a period: date literals 'dd.mm.yyyy' and the divisor.
-RunParameters ParametrosDoPeriodo(const PeriodoQuadro& periodo);
 
 // Told once, with the wait window's text ("Calculando o Quadro 1..."), when
 // the long part of a computation begins; any thread may be the caller's.

@@ -4,7 +4,7 @@
 
 #include "base/errors.h"
 #include "base/overloaded.h"
-#include "quadros/literal_texto.h"
+#include "base/literal_texto.h"
 
 namespace vestrana {
 
@@ -156,17 +156,6 @@ CondicaoSql Alguma(std::vector<CondicaoSql> condicoes) { return condicao_sql::Di
 CondicaoSql Nao(CondicaoSql condicao) { return condicao_sql::Negacao{{std::move(condicao)}}; }
 
 CondicaoSql AteData(const Date& data) { return condicao_sql::Corte{data}; }
-
-CondicaoSql AteData(const std::string& literalSql) {
-    // "'dd.mm.yyyy'", as RunParameters keeps it.
-    const bool forma = literalSql.size() == 12 && literalSql.front() == '\'' && literalSql.back() == '\'' &&
-                       literalSql[3] == '.' && literalSql[6] == '.';
-    const auto data = forma ? Date::parse(literalSql.substr(1, 2) + "/" + literalSql.substr(4, 2) + "/" +
-                                          literalSql.substr(7, 4))
-                            : std::nullopt;
-    if (!data) throw AppError("Data final inválida: " + literalSql);
-    return AteData(*data);
-}
 
 CondicaoSql AlgumPadrao(Expressao expressao, const std::vector<std::string>& padroes) {
     std::vector<CondicaoSql> condicoes;

@@ -134,9 +134,6 @@ CondicaoSql Alguma(std::vector<CondicaoSql> condicoes);
 CondicaoSql Nao(CondicaoSql condicao);
 // P.DATAE <= data.
 CondicaoSql AteData(const Date& data);
-// The same from the literal "'dd.mm.yyyy'" the run parameters keep
-// (RunParameters::DataFimSQL); anything else is refused.
-CondicaoSql AteData(const std::string& literalSql);
 // One LIKE per pattern, any of them.
 CondicaoSql AlgumPadrao(Expressao expressao, const std::vector<std::string>& padroes);
 // One LIKE 'prefixo%' per prefix, any of them.

@@ -124,7 +124,7 @@ EvolucaoExercicio CalculaEvolucao(const Calculo& calculo, Ui& ui, const PedidoEv
     // Every cut known before the first statement: one reading of the journal.
     std::vector<RunParameters> parametros;
     for (const Date& fim : cortes) {
-        parametros.push_back(ParametrosDoPeriodo({{ano, 1, 1}, fim, pedido.grUnidIndex, pedido.anoExercicio}));
+        parametros.push_back(PeriodoQuadro{{ano, 1, 1}, fim, pedido.grUnidIndex, pedido.anoExercicio}.parametros());
         calculo.preveParametros(parametros.back());
     }
     const QuadroDefinicao& resumo = BuscaQuadro(kQuadroResumo);

@@ -106,7 +106,7 @@ TEST_F(JanelasTest, TheQuarterListFillsTheDatesOfTheExercise) {
         {"01/07/2026", "30/09/2026"}, {"01/10/2026", "31/12/2026"}};
     for (int i = 0; i < 4; ++i) {
         dialogo.cbMesRef()->setCurrentIndex(i);
-        EXPECT_EQ(dialogo.cbMesRef()->currentText(), QString::fromUtf8(kTrimestres[i]));
+        EXPECT_EQ(dialogo.cbMesRef()->currentText(), QString::fromStdString(Trimestre(i + 1).item()));
         EXPECT_EQ(dialogo.evDataIni()->text(), esperadas[i][0]);
         EXPECT_EQ(dialogo.evDataFim()->text(), esperadas[i][1]);
     }

@@ -51,7 +51,7 @@ void FalhaETrata(const std::function<void()>& acao) {
 }
 
 Variant ImprimeQuadro1(TdmQuadroEnsino& modulo) {
-    modulo.imprime("01/01/2026", "28/02/2026", {2026, 1, 1}, {2026, 2, 28}, false, "");
+    modulo.imprime({{2026, 1, 1}, {2026, 2, 28}, 0, "2026"}, false);
     DataSet& q1 = modulo.dataSets()["cdsQ1"];
     if (!q1.locate("QUADRO;RECEITA", {1, "171151"})) return Variant();
     return q1.value("ACUMULADO");

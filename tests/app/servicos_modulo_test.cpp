@@ -22,7 +22,7 @@
 #include "base/environment.h"
 #include "data/BaseDados.h"
 #include "quadros/motor/calculo.h"
-#include "data/valida_datas_trimestre.h"
+#include "quadros/periodo_quadro.h"
 #include "support/journal_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/test_database.h"

@@ -38,7 +38,7 @@ protected:
     }
 
     void parametros(int divisor) {
-        TEnsinoQ2::Parametros = {"2026", "'01.01.2026'", test::kDataFimPadrao.toSqlLiteral(), divisor};
+        TEnsinoQ2::Parametros = {"2026", Date{2026, 1, 1}, test::kDataFimPadrao, divisor};
     }
     // Each run empties the dataset first, as the report module does.
     std::vector<Row> gera(int divisor = 1) {

@@ -36,7 +36,7 @@ protected:
     }
 
     std::vector<Row> gera(const std::string& origem, int divisor = 1) {
-        TEnsinoQ3::Parametros = {"2026", "'01.01.2026'", test::kDataFimPadrao.toSqlLiteral(), divisor};
+        TEnsinoQ3::Parametros = {"2026", Date{2026, 1, 1}, test::kDataFimPadrao, divisor};
         DataSet cds{"cdsQ3"};
         TEnsinoQ3::GeraQuadro(Calculo(db.connection()), cds, origem);
         return test::RowsOf(cds);

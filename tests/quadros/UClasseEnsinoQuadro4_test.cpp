@@ -47,7 +47,7 @@ protected:
     }
 
     std::vector<Row> gera(int divisor = 1) {
-        TEnsinoQ4::Parametros = {"2026", "'01.01.2026'", test::kDataFimPadrao.toSqlLiteral(), divisor};
+        TEnsinoQ4::Parametros = {"2026", Date{2026, 1, 1}, test::kDataFimPadrao, divisor};
         DataSet cds{"cdsQ4"};
         TEnsinoQ4::GeraQuadro(Calculo(db.connection()), cds);
         return test::RowsOf(cds);

@@ -51,7 +51,7 @@ protected:
 
     std::vector<Row> gera(void (*procedimento)(const Calculo&, DataSet&), int divisor = 1,
                           const Date& fim = test::kDataFimPadrao) {
-        TEnsinoQ51::Parametros = {"2026", "'01.01.2026'", fim.toSqlLiteral(), divisor};
+        TEnsinoQ51::Parametros = {"2026", Date{2026, 1, 1}, fim, divisor};
         DataSet cds;
         procedimento(Calculo(db.connection()), cds);
         return test::RowsOf(cds);
@@ -95,11 +95,11 @@ TEST_F(TEnsinoQ51Test, SaldoEm31DeJaneiroMaisRendimento) {
     EXPECT_EQ(valores(gera(TEnsinoQ51::GeraQuadroA, 1000)), (std::vector<double>{1.20, 0.04, 1.24}));
 }
 
-// The year enters a date literal of the statement: anything but four digits
-// is refused with a message, and nothing reaches the database.
+// The year enters a date of the statement: anything but four digits is
+// refused with a message, and nothing reaches the database.
 TEST_F(TEnsinoQ51Test, AnoDoExercicioInvalido) {
     for (const std::string ano : {"", "26", "2026') OR (1=1", "20a6"}) {
-        TEnsinoQ51::Parametros = {ano, "'01.01.2026'", "'31.12.2026'", 1};
+        TEnsinoQ51::Parametros = {ano, Date{2026, 1, 1}, Date{2026, 12, 31}, 1};
         DataSet cds;
         try {
             TEnsinoQ51::GeraQuadroA(Calculo(db.connection()), cds);
@@ -178,7 +178,7 @@ TEST_F(TEnsinoQ51Test, EntradaDoCatalogo) {
     EXPECT_EQ(quadro.sigla, "QUADRO 5.1_ENSINO");
     EXPECT_EQ(quadro.titulo, "QUADRO 5.1 - DESPESAS COM RECURSOS DO FUNDEF");
     DataSetsDoQuadro dataSets(quadro.dataSets);
-    quadro.defineParametros({"2026", "'01.01.2026'", test::kDataFimPadrao.toSqlLiteral(), 1});
+    quadro.defineParametros({"2026", Date{2026, 1, 1}, test::kDataFimPadrao, 1});
     quadro.gera(Calculo(db.connection()), dataSets);
 
     EXPECT_EQ(dataSets.nomes(), (std::vector<std::string>{"cdsQ51A", "cdsQ51B", "cdsQ51C"}));

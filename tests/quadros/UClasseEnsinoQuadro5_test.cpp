@@ -52,7 +52,7 @@ protected:
     }
 
     void parametros(int divisor = 1) {
-        TEnsinoQ5::Parametros = {"2026", "'01.01.2026'", test::kDataFimPadrao.toSqlLiteral(), divisor};
+        TEnsinoQ5::Parametros = {"2026", Date{2026, 1, 1}, test::kDataFimPadrao, divisor};
     }
 
     std::vector<Row> gera(void (*procedimento)(const Calculo&, DataSet&), int divisor = 1) {
@@ -315,7 +315,7 @@ TEST_F(TEnsinoQ5Test, EntradaDoCatalogo) {
     EXPECT_EQ(quadro.sigla, "QUADRO 5_ENSINO");
     EXPECT_EQ(quadro.titulo, "QUADRO 5 - APLICAÇÕES COM RECURSOS DO FUNDEB");
     DataSetsDoQuadro dataSets(quadro.dataSets);
-    quadro.defineParametros({"2026", "'01.01.2026'", test::kDataFimPadrao.toSqlLiteral(), 1});
+    quadro.defineParametros({"2026", Date{2026, 1, 1}, test::kDataFimPadrao, 1});
     quadro.gera(Calculo(db.connection()), dataSets);
 
     EXPECT_EQ(dataSets.nomes(), (std::vector<std::string>{"cdsQ5A", "cdsQ5B", "cdsQ5C", "cdsQ5D", "cdsQ5E"}));

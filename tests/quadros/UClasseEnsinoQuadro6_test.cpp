@@ -62,7 +62,7 @@ protected:
     }
 
     std::vector<Row> gera(void (*procedimento)(const Calculo&, DataSet&), int divisor = 1) {
-        TEnsinoQ6::Parametros = {"2026", "'01.01.2026'", test::kDataFimPadrao.toSqlLiteral(), divisor};
+        TEnsinoQ6::Parametros = {"2026", Date{2026, 1, 1}, test::kDataFimPadrao, divisor};
         DataSet cds;
         procedimento(Calculo(db.connection()), cds);
         return test::RowsOf(cds);
@@ -293,10 +293,10 @@ TEST_F(TEnsinoQ6Test, NoPostingsGiveZeroAmountsAndBlankPercentages) {
 }
 
 TEST_F(TEnsinoQ6Test, LeavesTheQuadro5RunParametersEqualToItsOwn) {
-    TEnsinoQ5::Parametros = {"2025", "'01.01.2025'", "'31.01.2025'", 1};
+    TEnsinoQ5::Parametros = {"2025", Date{2025, 1, 1}, Date{2025, 1, 31}, 1};
     gera(TEnsinoQ6::GeraQuadroC, 1000);
     EXPECT_EQ(TEnsinoQ5::Parametros.AnoExercicio, "2026");
-    EXPECT_EQ(TEnsinoQ5::Parametros.DataFimSQL, test::kDataFimPadrao.toSqlLiteral());
+    EXPECT_EQ(TEnsinoQ5::Parametros.DataFim, test::kDataFimPadrao);
     EXPECT_EQ(TEnsinoQ5::Parametros.DivisorUnidade, 1000);
 }
 

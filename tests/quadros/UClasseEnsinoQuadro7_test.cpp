@@ -59,7 +59,7 @@ protected:
     }
 
     std::vector<Row> gera(DataSet& cds, int divisor = 1) {
-        TEnsinoQ7::Parametros = {"2026", "'01.01.2026'", test::kDataFimPadrao.toSqlLiteral(), divisor};
+        TEnsinoQ7::Parametros = {"2026", Date{2026, 1, 1}, test::kDataFimPadrao, divisor};
         TEnsinoQ7::GeraQuadro(Calculo(db.connection()), cds);
         return test::RowsOf(cds);
     }

@@ -52,7 +52,7 @@ protected:
     }
 
     std::vector<LinhaQ7> gera(int divisor = 1) {
-        TEnsinoQ8::Parametros = {"2026", "'01.01.2026'", "'31.03.2026'", divisor};
+        TEnsinoQ8::Parametros = {"2026", Date{2026, 1, 1}, Date{2026, 3, 31}, divisor};
         DataSet cds;
         TEnsinoQ8::GeraQuadro(Calculo(db.connection()), cds);
         std::vector<LinhaQ7> linhas;

@@ -53,7 +53,7 @@ protected:
     }
 
     std::vector<Row> gera(void (*procedimento)(const Calculo&, DataSet&)) {
-        TEnsinoQ9::Parametros = {"2026", "'01.01.2026'", test::kDataFimPadrao.toSqlLiteral(), 1};
+        TEnsinoQ9::Parametros = {"2026", Date{2026, 1, 1}, test::kDataFimPadrao, 1};
         DataSet cds;
         procedimento(Calculo(db.connection()), cds);
         return test::RowsOf(cds);
@@ -201,7 +201,7 @@ TEST_F(TEnsinoQ9Test, CatalogueFillsBothHalves) {
     EXPECT_EQ(quadro.sigla, "QUADRO 8_ENSINO");
     EXPECT_EQ(quadro.titulo, "QUADRO 8 - RESUMO DA APLICAÇÃO EM EDUCAÇÃO");
     DataSetsDoQuadro dataSets(quadro.dataSets);
-    quadro.defineParametros({"2026", "'01.01.2026'", test::kDataFimPadrao.toSqlLiteral(), 1});
+    quadro.defineParametros({"2026", Date{2026, 1, 1}, test::kDataFimPadrao, 1});
     // A module prints any number of times, emptying its datasets before each.
     for (int impressao = 0; impressao < 2; ++impressao) {
         for (const auto& nome : dataSets.nomes())

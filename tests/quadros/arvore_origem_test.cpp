@@ -62,7 +62,7 @@ void ConfereQuadro(const std::string& contexto, DataSetsDoQuadro& dataSets, fb::
 std::unique_ptr<DataSetsDoQuadro> Gera(const QuadroDefinicao& quadro, const Calculo& calculo,
                                        const PeriodoQuadro& periodo) {
     auto dataSets = std::make_unique<DataSetsDoQuadro>(quadro.dataSets);
-    const RunParameters parametros = ParametrosDoPeriodo(periodo);
+    const RunParameters parametros = periodo.parametros();
     quadro.defineParametros(parametros);
     calculo.preveParametros(parametros);
     quadro.gera(calculo, *dataSets);

@@ -19,7 +19,7 @@ namespace {
 
 using test::JournalFixture;
 
-const RunParameters kAno{"2026", "'01.01.2026'", "'31.12.2026'", 1};
+const RunParameters kAno{"2026", {2026, 1, 1}, {2026, 12, 31}, 1};
 
 class CalculoTest : public ::testing::Test {
 protected:
@@ -45,7 +45,7 @@ TEST_F(CalculoTest, ABaseQuadroIsComputedOnceAndEachCallerGetsItsOwnCopy) {
     auto segundo = RodaQuadro1(calculo, kAno);
     EXPECT_EQ(db.connection().statementCount(), comandos);
     EXPECT_DOUBLE_EQ(Arrecadado(*segundo), 1250.75);
-    EXPECT_EQ(TEnsinoQ1::Parametros.DataFimSQL, kAno.DataFimSQL);
+    EXPECT_EQ(TEnsinoQ1::Parametros.DataFim, kAno.DataFim);
 
     // Other run parameters are another quadro.
     RunParameters milhar = kAno;
@@ -65,7 +65,7 @@ TEST_F(CalculoTest, TheSqlEngineRunsTheStatementsEveryTime) {
 TEST_F(CalculoTest, OneComputationSeesTheJournalAsItWasWhenItFirstReadIt) {
     const Calculo calculo(db.connection(), Motor::Memoria);
     const ConsultaDiario arrecadacao{&forma::Total(), &soma::CreditosMenosDebitos(), "VALOR",
-                                     Todas({AteData("'31.12.2026'"), Como(Balco(), "6212%")})};
+                                     Todas({AteData(Date{2026, 12, 31}), Como(Balco(), "6212%")})};
     EXPECT_EQ(calculo.consulta(arrecadacao).rows.at(0).at(0).asDouble(), 1250.75);
 
     // Another workstation posts meanwhile, also to accounts not read yet.
@@ -74,7 +74,7 @@ TEST_F(CalculoTest, OneComputationSeesTheJournalAsItWasWhenItFirstReadIt) {
     outra.execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, IE, DEBIT, CREDI) VALUES ('01.04.2026', '621200000', 10, 0, 100)");
     outra.execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, IE, DEBIT, CREDI) VALUES ('01.04.2026', '521110100', 10, 5, 0)");
     const ConsultaDiario previsao{&forma::Total(), &soma::DebitosMenosCreditos(), "VALOR",
-                                  Todas({AteData("'31.12.2026'"), Como(Balco(), "5211%")})};
+                                  Todas({AteData(Date{2026, 12, 31}), Como(Balco(), "5211%")})};
 
     EXPECT_EQ(calculo.consulta(arrecadacao).rows.at(0).at(0).asDouble(), 1250.75);
     EXPECT_EQ(calculo.consulta(previsao).rows.at(0).at(0).asDouble(), 1000.0);
@@ -87,7 +87,7 @@ TEST_F(CalculoTest, ACallerInsideItsOwnTransactionIsReadInIt) {
     conexao.startTransaction();
     conexao.execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, IE, DEBIT, CREDI) VALUES ('01.04.2026', '621200000', 10, 0, 9)");
     const ConsultaDiario arrecadacao{&forma::Total(), &soma::CreditosMenosDebitos(), "VALOR",
-                                     Todas({AteData("'31.12.2026'"), Como(Balco(), "6212%")})};
+                                     Todas({AteData(Date{2026, 12, 31}), Como(Balco(), "6212%")})};
     EXPECT_EQ(Calculo(conexao, Motor::Memoria).consulta(arrecadacao).rows.at(0).at(0).asDouble(), 1259.75);
     conexao.rollback();
     EXPECT_EQ(Calculo(conexao, Motor::Memoria).consulta(arrecadacao).rows.at(0).at(0).asDouble(), 1250.75);
@@ -102,12 +102,12 @@ TEST_F(CalculoTest, AStatementOutsideTheSnapshotIsAnsweredFromAWholeReading) {
     const auto valor = [&](const CondicaoSql& where) {
         return calculo.consulta({&forma::Total(), &soma::DebitosMenosCreditos(), "VALOR", where}).rows.at(0).at(0);
     };
-    EXPECT_EQ(valor(Todas({AteData("'31.12.2026'"), Como(Balco(), "5211%")})).asDouble(), 1000.0);
+    EXPECT_EQ(valor(Todas({AteData(Date{2026, 12, 31}), Como(Balco(), "5211%")})).asDouble(), 1000.0);
     // An account the generators do not read, and a cut no parameter names.
-    EXPECT_EQ(valor(Todas({AteData("'31.12.2026'"), Como(Balco(), "3111%")})).asDouble(), 12.0);
-    EXPECT_EQ(valor(Todas({AteData("'31.05.2026'"), Como(Balco(), "3111%")})).asDouble(), 7.0);
+    EXPECT_EQ(valor(Todas({AteData(Date{2026, 12, 31}), Como(Balco(), "3111%")})).asDouble(), 12.0);
+    EXPECT_EQ(valor(Todas({AteData(Date{2026, 5, 31}), Como(Balco(), "3111%")})).asDouble(), 7.0);
     // Without any account condition, every posting counts.
-    EXPECT_EQ(valor(AteData("'31.12.2026'")).asDouble(), 1000.0 - 1250.75 + 12.0);
+    EXPECT_EQ(valor(AteData(Date{2026, 12, 31})).asDouble(), 1000.0 - 1250.75 + 12.0);
 }
 
 TEST_F(CalculoTest, EachSliceOfAccountsIsReadOnceWhenAStatementFirstNeedsIt) {
@@ -116,7 +116,7 @@ TEST_F(CalculoTest, EachSliceOfAccountsIsReadOnceWhenAStatementFirstNeedsIt) {
     const Calculo calculo(db.connection(), Motor::Memoria);
     calculo.preveParametros(kAno);
     const auto valor = [&](const char* padrao) {
-        const CondicaoSql where = Todas({AteData("'31.12.2026'"), Como(Balco(), padrao)});
+        const CondicaoSql where = Todas({AteData(Date{2026, 12, 31}), Como(Balco(), padrao)});
         return calculo.consulta({&forma::Total(), &soma::DebitosMenosCreditos(), "VALOR", where}).rows.at(0).at(0);
     };
     EXPECT_EQ(valor("5211%").asDouble(), 1000.0);

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "base/errors.h"
 #include "quadros/formas_consulta.h"
 #include "quadros/motor/calculo.h"
 #include "support/journal_fixture.h"
@@ -97,11 +96,11 @@ TEST_F(CondicaoSqlTest, ConditionsSelectTheSamePostingsInBothEngines) {
         // Posting kinds and the date cut.
         Todas({TipoLancamento(Comparacao::Maior, 3), TipoLancamento(Comparacao::Menor, 33)}),
         TipoLancamento(Comparacao::Diferente, 34),
-        AteData("'31.01.2026'"),
+        AteData(Date{2026, 1, 31}),
     };
     for (const CondicaoSql& where : casos) {
-        ConfereMotores(forma::Despesa(), Todas({AteData("'31.12.2026'"), where}));
-        ConfereMotores(forma::ReceitaVinculada(), Todas({AteData("'31.12.2026'"), where}));
+        ConfereMotores(forma::Despesa(), Todas({AteData(Date{2026, 12, 31}), where}));
+        ConfereMotores(forma::ReceitaVinculada(), Todas({AteData(Date{2026, 12, 31}), where}));
     }
 }
 
@@ -113,11 +112,11 @@ TEST_F(CondicaoSqlTest, TrailingBlanksCountForLikeButNotForEquality) {
     diario.lanca({{"BALCO", "621200000"}, {"FONGRUPO", "02 "}, {"VINGRUPO", "26 "}, {"CREDI", 1024.0}});
     for (const CondicaoSql& where : {Como(Vingrupo(), "26"), Como(Vingrupo(), "26%"), Igual(Vingrupo(), Texto("26")),
                                      Em(Fongrupo(), {"02"}), Nao(Em(Fongrupo(), {"02"})), Como(Fongrupo(), "02")})
-        ConfereMotores(forma::Total(), Todas({AteData("'31.12.2026'"), where}));
+        ConfereMotores(forma::Total(), Todas({AteData(Date{2026, 12, 31}), where}));
 }
 
 TEST_F(CondicaoSqlTest, ShapesGroupJoinAndOrderAsTheStatementsDo) {
-    const CondicaoSql todos = AteData("'31.12.2026'");
+    const CondicaoSql todos = AteData(Date{2026, 12, 31});
     for (const FormaConsulta* forma : {&forma::Receita(), &forma::ReceitaVinculada(), &forma::Despesa(),
                                        &forma::ContasBancarias(), &forma::ContasPorFonte(), &forma::TotalComConta()})
         ConfereMotores(*forma, todos);
@@ -129,7 +128,7 @@ TEST_F(CondicaoSqlTest, ShapesGroupJoinAndOrderAsTheStatementsDo) {
 }
 
 TEST_F(CondicaoSqlTest, NoPostingSumsToNullOrZeroAsTheStatementSays) {
-    const CondicaoSql nenhum = Todas({AteData("'31.12.2026'"), Como(Balco(), "999%")});
+    const CondicaoSql nenhum = Todas({AteData(Date{2026, 12, 31}), Como(Balco(), "999%")});
     for (const SomaDiario* soma : {&soma::PrevisaoReceita(), &soma::SaldoDevedor(), &soma::Creditos()}) {
         const ConsultaDiario consulta{&forma::Total(), soma, "VALOR", nenhum};
         EXPECT_EQ(LinhasDoResultado(Calculo(db.connection(), Motor::Memoria).consulta(consulta)),
@@ -139,17 +138,12 @@ TEST_F(CondicaoSqlTest, NoPostingSumsToNullOrZeroAsTheStatementSays) {
 }
 
 TEST(CondicaoSql, RendersTheStatementText) {
-    const CondicaoSql where = Todas({Como(Balco(), "5211%"), Em(Fongrupo(), {"02", "05"}), AteData("'31.12.2026'"),
+    const CondicaoSql where = Todas({Como(Balco(), "5211%"), Em(Fongrupo(), {"02", "05"}), AteData(Date{2026, 12, 31}),
                                      TipoLancamento(Comparacao::MenorOuIgual, 32), Nao(Igual(Coalesce({Vingrupo(), Texto("")}), Texto("263")))});
     EXPECT_EQ(where.sql(),
               "((P.BALCO LIKE '5211%') AND (P.FONGRUPO IN ('02','05')) AND (P.DATAE <= '31.12.2026') AND "
               "(P.IE <= 32) AND (NOT (COALESCE(P.VINGRUPO, '') = '263')))");
     EXPECT_EQ(Como(Codre(), "it's").sql(), "(P.CODRE LIKE 'it''s')");
-}
-
-TEST(CondicaoSql, AnEndDateThatIsNotADateIsRefused) {
-    for (const char* literal : {"'31.02.2026'", "31.12.2026", "'2026-12-31'", "''"})
-        EXPECT_THROW(AteData(literal), AppError) << literal;
 }
 
 }  // namespace

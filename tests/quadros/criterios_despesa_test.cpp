@@ -65,64 +65,64 @@ struct Caso {
 // reach the FUNDEB application.
 TEST(CriteriosDespesa, ExclusoesDeModalidade) {
     const std::vector<Caso> casos{
-        {"3.1.91.04 in no exclusion", ExclusaoModalidade(), comCategoria("3.1.91.04.00"), false},
-        {"3.1.91.04 (44)", ExclusaoModalidade44(), comCategoria("3.1.91.04.00"), false},
-        {"3.1.91.04 (34)", ExclusaoModalidade34(), comCategoria("3.1.91.04.00"), false},
-        {"3.1.91.04 strict", ExclusaoModalidadeEstrita(), comCategoria("3.1.91.04.00"), false},
-        {"3.1.91.13 passes", ExclusaoModalidade(), comCategoria("3.1.91.13.00"), true},
-        {"3.1.91.13 passes (44)", ExclusaoModalidade44(), comCategoria("3.1.91.13.00"), true},
-        {"3.1.91.13 passes (34)", ExclusaoModalidade34(), comCategoria("3.1.91.13.00"), true},
-        {"3.1.91.13 fails strict", ExclusaoModalidadeEstrita(), comCategoria("3.1.91.13.00"), false},
-        {"3.3.91.39.44 only in (44)", ExclusaoModalidade44(), comCategoria("3.3.91.39.44"), true},
-        {"3.3.91.39.44 not in (34)", ExclusaoModalidade34(), comCategoria("3.3.91.39.44"), false},
-        {"3.3.91.39.44 not in plain", ExclusaoModalidade(), comCategoria("3.3.91.39.44"), false},
-        {"3.3.91.39.34 only in (34)", ExclusaoModalidade34(), comCategoria("3.3.91.39.34"), true},
-        {"3.3.91.39.34 not in (44)", ExclusaoModalidade44(), comCategoria("3.3.91.39.34"), false},
-        {"modality 71", ExclusaoModalidade44(), comCategoria("3.3.71.70.00"), false},
-        {"modality 73", ExclusaoModalidade(), comCategoria("3.1.73.11.00"), false},
-        {"modality 74", ExclusaoModalidade34(), comCategoria("4.4.74.42.00"), false},
-        {"modality 90 everywhere", ExclusaoModalidadeEstrita(), comCategoria("3.3.90.39.00"), true},
+        {"3.1.91.04 in no exclusion", ExclusaoModalidade, comCategoria("3.1.91.04.00"), false},
+        {"3.1.91.04 (44)", ExclusaoModalidade44, comCategoria("3.1.91.04.00"), false},
+        {"3.1.91.04 (34)", ExclusaoModalidade34, comCategoria("3.1.91.04.00"), false},
+        {"3.1.91.04 strict", ExclusaoModalidadeEstrita, comCategoria("3.1.91.04.00"), false},
+        {"3.1.91.13 passes", ExclusaoModalidade, comCategoria("3.1.91.13.00"), true},
+        {"3.1.91.13 passes (44)", ExclusaoModalidade44, comCategoria("3.1.91.13.00"), true},
+        {"3.1.91.13 passes (34)", ExclusaoModalidade34, comCategoria("3.1.91.13.00"), true},
+        {"3.1.91.13 fails strict", ExclusaoModalidadeEstrita, comCategoria("3.1.91.13.00"), false},
+        {"3.3.91.39.44 only in (44)", ExclusaoModalidade44, comCategoria("3.3.91.39.44"), true},
+        {"3.3.91.39.44 not in (34)", ExclusaoModalidade34, comCategoria("3.3.91.39.44"), false},
+        {"3.3.91.39.44 not in plain", ExclusaoModalidade, comCategoria("3.3.91.39.44"), false},
+        {"3.3.91.39.34 only in (34)", ExclusaoModalidade34, comCategoria("3.3.91.39.34"), true},
+        {"3.3.91.39.34 not in (44)", ExclusaoModalidade44, comCategoria("3.3.91.39.34"), false},
+        {"modality 71", ExclusaoModalidade44, comCategoria("3.3.71.70.00"), false},
+        {"modality 73", ExclusaoModalidade, comCategoria("3.1.73.11.00"), false},
+        {"modality 74", ExclusaoModalidade34, comCategoria("4.4.74.42.00"), false},
+        {"modality 90 everywhere", ExclusaoModalidadeEstrita, comCategoria("3.3.90.39.00"), true},
     };
     for (const auto& caso : casos) EXPECT_EQ(passa(caso.criterio, caso.linha), caso.esperado) << caso.descricao;
 }
 
 TEST(CriteriosDespesa, ElementosEGrupos) {
     const std::vector<Caso> casos{
-        {"salary detail is a personnel element", ElementosPessoal(), comCategoria("3.1.90.11.01"), true},
-        {"3.1.91.13 is a personnel element", ElementosPessoal(), comCategoria("3.1.91.13.00"), true},
-        {"3.1.91.13 less 3.1.91.13", ElementosPessoalExceto319113(), comCategoria("3.1.91.13.00"), false},
-        {"3.1.90.16 less 3.1.91.13", ElementosPessoalExceto319113(), comCategoria("3.1.90.16.00"), true},
-        {"retirement is no personnel element", ElementosPessoal(), comCategoria("3.1.90.01.00"), false},
-        {"group 1", GrupoPessoal(), comCategoria("3.1.90.01.00"), true},
-        {"group 1, judicial sentences", GrupoPessoal(), comCategoria("3.1.90.91.00"), false},
-        {"group 3", GrupoPessoal(), comCategoria("3.3.90.39.00"), false},
-        {"retirement", Aposentadoria(), comCategoria("3.1.90.01.07"), true},
-        {"pensions", Pensoes(), comCategoria("3.1.90.03.01"), true},
-        {"other inactive: listed code", OutrosInativos(), comCategoria("3.3.90.59.00"), true},
-        {"other inactive: whole value only", OutrosInativos(), comCategoria("3.1.90.91.0"), false},
-        {"other inactive: unlisted code", OutrosInativos(), comCategoria("3.1.90.91.11"), false},
-        {"capital 4.4", DespesaCapital(), comCategoria("4.4.90.52.00"), true},
-        {"capital 4.5", DespesaCapital(), comCategoria("4.5.90.61.00"), true},
-        {"current is no capital", DespesaCapital(), comCategoria("3.4.90.52.00"), false},
+        {"salary detail is a personnel element", ElementosPessoal, comCategoria("3.1.90.11.01"), true},
+        {"3.1.91.13 is a personnel element", ElementosPessoal, comCategoria("3.1.91.13.00"), true},
+        {"3.1.91.13 less 3.1.91.13", ElementosPessoalExceto319113, comCategoria("3.1.91.13.00"), false},
+        {"3.1.90.16 less 3.1.91.13", ElementosPessoalExceto319113, comCategoria("3.1.90.16.00"), true},
+        {"retirement is no personnel element", ElementosPessoal, comCategoria("3.1.90.01.00"), false},
+        {"group 1", GrupoPessoal, comCategoria("3.1.90.01.00"), true},
+        {"group 1, judicial sentences", GrupoPessoal, comCategoria("3.1.90.91.00"), false},
+        {"group 3", GrupoPessoal, comCategoria("3.3.90.39.00"), false},
+        {"retirement", Aposentadoria, comCategoria("3.1.90.01.07"), true},
+        {"pensions", Pensoes, comCategoria("3.1.90.03.01"), true},
+        {"other inactive: listed code", OutrosInativos, comCategoria("3.3.90.59.00"), true},
+        {"other inactive: whole value only", OutrosInativos, comCategoria("3.1.90.91.0"), false},
+        {"other inactive: unlisted code", OutrosInativos, comCategoria("3.1.90.91.11"), false},
+        {"capital 4.4", DespesaCapital, comCategoria("4.4.90.52.00"), true},
+        {"capital 4.5", DespesaCapital, comCategoria("4.5.90.61.00"), true},
+        {"current is no capital", DespesaCapital, comCategoria("3.4.90.52.00"), false},
     };
     for (const auto& caso : casos) EXPECT_EQ(passa(caso.criterio, caso.linha), caso.esperado) << caso.descricao;
 }
 
 TEST(CriteriosDespesa, Vinculos) {
     const std::vector<Caso> casos{
-        {"VAAR 260/703", VinculoVAAR(), comVinculo("260", "703"), true},
-        {"VAAR 261/003", VinculoVAAR(), comVinculo("261", "003"), true},
-        {"VAAR 274/003", VinculoVAAR(), comVinculo("274", "003"), true},
-        {"VAAR 260/003", VinculoVAAR(), comVinculo("260", "003"), false},
-        {"VAAR 275/003", VinculoVAAR(), comVinculo("275", "003"), false},
-        {"VAAT 260/702", VinculoVAAT(), comVinculo("260", "702"), true},
-        {"VAAT 263/002", VinculoVAAT(), comVinculo("263", "002"), true},
-        {"VAAT is not VAAR", VinculoVAAR(), comVinculo("263", "002"), false},
-        {"professional 272", VinculosProfissionais(), comVinculo("272", "001"), true},
-        {"professional is not 262", VinculosProfissionais(), comVinculo("262", "001"), false},
-        {"other 263", OutrosVinculos(), comVinculo("263", "001"), true},
-        {"other less 263", OutrosVinculosExceto263(), comVinculo("263", "001"), false},
-        {"other less 263: 274", OutrosVinculosExceto263(), comVinculo("274", "001"), true},
+        {"VAAR 260/703", VinculoVAAR, comVinculo("260", "703"), true},
+        {"VAAR 261/003", VinculoVAAR, comVinculo("261", "003"), true},
+        {"VAAR 274/003", VinculoVAAR, comVinculo("274", "003"), true},
+        {"VAAR 260/003", VinculoVAAR, comVinculo("260", "003"), false},
+        {"VAAR 275/003", VinculoVAAR, comVinculo("275", "003"), false},
+        {"VAAT 260/702", VinculoVAAT, comVinculo("260", "702"), true},
+        {"VAAT 263/002", VinculoVAAT, comVinculo("263", "002"), true},
+        {"VAAT is not VAAR", VinculoVAAR, comVinculo("263", "002"), false},
+        {"professional 272", VinculosProfissionais, comVinculo("272", "001"), true},
+        {"professional is not 262", VinculosProfissionais, comVinculo("262", "001"), false},
+        {"other 263", OutrosVinculos, comVinculo("263", "001"), true},
+        {"other less 263", OutrosVinculosExceto263, comVinculo("263", "001"), false},
+        {"other less 263: 274", OutrosVinculosExceto263, comVinculo("274", "001"), true},
     };
     for (const auto& caso : casos) EXPECT_EQ(passa(caso.criterio, caso.linha), caso.esperado) << caso.descricao;
 }
@@ -140,20 +140,20 @@ TEST(CriteriosDespesa, FonteFuncaoESubfuncoes) {
     LinhaQ3 subfuncao122;
     subfuncao122.subfuncao = "122";
     const std::vector<Caso> casos{
-        {"source 05", FonteFundeb(), fonte05, true},
-        {"source 01", FonteFundeb(), fonte01, false},
-        {"function 10", FuncaoEducacao(), funcao10, false},
-        {"782 is extended only", SubfuncoesBasicas(), subfuncao782, false},
-        {"782 extended", SubfuncoesAmpliadas(), subfuncao782, true},
-        {"361 extended", SubfuncoesAmpliadas(), subfuncao361, true},
-        {"361 is no VAAT subfunction", SubfuncoesVAAT(), subfuncao361, false},
-        {"122 VAAT subfunction", SubfuncoesVAAT(), subfuncao122, true},
+        {"source 05", FonteFundeb, fonte05, true},
+        {"source 01", FonteFundeb, fonte01, false},
+        {"function 10", FuncaoEducacao, funcao10, false},
+        {"782 is extended only", SubfuncoesBasicas, subfuncao782, false},
+        {"782 extended", SubfuncoesAmpliadas, subfuncao782, true},
+        {"361 extended", SubfuncoesAmpliadas, subfuncao361, true},
+        {"361 is no VAAT subfunction", SubfuncoesVAAT, subfuncao361, false},
+        {"122 VAAT subfunction", SubfuncoesVAAT, subfuncao122, true},
     };
     for (const auto& caso : casos) EXPECT_EQ(passa(caso.criterio, caso.linha), caso.esperado) << caso.descricao;
 }
 
 TEST(CriteriosDespesa, CombinacoesSelecionamComoAsPartes) {
-    const Criterio ambos = Todos({VinculosProfissionais(), CodigoVinculoVAAR()});
+    const Criterio ambos = Todos({VinculosProfissionais, CodigoVinculoVAAR});
     EXPECT_TRUE(passa(ambos, comVinculo("261", "003")));
     EXPECT_FALSE(passa(ambos, comVinculo("261", "001")));
     EXPECT_FALSE(passa(ambos, comVinculo("262", "003")));

@@ -25,7 +25,7 @@ namespace {
 DataSetsDoQuadro GeraQuadro8(const Calculo& calculo, const Date& fim, int unidade) {
     const QuadroDefinicao& resumo = BuscaQuadro("8");
     DataSetsDoQuadro dataSets(resumo.dataSets);
-    const RunParameters parametros = ParametrosDoPeriodo({{2026, 1, 1}, fim, unidade, "2026"});
+    const RunParameters parametros = PeriodoQuadro{{2026, 1, 1}, fim, unidade, "2026"}.parametros();
     resumo.defineParametros(parametros);
     calculo.preveParametros(parametros);
     resumo.gera(calculo, dataSets);

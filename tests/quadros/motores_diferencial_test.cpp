@@ -64,7 +64,7 @@ TEST_P(MotoresDiferencialTest, BothEnginesGiveTheSameDatasetsForEveryQuadro) {
     for (const Date& fim : kDatasFimDiarioAleatorio) {
         for (int unidade : {0, 1}) {
             const RunParameters parametros =
-                ParametrosDoPeriodo({{2026, 1, 1}, fim, unidade, test::kExercicioDiarioAleatorio});
+                PeriodoQuadro{{2026, 1, 1}, fim, unidade, test::kExercicioDiarioAleatorio}.parametros();
             const Calculo memoria(db.connection(), Motor::Memoria);
             for (const QuadroDefinicao& quadro : CatalogoQuadros()) {
                 const std::string contexto =

@@ -61,13 +61,12 @@ protected:
     }
 
     // Prints the quarter (or the dates) to a PDF and returns its text.
-    std::string imprime(int unidade = 0, const std::string& trimestre = "1") {
+    std::string imprime(int unidade = 0) {
         Tdm dm(db.params(), pasta.string() + "/", ui);
         TdmQuadroEnsino1 modulo(dm, db.path());
-        modulo.grUnidIndex = unidade;
         pdf = (fs::path(db.folder()) / "Q1.pdf").string();
         modulo.destinoImpressao = [this](TdmQuadroEnsino& m) { m.ExportaPDF(pdf); };
-        modulo.imprime("01/01/2026", "31/03/2026", {2026, 1, 1}, {2026, 3, 31}, true, trimestre);
+        modulo.imprime(PeriodoQuadro::DoTrimestre("2026", Trimestre(1), unidade), true);
         return test::PdfText(pdf);
     }
 
@@ -157,18 +156,18 @@ TEST_F(Quadro1RelatorioTest, DatesOutsideTheQuarterAreToldAndCancelAfterPrinting
     TdmQuadroEnsino1 modulo(dm, db.path());
     int impressoes = 0;
     modulo.destinoImpressao = [&](TdmQuadroEnsino&) { ++impressoes; };
-    EXPECT_THROW(modulo.imprime("01/01/2026", "28/02/2026", {2026, 1, 1}, {2026, 2, 28}, true, "1"), SilentAbort);
+    EXPECT_THROW(modulo.imprime({{2026, 1, 1}, {2026, 2, 28}, 0, "2026", Trimestre(1)}, true), SilentAbort);
     EXPECT_EQ(impressoes, 1);
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_THAT(ui.messages()[0].text, HasSubstr("não será publicado"));
 
     // A free date range prints and asks nothing more.
-    EXPECT_TRUE(modulo.imprime("01/01/2026", "28/02/2026", {2026, 1, 1}, {2026, 2, 28}, true, ""));
+    EXPECT_TRUE(modulo.imprime({{2026, 1, 1}, {2026, 2, 28}, 0, "2026"}, true));
     EXPECT_EQ(impressoes, 2);
     EXPECT_EQ(modulo.periodo(), "Período: 01/01/2026  até  28/02/2026");
 
     // Computing only prints nothing.
-    EXPECT_TRUE(modulo.imprime("01/01/2026", "31/03/2026", {2026, 1, 1}, {2026, 3, 31}, false, "1"));
+    EXPECT_TRUE(modulo.imprime(PeriodoQuadro::DoTrimestre("2026", Trimestre(1)), false));
     EXPECT_EQ(impressoes, 2);
 }
 
@@ -179,7 +178,7 @@ TEST_F(Quadro1RelatorioTest, EmptyJournalStopsBeforeGenerating) {
     bool imprimiu = false;
     modulo.destinoImpressao = [&](TdmQuadroEnsino&) { imprimiu = true; };
     try {
-        modulo.imprime("01/01/2026", "31/03/2026", {2026, 1, 1}, {2026, 3, 31}, true, "1");
+        modulo.imprime(PeriodoQuadro::DoTrimestre("2026", Trimestre(1)), true);
         FAIL() << "an empty journal must stop the print";
     } catch (const AppError& e) {
         EXPECT_STREQ(e.what(), "O diário só foi lançado até a data de . Modifique a data final até ");

@@ -85,7 +85,7 @@ protected:
         modulo->AcrescentaVersaoLeiaute(kVersaoLeiauteEnsino);  // as the period dialog does
         pdf = pasta->file("quadro-" + numero + ".pdf");
         modulo->destinoImpressao = [this](TdmQuadroEnsino& m) { m.ExportaPDF(pdf); };
-        modulo->imprime("01/01/2026", "31/12/2026", {2026, 1, 1}, {2026, 12, 31}, true, "");
+        modulo->imprime({{2026, 1, 1}, {2026, 12, 31}, 0, "2026"}, true);
         return test::PdfText(pdf);
     }
 
@@ -378,7 +378,7 @@ TEST_F(QuadrosRelatorioTest, Quadro8UpperHalfInTwoColumns) {
 // every print.
 TEST_F(QuadrosRelatorioTest, Quadro8SplitsTheUpperHalfOnEveryPrint) {
     imprime("8");
-    modulo->imprime("01/01/2026", "31/12/2026", {2026, 1, 1}, {2026, 12, 31}, false, "");
+    modulo->imprime({{2026, 1, 1}, {2026, 12, 31}, 0, "2026"}, false);
     std::vector<int> seqEsquerda, seqDireita;
     cds("cdsQ9A1").forEach([&](DataSet& l) { seqEsquerda.push_back(l.value("SEQ").asInt()); });
     cds("cdsQ9A2").forEach([&](DataSet& l) { seqDireita.push_back(l.value("SEQ").asInt()); });

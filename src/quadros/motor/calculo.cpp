@@ -1,6 +1,5 @@
 #include "quadros/motor/calculo.h"
 
-#include <algorithm>
 #include <map>
 
 #include "base/errors.h"
@@ -22,7 +21,7 @@ std::unique_ptr<DataSet> copia(const DataSet& origem) {
 }
 
 std::string chaveDosParametros(const std::string& qual, const RunParameters& p) {
-    return qual + '\x1f' + p.AnoExercicio + '\x1f' + p.DataIniSQL + '\x1f' + p.DataFimSQL + '\x1f' +
+    return qual + '\x1f' + p.AnoExercicio + '\x1f' + p.DataIni.toIso() + '\x1f' + p.DataFim.toIso() + '\x1f' +
            std::to_string(p.DivisorUnidade);
 }
 
@@ -60,11 +59,9 @@ Calculo::Calculo(fb::Connection& conexao, Motor motor)
 fb::Connection& Calculo::conexao() const { return estado_->conexao; }
 
 void Calculo::preveParametros(const RunParameters& parametros) const {
-    std::vector<Date> cortes;
-    AteData(parametros.DataFimSQL).acrescentaCortes(cortes);
-    const std::string& ano = parametros.AnoExercicio;
-    if (ano.size() == 4 && std::all_of(ano.begin(), ano.end(), [](unsigned char c) { return std::isdigit(c); }))
-        AteData("'31.01." + ano + "'").acrescentaCortes(cortes);
+    std::vector<Date> cortes{parametros.DataFim};
+    // Quadro 5.1's opening balance is cut at 31 January of the exercise.
+    if (const std::optional<int> ano = parametros.ano()) cortes.push_back({*ano, 1, 31});
     estado_->fonte->preveCortes(cortes);
 }
 

@@ -2,7 +2,6 @@
 
 #include "data/BaseDados.h"
 #include "data/assinaturas.h"
-#include "data/valida_datas_trimestre.h"
 #include "quadros/origem/origem_valor.h"
 #include "reports/engine/paginator.h"
 #include "reports/engine/pdf_exporter.h"
@@ -40,41 +39,36 @@ TdmQuadroEnsino::TdmQuadroEnsino(Tdm& dm, const LeiauteQuadro& leiaute, const st
 
 TdmQuadroEnsino::~TdmQuadroEnsino() { dm_.DeixaDeReconectar(this); }
 
-void TdmQuadroEnsino::calcula(const std::string& dataIniText, const std::string& dataFimText,
-                              const Date& dataIniDate, const Date& dataFimDate, const AvisoCalculo& aoComecar) {
-    const PeriodoQuadro periodo{dataIniDate, dataFimDate, grUnidIndex, dm_.CADCLI->Exercicio()};
+void TdmQuadroEnsino::calcula(const PeriodoQuadro& periodo, const AvisoCalculo& aoComecar) {
+    periodoImpresso_ = periodo;
     {
         std::optional<RegistroOrigens> registro;
         if (registraOrigens) registro.emplace();
         CalculaQuadro(quadro_, calculo ? *calculo : Calculo(conexaoRelatorio_, motor), periodo, dataSets_, aoComecar);
     }
     if (leiaute_.aposGerar) leiaute_.aposGerar(dataSets_);
-    rotulos_.periodo->caption = "Período: " + dataIniText + "  até  " + dataFimText;
+    rotulos_.periodo->caption = "Período: " + periodo.inicio.toString() + "  até  " + periodo.fim.toString();
 }
 
-void TdmQuadroEnsino::publicaDoTrimestre(const std::string& MesRef, const std::string& dataIniText,
-                                         const std::string& dataFimText) {
-    if (MesRef.empty()) return;
-    ValidaDatasTrimestre(dm_.ui(), dm_.CADCLI->Exercicio(), MesRef, dataIniText, dataFimText);
-    if (publicacao) publicacao(*this, MesRef);
+void TdmQuadroEnsino::publicaDoTrimestre(const PeriodoQuadro& periodo) {
+    if (!periodo.trimestre) return;
+    ValidaDatasTrimestre(dm_.ui(), periodo);
+    if (publicacao) publicacao(*this, *periodo.trimestre);
 }
 
-bool TdmQuadroEnsino::imprime(const std::string& dataIniText, const std::string& dataFimText,
-                              const Date& dataIniDate, const Date& dataFimDate, bool imprimir,
-                              const std::string& MesRef) {
+bool TdmQuadroEnsino::imprime(const PeriodoQuadro& periodo, bool imprimir) {
     {
         std::optional<WaitWindow> aguarde;
-        calcula(dataIniText, dataFimText, dataIniDate, dataFimDate,
-                [&](const std::string& tarefa) { aguarde.emplace(dm_.ui(), tarefa); });
+        calcula(periodo, [&](const std::string& tarefa) { aguarde.emplace(dm_.ui(), tarefa); });
     }
     if (!imprimir) return true;
     if (destinoImpressao) destinoImpressao(*this);
-    publicaDoTrimestre(MesRef, dataIniText, dataFimText);
+    publicaDoTrimestre(periodo);
     return true;
 }
 
 void TdmQuadroEnsino::RelatorioBeforePrint() {
-    rotulos_.unidade->caption = grUnidIndex != 0 ? "R$ 1000" : "R$ 1";
+    rotulos_.unidade->caption = periodoImpresso_.grUnidIndex != 0 ? "R$ 1000" : "R$ 1";
     dm_.AbreCliente();
     dm_.AbreLogo();
     rotulos_.exercicio->caption =

@@ -12,6 +12,7 @@
 #include "data/firebird/connection.h"
 #include "quadros/calcula_quadro.h"
 #include "quadros/catalogo_quadros.h"
+#include "quadros/periodo_quadro.h"
 #include "quadros/motor/calculo.h"
 #include "reports/engine/page.h"
 #include "reports/engine/report_layout.h"
@@ -31,8 +32,6 @@ public:
     TdmQuadroEnsino(const TdmQuadroEnsino&) = delete;
     TdmQuadroEnsino& operator=(const TdmQuadroEnsino&) = delete;
 
-    // 0 = R$ 1, any other value = R$ 1.000.
-    int grUnidIndex = 0;
     // The engine of each print's computation (the caller reads the
     // settings' choice); a computation set here is used instead, shared
     // with other prints of the same period.
@@ -46,18 +45,16 @@ public:
     // Computes the quadro for the period into the datasets and puts the
     // period on the report; shows nothing, so any thread may run it while
     // no other step of this module runs.
-    void calcula(const std::string& dataIniText, const std::string& dataFimText, const Date& dataIniDate,
-                 const Date& dataFimDate, const AvisoCalculo& aoComecar = {});
-    // After a print for a quarter (`MesRef` "1".."4"; "" = none, nothing
-    // follows): dates that do not agree with it are told and end in
-    // SilentAbort, dates that agree go on to `publicacao`.
-    void publicaDoTrimestre(const std::string& MesRef, const std::string& dataIniText, const std::string& dataFimText);
+    void calcula(const PeriodoQuadro& periodo, const AvisoCalculo& aoComecar = {});
+    // After the print of a chosen quarter (none: nothing follows): dates
+    // that are not the quarter's are told and end in SilentAbort, the
+    // quarter's dates go on to `publicacao`.
+    void publicaDoTrimestre(const PeriodoQuadro& periodo);
 
     // The three steps one after another on the caller's thread, the
     // computation behind the wait window; without `imprimir`, the first
     // only. Failures are exceptions.
-    bool imprime(const std::string& dataIniText, const std::string& dataFimText, const Date& dataIniDate,
-                 const Date& dataFimDate, bool imprimir, const std::string& MesRef);
+    bool imprime(const PeriodoQuadro& periodo, bool imprimir);
 
     // Unit caption and signature blocks for the entity; runs before each print.
     void RelatorioBeforePrint();
@@ -73,7 +70,7 @@ public:
     std::function<void(TdmQuadroEnsino&)> destinoImpressao;
     // What follows a quarter's print whose dates agree: the application
     // offers publication; unset (the command line), nothing follows.
-    std::function<void(TdmQuadroEnsino&, const std::string& MesRef)> publicacao;
+    std::function<void(TdmQuadroEnsino&, const Trimestre&)> publicacao;
 
     // Appends the layout-version text to the footer's version label.
     void AcrescentaVersaoLeiaute(const std::string& texto);
@@ -90,6 +87,8 @@ private:
     // The design's _Conn: the report's own connection, opened on the module's database.
     fb::Connection conexaoRelatorio_;
     std::string tavoEmpresa_;
+    // The period of the last print (its unit goes on the page).
+    PeriodoQuadro periodoImpresso_;
     DataSetsDoQuadro dataSets_;
     report::ReportLayout relatorio_;
     report::RotulosCabecalho rotulos_;

@@ -1,4 +1,4 @@
-#include "quadros/literal_texto.h"
+#include "base/literal_texto.h"
 
 namespace vestrana {
 

@@ -1,0 +1,48 @@
+#include "quadros/periodo_quadro.h"
+
+#include "base/errors.h"
+#include "data/mostra_mensagem.h"
+
+namespace vestrana {
+
+const char* const kMensagemDatasForaDoTrimestre =
+    "Atenção!\rO relatório não será publicado no Portal Transparência Web.\r"
+    "As datas informadas não estão em acordo com o trimestre selecionado.";
+
+namespace {
+
+std::optional<int> anoDoExercicio(const std::string& anoExercicio) {
+    try {
+        return std::stoi(anoExercicio);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+PeriodoQuadro PeriodoQuadro::DoTrimestre(const std::string& anoExercicio, Trimestre trimestre, int grUnidIndex) {
+    const std::optional<int> ano = anoDoExercicio(anoExercicio);
+    if (!ano)
+        throw AppError("O exercício do cadastro da entidade (CADCLI.MEXER = \"" + anoExercicio +
+                       "\") não é um ano válido.");
+    return {trimestre.inicio(*ano), trimestre.fim(*ano), grUnidIndex, anoExercicio, trimestre};
+}
+
+bool PeriodoQuadro::datasDoTrimestre() const {
+    if (!trimestre) return false;
+    const std::optional<int> ano = anoDoExercicio(anoExercicio);
+    return ano && inicio == trimestre->inicio(*ano) && fim == trimestre->fim(*ano);
+}
+
+RunParameters PeriodoQuadro::parametros() const {
+    return {anoExercicio, inicio, fim, grUnidIndex != 0 ? 1000 : 1};
+}
+
+void ValidaDatasTrimestre(Ui& ui, const PeriodoQuadro& periodo) {
+    if (periodo.datasDoTrimestre()) return;
+    MostraMensagem(ui, kMensagemDatasForaDoTrimestre, DialogType::Information, Buttons::Ok);
+    throw SilentAbort();
+}
+
+}  // namespace vestrana

@@ -1,0 +1,127 @@
+#include "quadros/periodo_quadro.h"
+
+#include <gtest/gtest.h>
+
+#include "base/errors.h"
+#include "support/scripted_ui.h"
+
+namespace vestrana {
+namespace {
+
+using test::ScriptedUi;
+
+TEST(Trimestre, EachQuarterRunsFromItsFirstDayToTheLastDayOfItsThirdMonthAndReadsBackFromItsItem) {
+    struct Caso {
+        int numero;
+        Date inicio;
+        Date fim;
+        const char* item;
+    };
+    const Caso casos[] = {
+        {1, {2026, 1, 1}, {2026, 3, 31}, "1 - Janeiro - Fevereiro - Março"},
+        {2, {2026, 4, 1}, {2026, 6, 30}, "2 - Abril - Maio - Junho"},
+        {3, {2026, 7, 1}, {2026, 9, 30}, "3 - Julho -  Agosto - Setembro"},
+        {4, {2026, 10, 1}, {2026, 12, 31}, "4 - Outubro - Novembro - Dezembro"},
+    };
+    for (const Caso& caso : casos) {
+        const Trimestre trimestre(caso.numero);
+        EXPECT_EQ(trimestre.inicio(2026), caso.inicio) << caso.numero;
+        EXPECT_EQ(trimestre.fim(2026), caso.fim) << caso.numero;
+        EXPECT_EQ(trimestre.item(), caso.item);
+        EXPECT_EQ(Trimestre::DoItem(caso.item), trimestre) << caso.item;
+    }
+    // February of a leap year.
+    EXPECT_EQ(Trimestre(1).fim(2028), (Date{2028, 3, 31}));
+}
+
+TEST(Trimestre, OnlyTheFourItemsReadBackAsAQuarter) {
+    for (const char* texto : {"", "1", "2º TRIMESTRE", " 1 - Janeiro - Fevereiro - Março",
+                              "1 - Janeiro - Fevereiro - Março ", "3 - Julho - Agosto - Setembro"})
+        EXPECT_EQ(Trimestre::DoItem(texto), std::nullopt) << texto;
+}
+
+std::string mensagem(const std::string& ano, int trimestre) {
+    try {
+        PeriodoQuadro::DoTrimestre(ano, Trimestre(trimestre));
+        return "";
+    } catch (const AppError& e) {
+        return e.what();
+    }
+}
+
+TEST(PeriodoQuadro, AnExerciseThatIsNotAYearOrAQuarterOutsideOneToFourIsRefused) {
+    EXPECT_EQ(mensagem("", 1), "O exercício do cadastro da entidade (CADCLI.MEXER = \"\") não é um ano válido.");
+    EXPECT_EQ(mensagem("ANO", 2),
+              "O exercício do cadastro da entidade (CADCLI.MEXER = \"ANO\") não é um ano válido.");
+    EXPECT_EQ(mensagem("2026", 0), "Trimestre inválido: 0. Informe um trimestre de 1 a 4.");
+    EXPECT_EQ(mensagem("2026", 5), "Trimestre inválido: 5. Informe um trimestre de 1 a 4.");
+}
+
+TEST(PeriodoQuadro, AQuartersPeriodCarriesItsDatesUnitAndRunParameters) {
+    const PeriodoQuadro periodo = PeriodoQuadro::DoTrimestre("2026", Trimestre(2), 1);
+    EXPECT_EQ(periodo.inicio, (Date{2026, 4, 1}));
+    EXPECT_EQ(periodo.fim, (Date{2026, 6, 30}));
+    EXPECT_EQ(periodo.trimestre, Trimestre(2));
+    EXPECT_TRUE(periodo.datasDoTrimestre());
+    const RunParameters parametros = periodo.parametros();
+    EXPECT_EQ(parametros.AnoExercicio, "2026");
+    EXPECT_EQ(parametros.DataIni, periodo.inicio);
+    EXPECT_EQ(parametros.DataFim, periodo.fim);
+    EXPECT_EQ(parametros.DivisorUnidade, 1000);
+}
+
+struct CasoDatas {
+    std::optional<Trimestre> trimestre;
+    Date inicio;
+    Date fim;
+    const char* exercicio;
+    bool confere;
+};
+
+void PrintTo(const CasoDatas& caso, std::ostream* os) {
+    *os << (caso.trimestre ? caso.trimestre->numero() : 0) << ": " << caso.inicio.toString() << " a "
+        << caso.fim.toString() << " (" << caso.exercicio << ")";
+}
+
+class ValidaDatasTrimestreTest : public ::testing::TestWithParam<CasoDatas> {};
+
+TEST_P(ValidaDatasTrimestreTest, PassesOnlyWhenTheDatesAreTheChosenQuartersInTheExercise) {
+    const CasoDatas& caso = GetParam();
+    const PeriodoQuadro periodo{caso.inicio, caso.fim, 0, caso.exercicio, caso.trimestre};
+    ScriptedUi ui;
+    if (caso.confere) {
+        EXPECT_NO_THROW(ValidaDatasTrimestre(ui, periodo));
+        EXPECT_TRUE(ui.messages().empty());
+        return;
+    }
+    EXPECT_THROW(ValidaDatasTrimestre(ui, periodo), SilentAbort);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    const auto& mensagem = ui.messages()[0];
+    EXPECT_EQ(mensagem.text,
+              "Atenção!\rO relatório não será publicado no Portal Transparência Web.\r"
+              "As datas informadas não estão em acordo com o trimestre selecionado.");
+    EXPECT_EQ(mensagem.type, DialogType::Information);
+    EXPECT_EQ(mensagem.title, "Informação");
+    EXPECT_FALSE(mensagem.html);
+    EXPECT_TRUE(ui.questions().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ValidaDatasTrimestreTest,
+    ::testing::Values(CasoDatas{Trimestre(1), {2026, 1, 1}, {2026, 3, 31}, "2026", true},
+                      CasoDatas{Trimestre(2), {2026, 4, 1}, {2026, 6, 30}, "2026", true},
+                      CasoDatas{Trimestre(3), {2026, 7, 1}, {2026, 9, 30}, "2026", true},
+                      CasoDatas{Trimestre(4), {2026, 10, 1}, {2026, 12, 31}, "2026", true},
+                      // Dates edited after choosing the quarter.
+                      CasoDatas{Trimestre(1), {2026, 4, 1}, {2026, 6, 30}, "2026", false},
+                      CasoDatas{Trimestre(1), {2026, 1, 1}, {2026, 2, 28}, "2026", false},
+                      CasoDatas{Trimestre(4), {2026, 10, 1}, {2026, 12, 30}, "2026", false},
+                      // The quarter of another year than the exercise's.
+                      CasoDatas{Trimestre(2), {2025, 4, 1}, {2025, 6, 30}, "2026", false},
+                      // An exercise that is not a year agrees with no dates.
+                      CasoDatas{Trimestre(1), {2026, 1, 1}, {2026, 3, 31}, "ANO", false},
+                      // No quarter chosen.
+                      CasoDatas{std::nullopt, {2026, 1, 1}, {2026, 3, 31}, "2026", false}));
+
+}  // namespace
+}  // namespace vestrana
