@@ -207,8 +207,9 @@ void TFrmPrincipalEnsino::btnEvolucaoClick() {
 }
 
 QWidget* TFrmPrincipalEnsino::janelaNaArea() const {
-    const QMdiSubWindow* ativa = mdi_->activeSubWindow();
-    return ativa ? ativa->widget() : nullptr;
+    // The area's front window even when the application is not the active one.
+    const QList<QMdiSubWindow*> janelas = mdi_->subWindowList(QMdiArea::StackingOrder);
+    return janelas.isEmpty() ? nullptr : janelas.last()->widget();
 }
 
 void TFrmPrincipalEnsino::abreNaArea(QWidget* conteudo) {

@@ -32,7 +32,8 @@ public:
     QAction* AcDefineAssina() const { return AcDefineAssina_; }
     QToolButton* btnAnexos() const { return btnAnexos_; }
     QToolButton* btnEvolucao() const { return btnEvolucao_; }
-    // The window in front of the area (the catalogue, the evolution), nullptr when none.
+    // The window in front of the area (the catalogue, the evolution), nullptr
+    // when none.
     QWidget* janelaNaArea() const;
 
 protected:

@@ -36,15 +36,15 @@ void MataOutrasConexoes(fb::Connection& admin, Tdm& dm) {
     ASSERT_GT(mortas, 0);
 }
 
-// `acao` fails on the killed connection; the handler takes the failure as
-// the module's event loop would.
-void FalhaETrata(const std::function<void()>& acao) {
+// `acao` fails on the killed connection; the handler takes the failure, with
+// the data module, as the module's windows hand it.
+void FalhaETrata(Tdm& dm, const std::function<void()>& acao) {
     test::ScriptedUi ui;
     try {
         acao();
         ADD_FAILURE() << "the killed attachment still answered";
     } catch (const fb::Error&) {
-        InstalaAppException(ui).AppException(std::current_exception());
+        InstalaAppException(ui).AppException(std::current_exception(), &dm);
     }
     ASSERT_FALSE(ui.messages().empty());
     EXPECT_THAT(ui.messages()[0].text, ::testing::StartsWith("FALHA DE CONEXÃO. TENTE NOVAMENTE!!"));
@@ -66,13 +66,13 @@ void RenovaConexoesDosModulos(fb::Connection& admin, const fb::ConnectionParams&
     auto modulo = CriaModuloRelatorio(dm, "1", params.database);
     ASSERT_EQ(ImprimeQuadro1(*modulo), Variant(1234.56));
     MataOutrasConexoes(admin, dm);
-    FalhaETrata([&] { ImprimeQuadro1(*modulo); });
+    FalhaETrata(dm, [&] { ImprimeQuadro1(*modulo); });
     EXPECT_EQ(ImprimeQuadro1(*modulo), Variant(1234.56));
 
     TdmLog log(dm);
     log.ConectaBDLog();
     MataOutrasConexoes(admin, dm);
-    FalhaETrata([&] { log.BDLog.query("SELECT 1 FROM RDB$DATABASE"); });
+    FalhaETrata(dm, [&] { log.BDLog.query("SELECT 1 FROM RDB$DATABASE"); });
     log.ConectaBDLog();
     EXPECT_EQ(log.BDLog.query("SELECT 1 FROM RDB$DATABASE").rows.at(0).at(0).asInt(), 1);
     // The report module's connection came back again with the log's.
