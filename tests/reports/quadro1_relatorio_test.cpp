@@ -8,7 +8,7 @@
 #include "base/errors.h"
 #include "data/BaseDados.h"
 #include "reports/engine/paginator.h"
-#include "reports/uDm_QuadroEnsino1.h"
+#include "reports/leiautes/uDm_QuadroEnsino1.h"
 #include "support/fixtures.h"
 #include "support/journal_fixture.h"
 #include "support/pdf_text.h"

@@ -2,7 +2,9 @@
 // The report module of a quadro: its own connection, the quadro's datasets,
 // the report bound to them, and `imprime`, which checks the journal, runs the
 // generators behind the wait window, prints and offers publication. Each
-// quadro's module is this frame plus its row of the layout table.
+// quadro's module is this frame plus its row of the layout table. What a
+// print shows besides the datasets (period, unit, exercise, signatures) is
+// read into one value before each layout; the report reads it from there.
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +17,7 @@
 #include "reports/engine/report_layout.h"
 #include "reports/frame/assinaturas_relatorio.h"
 #include "reports/frame/leiaute_quadro.h"
+#include "reports/frame/valores_impressao.h"
 
 namespace vestrana {
 
@@ -48,9 +51,6 @@ public:
     bool imprime(const std::string& dataIniText, const std::string& dataFimText, const Date& dataIniDate,
                  const Date& dataFimDate, bool imprimir, const std::string& MesRef);
 
-    // Unit caption and signature blocks for the entity; runs before each print.
-    void RelatorioBeforePrint();
-
     // The report laid out on pages as it stands now.
     report::Document Documento();
     // The printed report as a PDF file (author "Vorantis", title "TAVO").
@@ -69,10 +69,14 @@ public:
 
     const QuadroDefinicao& quadro() const { return quadro_; }
     DataSetsDoQuadro& dataSets() { return dataSets_; }
-    const std::string& periodo() const;
-    const std::string& unidade() const;
+    const std::string& periodo() const { return valores_.periodo; }
+    const std::string& unidade() const { return valores_.unidade; }
 
 private:
+    // The design's RelatorioBeforePrint: the unit, the exercise and the
+    // signature blocks of the entity, read before the layout runs.
+    void LeValoresImpressao();
+
     Tdm& dm_;
     const LeiauteQuadro& leiaute_;
     const QuadroDefinicao& quadro_;
@@ -80,10 +84,8 @@ private:
     fb::Connection conexaoRelatorio_;
     std::string tavoEmpresa_;
     DataSetsDoQuadro dataSets_;
+    report::ValoresImpressao valores_;
     report::ReportLayout relatorio_;
-    report::RotulosCabecalho rotulos_;
-    report::RegioesRelatorio regioes_;
-    report::Label* ppLabelVersao_ = nullptr;
 };
 
 }  // namespace vestrana

@@ -1,8 +1,8 @@
 // The printed Quadro 8, "Quadro Resumo da Aplicação Em Educação": the
 // revenues and minimum applications in two columns, then the applications
 // by group with committed, liquidated and paid amounts and percentages.
+#include "reports/frame/leiaute_quadro.h"
 #include "reports/leiautes/colunas_relatorio.h"
-#include "reports/modulos_relatorio.h"
 
 namespace vestrana {
 
@@ -83,9 +83,7 @@ void divideEmColunas(DataSetsDoQuadro& dataSets) {
     }
 }
 
-}  // namespace
-
-const LeiauteQuadro kLeiauteQuadroEnsino9{
+const LeiauteQuadro kLeiaute{
     "8",
     "cdsQ9B",
     {{"Anexo IX", "Quadro Resumo da Aplicação Em Educação", ""},
@@ -96,5 +94,9 @@ const LeiauteQuadro kLeiauteQuadroEnsino9{
     monta,
     divideEmColunas,
 };
+
+const RegistroLeiaute kRegistro{kLeiaute};
+
+}  // namespace
 
 }  // namespace vestrana

@@ -2,8 +2,8 @@
 // linked revenues other than the FUNDEB and the FUNDEB revenues, each block
 // with its source-group and binding-code sums ahead of their rows, then the
 // report total and the federal complementation of the FUNDEB.
+#include "reports/frame/leiaute_quadro.h"
 #include "reports/leiautes/colunas_relatorio.h"
-#include "reports/modulos_relatorio.h"
 
 namespace vestrana {
 
@@ -96,14 +96,16 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro& dataSets) {
     complementacao(sumario.subreport({0, 6, largura, 1}, dataSets["cdsFundeb"]));
 }
 
-}  // namespace
-
-const LeiauteQuadro kLeiauteQuadroEnsino2{
+const LeiauteQuadro kLeiaute{
     "2",
     "cdsQ2",
     {{"Anexo II", "Relatório das Receitas Vinculadas de Educação", ""},
      "Receitas Vinculadas de Educação  -  (Layout de acordo com Quadro 2 - AUDESP)"},
     monta,
 };
+
+const RegistroLeiaute kRegistro{kLeiaute};
+
+}  // namespace
 
 }  // namespace vestrana

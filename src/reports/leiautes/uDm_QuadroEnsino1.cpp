@@ -1,6 +1,7 @@
-#include "reports/uDm_QuadroEnsino1.h"
-
+// The printed Quadro 1: "Receitas de Impostos - Base de Cálculo para
+// Aplicação no Ensino", landscape, one page group per block (A and B).
 #include "base/funcoes.h"
+#include "reports/frame/leiaute_quadro.h"
 #include "reports/leiautes/colunas_relatorio.h"
 
 namespace vestrana {
@@ -50,14 +51,16 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro&) {
         valor->styleOf = NegritoQuando(valor->style, linhaDeTitulo);
 }
 
-}  // namespace
-
-const LeiauteQuadro kLeiauteQuadroEnsino1{
+const LeiauteQuadro kLeiaute{
     "1",
     "cdsQ1",
     {{"Anexo I", "Receitas de Impostos", "Base de Cálculo para Aplicação no Ensino"},
      "Receitas de Impostos - Base de Cálculo para Aplicação no Ensino -  (Layout de acordo com Quadro 1 - AUDESP)"},
     monta,
 };
+
+const RegistroLeiaute kRegistro{kLeiaute};
+
+}  // namespace
 
 }  // namespace vestrana

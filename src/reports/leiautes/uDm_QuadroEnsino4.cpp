@@ -1,8 +1,8 @@
 // The printed Quadro 4, "Movimentação Financeira da Educação": the bank
 // movement (block 1) and the movement by source (block 2), one page each,
 // with their group sums, printed without a sign, ahead of the rows.
+#include "reports/frame/leiaute_quadro.h"
 #include "reports/leiautes/colunas_relatorio.h"
-#include "reports/modulos_relatorio.h"
 
 namespace vestrana {
 
@@ -106,14 +106,16 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro&) {
     SomasDaLinha(bloco.footer, kColunas, 0.8, Negrito(8), kMascaraSemSinal);
 }
 
-}  // namespace
-
-const LeiauteQuadro kLeiauteQuadroEnsino4{
+const LeiauteQuadro kLeiaute{
     "4",
     "cdsQ4",
     {{"Anexo IV", "Movimentação Financeira da Educação", ""},
      "Movimentação Financeira da Educação -  (Layout de acordo com Quadro 4 - AUDESP)"},
     monta,
 };
+
+const RegistroLeiaute kRegistro{kLeiaute};
+
+}  // namespace
 
 }  // namespace vestrana

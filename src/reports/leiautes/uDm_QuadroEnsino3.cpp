@@ -1,8 +1,8 @@
 // The printed Quadro 3, "Despesas com Educação": the budget expenses of
 // function 12, one page per block, with block, subfunction, source-group and
 // binding-code sums ahead of their rows and alternate rows on a grey band.
+#include "reports/frame/leiaute_quadro.h"
 #include "reports/leiautes/colunas_relatorio.h"
-#include "reports/modulos_relatorio.h"
 
 namespace vestrana {
 
@@ -77,9 +77,7 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro&) {
     SomasDaLinha(sumario, kColunas, 1, Negrito(7));
 }
 
-}  // namespace
-
-const LeiauteQuadro kLeiauteQuadroEnsino3{
+const LeiauteQuadro kLeiaute{
     "3",
     "cdsQ3",
     {{"Anexo III", "Despesas com Educação",
@@ -89,5 +87,9 @@ const LeiauteQuadro kLeiauteQuadroEnsino3{
      "Despesas com Educação  -  (Layout de acordo com Quadro 3 - AUDESP)"},
     monta,
 };
+
+const RegistroLeiaute kRegistro{kLeiaute};
+
+}  // namespace
 
 }  // namespace vestrana
