@@ -15,12 +15,9 @@ constexpr double kInicioEsquerda = 18.8;
 constexpr double kLarguraEsquerda = 125.7;
 
 const std::vector<ColunaValor> kColunas{
-    {86, 30, "EMPENHADO"},
-    {116, 22, "EMPENHADO_PER", kMascaraPercentual},
-    {140, 30, "LIQUIDADO"},
-    {170, 22, "LIQUIDADO_PER", kMascaraPercentual},
-    {194, 30, "PAGO"},
-    {224, 22, "PAGO_PER", kMascaraPercentual},
+    {86, 30, "EMPENHADO", {"Empenhado"}},  {116, 22, "EMPENHADO_PER", {"%"}, kMascaraPercentual},
+    {140, 30, "LIQUIDADO", {"Liquidado"}}, {170, 22, "LIQUIDADO_PER", {"%"}, kMascaraPercentual},
+    {194, 30, "PAGO", {"Pago"}},           {224, 22, "PAGO_PER", {"%"}, kMascaraPercentual},
 };
 
 // One column of the upper half: GRUPO headings with "Valor", rows of
@@ -56,10 +53,7 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro& dataSets) {
     grupo.keepTogether = true;  // its closing rule stays with its rows
     grupo.header.height = 4.6;
     grupo.header.text({0, 0.3, 84, 4.2}, "GRUPO", Negrito(9));
-    TitulosDeColuna(grupo.header,
-                    {{86, 30, "Empenhado", ""}, {116, 22, "%", ""}, {140, 30, "Liquidado", ""}, {170, 22, "%", ""},
-                     {194, 30, "Pago", ""}, {224, 22, "%", ""}},
-                    0.3, Negrito(9, Align::Right));
+    CabecasDasColunas(grupo.header, kColunas, 0.3, Negrito(9, Align::Right));
     grupo.footer.height = 1;
     grupo.footer.hline(0, 0.3, kLarguraRegra, 0.5);
 
