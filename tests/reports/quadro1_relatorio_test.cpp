@@ -152,6 +152,32 @@ TEST_F(Quadro1RelatorioTest, SignatureBlocksFollowTheStoredDocument) {
     EXPECT_THAT(consolidado, Not(HasSubstr("LÚCIA HELENA")));
 }
 
+// The period, the unit and the signatures are read at each print: a second
+// print of the same module shows the new ones, nothing of the first.
+TEST_F(Quadro1RelatorioTest, EachPrintOfOneModuleShowsItsOwnPeriodUnitAndSignatures) {
+    Tdm dm(db.params(), pasta.string() + "/", ui);
+    TdmQuadroEnsino1 modulo(dm, db.path());
+    pdf = (fs::path(db.folder()) / "Q1.pdf").string();
+    modulo.destinoImpressao = [this](TdmQuadroEnsino& m) { m.ExportaPDF(pdf); };
+
+    modulo.imprime("01/01/2026", "31/03/2026", {2026, 1, 1}, {2026, 3, 31}, true, "");
+    const std::string primeiro = test::PdfText(pdf);
+    EXPECT_THAT(primeiro, HasSubstr("Período: 01/01/2026 até 31/03/2026"));  // the PDF text joins the blanks
+    EXPECT_THAT(primeiro, Not(HasSubstr("R$ 1000")));
+    EXPECT_THAT(primeiro, Not(HasSubstr("MARIA APARECIDA DOS SANTOS")));
+
+    modulo.grUnidIndex = 1;
+    guardaAssinaturas();
+    modulo.imprime("01/01/2026", "28/02/2026", {2026, 1, 1}, {2026, 2, 28}, true, "");
+    const std::string segundo = test::PdfText(pdf);
+    EXPECT_THAT(segundo, HasSubstr("Período: 01/01/2026 até 28/02/2026"));
+    EXPECT_THAT(segundo, Not(HasSubstr("31/03/2026")));
+    EXPECT_THAT(linhaCom(segundo, "Base de Cálculo para Aplicação no Ensino"), HasSubstr("R$ 1000"));
+    EXPECT_THAT(segundo, HasSubstr("MARIA APARECIDA DOS SANTOS"));
+    EXPECT_EQ(modulo.periodo(), "Período: 01/01/2026  até  28/02/2026");
+    EXPECT_EQ(modulo.unidade(), "R$ 1000");
+}
+
 TEST_F(Quadro1RelatorioTest, DatesOutsideTheQuarterAreToldAndCancelAfterPrinting) {
     Tdm dm(db.params(), pasta.string() + "/", ui);
     TdmQuadroEnsino1 modulo(dm, db.path());
