@@ -13,6 +13,7 @@
 #include "app/contexto_janelas.h"
 #include "app/janela_conferencia.h"
 #include "data/config/configuracao_implantacao.h"
+#include "quadros/catalogo_quadros.h"
 
 namespace vestrana {
 
@@ -31,18 +32,6 @@ struct Coluna {
 const Coluna kColunas[] = {{"Nº", 70}, {"QUADRO", 100}, {"DEMONSTRATIVO", 520}};
 
 }  // namespace
-
-const LinhaCatalogo kLinhasCatalogo[9] = {
-    {"01", "QUADRO 1", "RECEITAS DE IMPOSTOS"},
-    {"02", "QUADRO 2", "RECEITAS VINCULADAS"},
-    {"03", "QUADRO 3", "DESPESAS ORÇAMENTÁRIAS"},
-    {"04", "QUADRO 4", "MOVIMENTAÇÃO FINANCEIRA DA EDUCAÇÃO"},
-    {"05", "QUADRO 5", "APLICAÇÕES COM RECURSOS DO FUNDEB"},
-    {"05.1", "QUADRO 5.1", "DESPESAS COM RECURSOS DO FUNDEF"},
-    {"06", "QUADRO 6", "APLICAÇÕES COM RECURSOS PRÓPRIOS"},
-    {"07", "QUADRO 7", "CÁLCULO ESTIMADO DO REPASSE DECENDIAL"},
-    {"08", "QUADRO 8", "RESUMO DA APLICAÇÃO EM EDUCAÇÃO"},
-};
 
 QString EnderecoPaginaDownload() {
     const std::string host =
@@ -67,9 +56,10 @@ TFrmImprime::TFrmImprime(ContextoJanelas& contexto, QWidget* pai) : QWidget(pai)
     QStringList titulos;
     for (const Coluna& coluna : kColunas) titulos << QString::fromUtf8(coluna.titulo);
     ListView1_->setHeaderLabels(titulos);
-    for (const LinhaCatalogo& linha : kLinhasCatalogo) {
-        auto* item = new QTreeWidgetItem(ListView1_, {QString::fromUtf8(linha.numero), QString::fromUtf8(linha.quadro),
-                                                      QString::fromUtf8(linha.demonstrativo)});
+    for (const QuadroDefinicao& quadro : CatalogoQuadros()) {
+        auto* item = new QTreeWidgetItem(ListView1_, {QString::fromStdString(quadro.numeroNaLista()),
+                                                      QString::fromStdString(quadro.nome()),
+                                                      QString::fromStdString(quadro.demonstrativo)});
         item->setCheckState(0, Qt::Unchecked);
     }
     // The designed widths, widened where this font needs more to show a whole text.

@@ -1,5 +1,6 @@
 #pragma once
-// TFrmImprime: the catalogue of the nine quadros. A click ticks the row and
+// TFrmImprime: the catalogue of the nine quadros, one row per row of
+// CatalogoQuadros ("Nº", "QUADRO", "DEMONSTRATIVO"). A click ticks the row and
 // opens the period dialog for the first ticked row (Quadro 1 when none is).
 #include <QWidget>
 
@@ -9,14 +10,6 @@ class QTreeWidget;
 namespace vestrana {
 
 struct ContextoJanelas;
-
-// The catalogue's rows: "Nº", "QUADRO", "DEMONSTRATIVO".
-struct LinhaCatalogo {
-    const char* numero;
-    const char* quadro;
-    const char* demonstrativo;
-};
-extern const LinhaCatalogo kLinhasCatalogo[9];
 
 // The court's page of spreadsheet models, on the host of the settings.
 QString EnderecoPaginaDownload();

@@ -32,23 +32,6 @@ namespace vestrana {
 
 namespace {
 
-const EntradaCatalogo kEntradas[] = {
-    {"QUADRO 1", "Receitas de Impostos\r\nBase de Cálculo para Aplicação no Ensino", "1", "::/IDH_Topic2130.htm"},
-    {"QUADRO 2", "Relatório das Receitas Vinculadas de Educação", "2", "::/IDH_Topic10.htm"},
-    {"QUADRO 3",
-     "Despesas com Educação\r\nDespesas Orçamentárias com Recursos Próprios, Vinculados, FUNDEF\r\ne FUNDEB do "
-     "Exercício e de Exercícios Anteriores",
-     "3", "::/IDH_Topic20.htm"},
-    {"QUADRO 4", "Movimentação Financeira da Educação", "4", "::/IDH_Topic30.htm"},
-    {"QUADRO 5", "Aplicações com Recursos do FUNDEB", "5", "::/IDH_Topic40.htm"},
-    {"QUADRO 5.1", "Aplicações com Recursos do FUNDEF\r\nSaldo de Exercícios Anteriores", "5.1",
-     "::/IDH_Topic50.htm"},
-    {"QUADRO 6", "Aplicação dos Recursos Próprios em Ensino", "6", "::/IDH_Topic60.htm"},
-    {"QUADRO 7", "Cálculo Estimado do Repasse Decendial no Trimestre", "7", ""},
-    {"QUADRO 8", "Quadro Resumo da Aplicação em Educação \r\nReceitas e Aplicações Mínimas", "8",
-     "::/IDH_Topic80.htm"},
-};
-
 constexpr const char* kIntervaloInvalido = "É Necessário Informar um intervalo Válido!";
 constexpr const char* kMascaraData = "00/00/0000;_";
 
@@ -64,10 +47,6 @@ QLineEdit* campoData() {
 void AcrescentaTrimestres(QComboBox& lista) {
     for (int numero = 1; numero <= 4; ++numero) lista.addItem(QString::fromStdString(Trimestre(numero).item()));
     lista.setCurrentIndex(-1);
-}
-
-const EntradaCatalogo* EntradaDoCatalogo(int indice) {
-    return indice >= 0 && indice < static_cast<int>(std::size(kEntradas)) ? &kEntradas[indice] : nullptr;
 }
 
 TFrmQuadroGeral::TFrmQuadroGeral(ContextoJanelas& contexto, int tag, QWidget* pai)
@@ -156,12 +135,12 @@ void TFrmQuadroGeral::FormShow() {
     dm_.TIPOQ2 = opcao.empty() ? "O" : opcao;
 
     DMQuadroReferencia_.reset();
-    const EntradaCatalogo* entrada = EntradaDoCatalogo(tag_);
-    if (!entrada) return;
-    lbTitulo_->setText(QString::fromUtf8(entrada->titulo).replace("\r\n", "\n"));
-    setWindowTitle(QString::fromUtf8(entrada->caption));
-    helpTopic_ = entrada->HelpTopic;
-    DMQuadroReferencia_ = CriaModuloRelatorio(dm_, entrada->numero, dm_.Conexao.params().database);
+    const QuadroDefinicao* quadro = QuadroDoCatalogo(tag_);
+    if (!quadro) return;
+    lbTitulo_->setText(QString::fromStdString(quadro->tituloDialogo).replace("\r\n", "\n"));
+    setWindowTitle(QString::fromStdString(quadro->nome()));
+    helpTopic_ = quadro->topicoAjuda;
+    DMQuadroReferencia_ = CriaModuloRelatorio(dm_, quadro->numero, dm_.Conexao.params().database);
     DMQuadroReferencia_->AcrescentaVersaoLeiaute(contexto_.versaoLeiaute);
     DMQuadroReferencia_->registraOrigens = true;
     DMQuadroReferencia_->motor = contexto_.motor;

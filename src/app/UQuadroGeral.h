@@ -1,5 +1,6 @@
 #pragma once
-// TFrmQuadroGeral: the period and unit dialog of one catalogue entry. It
+// TFrmQuadroGeral: the period and unit dialog of one catalogue row
+// (QuadroDoCatalogo: its caption, title and help topic). It
 // creates the entry's report module, lets the user pick a quarter of the
 // exercise or two dates and the unit, and prints in three steps: the
 // computation on a worker behind the wait window; then, back on the
@@ -23,17 +24,6 @@ namespace vestrana {
 class Tdm;
 class TdmQuadroEnsino;
 struct ContextoJanelas;
-
-// What each catalogue index opens.
-struct EntradaCatalogo {
-    const char* caption;     // "QUADRO 1"
-    const char* titulo;      // lines broken by "\r\n"
-    const char* numero;      // the quadro's number for its report module ("5.1")
-    const char* HelpTopic;
-};
-
-// Entries 0 to 8; nullptr outside.
-const EntradaCatalogo* EntradaDoCatalogo(int indice);
 
 // The quarters' items, in order, with none chosen.
 void AcrescentaTrimestres(QComboBox& lista);

@@ -23,26 +23,43 @@ DataSet& DataSetsDoQuadro::operator[](const std::string& nome) {
     return *it->second;
 }
 
+namespace {
+
+std::vector<QuadroDefinicao> comNomes(const std::vector<DescricaoQuadro>& linhas) {
+    std::vector<QuadroDefinicao> catalogo;
+    for (const DescricaoQuadro& linha : linhas)
+        catalogo.push_back({linha, linha.nome() + "_ENSINO", linha.nome() + " - " + linha.demonstrativo});
+    return catalogo;
+}
+
+}  // namespace
+
+std::string DescricaoQuadro::numeroNaLista() const {
+    return numero.find('.') == 1 || numero.size() == 1 ? "0" + numero : numero;
+}
+
 const std::vector<QuadroDefinicao>& CatalogoQuadros() {
-    static const std::vector<QuadroDefinicao> catalogo{
-        {"1", "TdmQuadroEnsino1", "QUADRO 1_ENSINO", "QUADRO 1 - RECEITAS DE IMPOSTOS", {"cdsQ1"}, true,
+    static const std::vector<QuadroDefinicao> catalogo = comNomes({
+        {"1", "TdmQuadroEnsino1", "RECEITAS DE IMPOSTOS",
+         "Receitas de Impostos\r\nBase de Cálculo para Aplicação no Ensino", "::/IDH_Topic2130.htm", {"cdsQ1"}, true,
          &TEnsinoQ1::Parametros,
          [](const Calculo& c, DataSetsDoQuadro& d) { TEnsinoQ1::GeraQuadro(c, d["cdsQ1"]); }},
-        {"2", "TdmQuadroEnsino2", "QUADRO 2_ENSINO", "QUADRO 2 - RECEITAS VINCULADAS", {"cdsQ2", "cdsFundeb"}, false,
-         &TEnsinoQ2::Parametros,
+        {"2", "TdmQuadroEnsino2", "RECEITAS VINCULADAS", "Relatório das Receitas Vinculadas de Educação",
+         "::/IDH_Topic10.htm", {"cdsQ2", "cdsFundeb"}, false, &TEnsinoQ2::Parametros,
          [](const Calculo& c, DataSetsDoQuadro& d) {
              TEnsinoQ2::GeraQuadro(c, d["cdsQ2"], "");
              TEnsinoQ2::GeraQuadro2(c, d["cdsFundeb"]);
          }},
-        {"3", "TdmQuadroEnsino3", "QUADRO 3_ENSINO", "QUADRO 3 - DESPESAS ORÇAMENTÁRIAS", {"cdsQ3"}, false,
-         &TEnsinoQ3::Parametros,
+        {"3", "TdmQuadroEnsino3", "DESPESAS ORÇAMENTÁRIAS",
+         "Despesas com Educação\r\nDespesas Orçamentárias com Recursos Próprios, Vinculados, FUNDEF\r\ne FUNDEB do "
+         "Exercício e de Exercícios Anteriores",
+         "::/IDH_Topic20.htm", {"cdsQ3"}, false, &TEnsinoQ3::Parametros,
          [](const Calculo& c, DataSetsDoQuadro& d) { TEnsinoQ3::GeraQuadro(c, d["cdsQ3"], "3"); }},
-        {"4", "TdmQuadroEnsino4", "QUADRO 4_ENSINO", "QUADRO 4 - MOVIMENTAÇÃO FINANCEIRA DA EDUCAÇÃO", {"cdsQ4"}, false,
-         &TEnsinoQ4::Parametros,
+        {"4", "TdmQuadroEnsino4", "MOVIMENTAÇÃO FINANCEIRA DA EDUCAÇÃO", "Movimentação Financeira da Educação",
+         "::/IDH_Topic30.htm", {"cdsQ4"}, false, &TEnsinoQ4::Parametros,
          [](const Calculo& c, DataSetsDoQuadro& d) { TEnsinoQ4::GeraQuadro(c, d["cdsQ4"]); }},
-        {"5", "TdmQuadroEnsino5", "QUADRO 5_ENSINO", "QUADRO 5 - APLICAÇÕES COM RECURSOS DO FUNDEB",
-         {"cdsQ5A", "cdsQ5B", "cdsQ5C", "cdsQ5D", "cdsQ5E"}, false,
-         &TEnsinoQ5::Parametros,
+        {"5", "TdmQuadroEnsino5", "APLICAÇÕES COM RECURSOS DO FUNDEB", "Aplicações com Recursos do FUNDEB",
+         "::/IDH_Topic40.htm", {"cdsQ5A", "cdsQ5B", "cdsQ5C", "cdsQ5D", "cdsQ5E"}, false, &TEnsinoQ5::Parametros,
          [](const Calculo& c, DataSetsDoQuadro& d) {
              TEnsinoQ5::GeraQuadroA(c, d["cdsQ5A"]);
              TEnsinoQ5::GeraQuadroB(c, d["cdsQ5B"]);
@@ -51,34 +68,39 @@ const std::vector<QuadroDefinicao>& CatalogoQuadros() {
              TEnsinoQ5::GeraQuadroE(c, d["cdsQ5E"]);
              d.valores["ARRECADADO_VAAT"] = TEnsinoQ5::ARRECADADO_VAAT(c);
          }},
-        {"5.1", "TdmQuadroEnsino51", "QUADRO 5.1_ENSINO", "QUADRO 5.1 - DESPESAS COM RECURSOS DO FUNDEF",
-         {"cdsQ51A", "cdsQ51B", "cdsQ51C"}, false,
-         &TEnsinoQ51::Parametros,
+        {"5.1", "TdmQuadroEnsino51", "DESPESAS COM RECURSOS DO FUNDEF",
+         "Aplicações com Recursos do FUNDEF\r\nSaldo de Exercícios Anteriores", "::/IDH_Topic50.htm",
+         {"cdsQ51A", "cdsQ51B", "cdsQ51C"}, false, &TEnsinoQ51::Parametros,
          [](const Calculo& c, DataSetsDoQuadro& d) {
              TEnsinoQ51::GeraQuadroA(c, d["cdsQ51A"]);
              TEnsinoQ51::GeraQuadroB(c, d["cdsQ51B"]);
              TEnsinoQ51::GeraQuadroC(c, d["cdsQ51C"]);
          }},
-        {"6", "TdmQuadroEnsino6", "QUADRO 6_ENSINO", "QUADRO 6 - APLICAÇÕES COM RECURSOS PRÓPRIOS",
-         {"cdsQ6A", "cdsQ6B", "cdsQ6C"}, false,
-         &TEnsinoQ6::Parametros,
+        {"6", "TdmQuadroEnsino6", "APLICAÇÕES COM RECURSOS PRÓPRIOS", "Aplicação dos Recursos Próprios em Ensino",
+         "::/IDH_Topic60.htm", {"cdsQ6A", "cdsQ6B", "cdsQ6C"}, false, &TEnsinoQ6::Parametros,
          [](const Calculo& c, DataSetsDoQuadro& d) {
              TEnsinoQ6::GeraQuadroA(c, d["cdsQ6A"]);
              TEnsinoQ6::GeraQuadroB(c, d["cdsQ6B"]);
              TEnsinoQ6::GeraQuadroC(c, d["cdsQ6C"]);
          }},
-        {"7", "TdmQuadroEnsino8", "QUADRO 7_ENSINO", "QUADRO 7 - CÁLCULO ESTIMADO DO REPASSE DECENDIAL", {"cdsQ8"},
-         false, &TEnsinoQ8::Parametros,
+        {"7", "TdmQuadroEnsino8", "CÁLCULO ESTIMADO DO REPASSE DECENDIAL",
+         "Cálculo Estimado do Repasse Decendial no Trimestre", "", {"cdsQ8"}, false, &TEnsinoQ8::Parametros,
          [](const Calculo& c, DataSetsDoQuadro& d) { TEnsinoQ8::GeraQuadro(c, d["cdsQ8"]); }},
-        {"8", "TdmQuadroEnsino9", "QUADRO 8_ENSINO", "QUADRO 8 - RESUMO DA APLICAÇÃO EM EDUCAÇÃO",
-         {"cdsQ9A1", "cdsQ9A2", "cdsQ9B"}, false,
-         &TEnsinoQ9::Parametros,
+        {"8", "TdmQuadroEnsino9", "RESUMO DA APLICAÇÃO EM EDUCAÇÃO",
+         "Quadro Resumo da Aplicação em Educação \r\nReceitas e Aplicações Mínimas", "::/IDH_Topic80.htm",
+         {"cdsQ9A1", "cdsQ9A2", "cdsQ9B"}, false, &TEnsinoQ9::Parametros,
          [](const Calculo& c, DataSetsDoQuadro& d) {
              TEnsinoQ9::GeraQuadroA(c, d["cdsQ9A1"]);
              TEnsinoQ9::GeraQuadroB(c, d["cdsQ9B"]);
          }},
-    };
+    });
     return catalogo;
+}
+
+const QuadroDefinicao* QuadroDoCatalogo(int indice) {
+    const auto& catalogo = CatalogoQuadros();
+    return indice >= 0 && indice < static_cast<int>(catalogo.size()) ? &catalogo[static_cast<std::size_t>(indice)]
+                                                                      : nullptr;
 }
 
 const QuadroDefinicao& BuscaQuadro(const std::string& numero) {

@@ -1,7 +1,9 @@
 #pragma once
-// The nine quadros of the catalogue: for each, the datasets its report
-// module fills (in print order), how its generators run, and the texts it
-// publishes under.
+// The nine quadros of the catalogue: for each, what the windows show for it
+// (the catalogue's line, the period dialog's caption, title and help topic),
+// the datasets its report module fills (in print order), how its generators
+// run, and the texts it publishes under. Its printed layout is the row of the
+// reports' layout table with the same number (reports/leiautes).
 //
 // The catalogue numbers are not the unit numbers:
 //
@@ -46,23 +48,39 @@ private:
     std::map<std::string, std::unique_ptr<DataSet>> dataSets_;
 };
 
-struct QuadroDefinicao {
-    std::string numero;  // catalogue numbering: "1" ... "5.1" ... "8"
-    std::string modulo;  // report module: "TdmQuadroEnsino1"
-    std::string sigla;   // "QUADRO 1_ENSINO"
-    std::string titulo;  // "QUADRO 1 - RECEITAS DE IMPOSTOS"
+// A row as the catalogue writes it.
+struct DescricaoQuadro {
+    std::string numero;         // catalogue numbering: "1" ... "5.1" ... "8"
+    std::string modulo;         // report module: "TdmQuadroEnsino1"
+    std::string demonstrativo;  // the catalogue's line: "RECEITAS DE IMPOSTOS"
+    std::string tituloDialogo;  // the period dialog's title, lines broken by "\r\n"
+    std::string topicoAjuda;    // the period dialog's help topic, "" for none
     std::vector<std::string> dataSets;
     // The module opens the wait window before the journal check and rewrites
     // the digit form of the revenue codes after it (Quadro 1).
     bool reescreveCodigosReceita = false;
     // The run parameters of the module's generator unit (TEnsinoQ1::Parametros...).
-    RunParameters* parametros;
+    RunParameters* parametros = nullptr;
     void defineParametros(const RunParameters& valores) const { *parametros = valores; }
     // Runs the generators, in order, into the module's datasets.
     std::function<void(const Calculo&, DataSetsDoQuadro&)> gera;
+
+    // "QUADRO 1": the catalogue's second column and the dialog's caption.
+    std::string nome() const { return "QUADRO " + numero; }
+    // The catalogue's first column: the number with two digits before any
+    // point ("01", "05.1").
+    std::string numeroNaLista() const;
+};
+
+// A row with the texts made from its number and line.
+struct QuadroDefinicao : DescricaoQuadro {
+    std::string sigla;   // "QUADRO 1_ENSINO"
+    std::string titulo;  // "QUADRO 1 - RECEITAS DE IMPOSTOS"
 };
 
 const std::vector<QuadroDefinicao>& CatalogoQuadros();
+// The row at `indice` of the catalogue; nullptr outside it.
+const QuadroDefinicao* QuadroDoCatalogo(int indice);
 // Throws AppError "Quadro inexistente: N" for a number outside the catalogue.
 const QuadroDefinicao& BuscaQuadro(const std::string& numero);
 

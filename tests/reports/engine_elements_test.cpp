@@ -191,18 +191,16 @@ TEST_F(Elements, BlockTallerThanAPageIsCutBetweenRowsAndLosesNone) {
     EXPECT_DOUBLE_EQ(Find(document.pages[1], "Página 2 de 2")->box.y, 210 - kMargin - 5);
 }
 
-TEST_F(Elements, DetailHookSetsBoldPerRowAndAlternatesTheGreyBand) {
+TEST_F(Elements, RowFunctionsSetBoldPerRowAndAlternateTheGreyBand) {
     DataSet rows;
     Fill(rows, {{"TITULO", FieldType::String, 60}},
          {{"RECEITAS CORRENTES"}, {"           IPTU"}, {"           ISS"}, {"TOTAL DE RECEITAS"}});
     ReportLayout report(rows);
     Band& detail = report.body.detail;
     detail.height = 5;
-    Shape& grey = detail.rect({0, 0, 280, 5}, {233, 233, 233});
-    DataText& titulo = detail.text({0, 0, 100, 5}, "TITULO");
-    detail.beforePrint = [&](Band&, const Row& row) {
-        titulo.style.bold = row.text("TITULO").substr(0, 10).find_first_not_of(' ') != std::string::npos;
-        grey.visible = row.index() % 2 == 1;
+    detail.rect({0, 0, 280, 5}, {233, 233, 233}).printWhen = [](const Row& row) { return row.index() % 2 == 1; };
+    detail.text({0, 0, 100, 5}, "TITULO").styleOf = [](const Row& row) {
+        return TextStyle{.bold = row.text("TITULO").substr(0, 10).find_first_not_of(' ') != std::string::npos};
     };
 
     const Page page = paginate(report).pages.at(0);
@@ -232,12 +230,12 @@ TEST_F(Elements, RegionsShowOrHideTheirElementsTogetherPlacedFromTheRegionCorner
     esquerda.text({0, 6, 80, 4}, assinatura, "NOME_ESQUERDA", {.align = Align::Center});
     Region& direita = report.body.summary.region({190, 5, 80, 15});
     direita.text({0, 6, 80, 4}, assinatura, "NOME_DIREITA", {.align = Align::Center});
-    esquerda.visible = direita.visible = false;
-    report.beforePrint = [&](ReportLayout&) {
-        assinatura.first();
-        esquerda.visible = assinatura.fieldByName("FAZ_ESQUERDA").asBoolean();
-        direita.visible = assinatura.fieldByName("FAZ_DIREITA").asBoolean();
-    };
+    // What the report module reads before the layout runs.
+    assinatura.first();
+    const bool fazEsquerda = assinatura.fieldByName("FAZ_ESQUERDA").asBoolean();
+    const bool fazDireita = assinatura.fieldByName("FAZ_DIREITA").asBoolean();
+    esquerda.printWhen = [&](const Row&) { return fazEsquerda; };
+    direita.printWhen = [&](const Row&) { return fazDireita; };
 
     const Page page = paginate(report).pages.at(0);
 

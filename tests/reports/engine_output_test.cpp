@@ -83,12 +83,11 @@ protected:
 
         Band& detail = report.body.detail;
         detail.height = 5;
-        Shape& grey = detail.rect({0, 0, 284.3, 5}, {233, 233, 233});
+        detail.rect({0, 0, 284.3, 5}, {233, 233, 233}).printWhen = [](const Row& row) { return row.index() % 2 == 1; };
         detail.text({0, 0.5, 150, 4}, "TITULO");
         detail.text({170, 0.5, 20, 4}, "INICIAL", {.align = Align::Right}, kMoney);
         detail.text({192, 0.5, 20, 4}, "ATUALIZADO", {.align = Align::Right}, kMoney);
         detail.text({213, 0.5, 20, 4}, "EMPENHADO", {.align = Align::Right}, kMoney);
-        detail.beforePrint = [&grey](Band&, const Row& row) { grey.visible = row.index() % 2 == 1; };
 
         Band& footer = report.pageFooter;
         footer.height = 6;

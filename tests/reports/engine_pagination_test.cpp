@@ -236,14 +236,17 @@ TEST_F(GroupSums, HeadersPrintTheSumsOfTheirRowsAboveThemAndEveryValueNullPrints
     EXPECT_LT(Find(document.pages[0], "G1")->box.y, Find(document.pages[0], "r1")->box.y);
 }
 
-TEST_F(GroupSums, BandHooksSeeTheRowTheyPrintAndCanHideTheBand) {
+TEST_F(GroupSums, BandRulesSeeTheRowTheyPrintAndCanHideTheBand) {
     std::vector<std::string> seen;
     Band& footer = report.body.groups()[0]->footer;
-    footer.beforePrint = [&seen](Band& band, const Row& row) {
+    footer.printWhen = [&seen](const Row& row) {
         seen.push_back(row.text("TITULO"));
-        band.visible = row.text("GRUPO") == "G2";
+        return row.text("GRUPO") == "G2";
     };
-    report.body.groups()[1]->header.beforePrint = [&seen](Band&, const Row& row) { seen.push_back(row.text("TITULO")); };
+    report.body.groups()[1]->header.printWhen = [&seen](const Row& row) {
+        seen.push_back(row.text("TITULO"));
+        return true;
+    };
 
     const Document document = paginate(report);
 
@@ -287,7 +290,7 @@ TEST_F(NoRows, ClosedDatasetCountsAsEmpty) {
     EXPECT_THAT(Texts(paginate(report).pages.at(0)), ElementsAre("Nenhum dado para imprimir"));
 }
 
-TEST_F(Pagination, ReportHookRunsBeforeTheLayoutAndTheHeaderReadsTheFirstRowOfAnotherDataset) {
+TEST_F(Pagination, ACaptionReadsItsValueAtThePrintAndTheHeaderReadsTheFirstRowOfAnotherDataset) {
     DataSet cliente("cdsCliente");
     Fill(cliente, {{"CLNT1", FieldType::String, 40}}, {{"PREFEITURA DE TESTE"}, {"OUTRA"}});
     DataSet rows;
@@ -295,11 +298,14 @@ TEST_F(Pagination, ReportHookRunsBeforeTheLayoutAndTheHeaderReadsTheFirstRowOfAn
     ReportLayout report(rows);
     report.pageHeader.height = 10;
     report.pageHeader.text({0, 0, 80, 5}, cliente, "CLNT1", {.size = 12, .bold = true});
-    Label& unidade = report.pageHeader.label({250, 5, 30, 5}, "R$ 1", {.align = Align::Right});
-    report.beforePrint = [&unidade](ReportLayout&) { unidade.caption = "R$ 1000"; };
+    std::string unidade = "R$ 1";
+    report.pageHeader.label({250, 5, 30, 5}, "", {.align = Align::Right}).captionOf = [&unidade](const Row&) {
+        return unidade;
+    };
     report.body.detail.height = 5;
     report.body.detail.text({0, 0, 50, 5}, "TITULO");
 
+    unidade = "R$ 1000";  // set after the layout was declared, before it runs
     EXPECT_THAT(Texts(paginate(report).pages.at(0)), ElementsAre("PREFEITURA DE TESTE", "R$ 1000", "x", "y"));
 }
 

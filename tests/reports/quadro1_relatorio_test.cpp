@@ -8,7 +8,7 @@
 #include "base/errors.h"
 #include "data/BaseDados.h"
 #include "reports/engine/paginator.h"
-#include "reports/uDm_QuadroEnsino1.h"
+#include "reports/leiautes/uDm_QuadroEnsino1.h"
 #include "support/fixtures.h"
 #include "support/journal_fixture.h"
 #include "support/pdf_text.h"
@@ -149,6 +149,31 @@ TEST_F(Quadro1RelatorioTest, SignatureBlocksFollowTheStoredDocument) {
     const std::string consolidado = imprime();
     EXPECT_THAT(consolidado, HasSubstr("JOSÉ ROBERTO CONCEIÇÃO"));
     EXPECT_THAT(consolidado, Not(HasSubstr("LÚCIA HELENA")));
+}
+
+// The period, the unit and the signatures are read at each print: a second
+// print of the same module shows the new ones, nothing of the first.
+TEST_F(Quadro1RelatorioTest, EachPrintOfOneModuleShowsItsOwnPeriodUnitAndSignatures) {
+    Tdm dm(db.params(), pasta.string() + "/", ui);
+    TdmQuadroEnsino1 modulo(dm, db.path());
+    pdf = (fs::path(db.folder()) / "Q1.pdf").string();
+    modulo.destinoImpressao = [this](TdmQuadroEnsino& m) { m.ExportaPDF(pdf); };
+
+    modulo.imprime({{2026, 1, 1}, {2026, 3, 31}, 0, "2026", {}}, true);
+    const std::string primeiro = test::PdfText(pdf);
+    EXPECT_THAT(primeiro, HasSubstr("Período: 01/01/2026 até 31/03/2026"));  // the PDF text joins the blanks
+    EXPECT_THAT(primeiro, Not(HasSubstr("R$ 1000")));
+    EXPECT_THAT(primeiro, Not(HasSubstr("MARIA APARECIDA DOS SANTOS")));
+
+    guardaAssinaturas();
+    modulo.imprime({{2026, 1, 1}, {2026, 2, 28}, 1, "2026", {}}, true);
+    const std::string segundo = test::PdfText(pdf);
+    EXPECT_THAT(segundo, HasSubstr("Período: 01/01/2026 até 28/02/2026"));
+    EXPECT_THAT(segundo, Not(HasSubstr("31/03/2026")));
+    EXPECT_THAT(linhaCom(segundo, "Base de Cálculo para Aplicação no Ensino"), HasSubstr("R$ 1000"));
+    EXPECT_THAT(segundo, HasSubstr("MARIA APARECIDA DOS SANTOS"));
+    EXPECT_EQ(modulo.periodo(), "Período: 01/01/2026  até  28/02/2026");
+    EXPECT_EQ(modulo.unidade(), "R$ 1000");
 }
 
 TEST_F(Quadro1RelatorioTest, DatesOutsideTheQuarterAreToldAndCancelAfterPrinting) {

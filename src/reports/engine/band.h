@@ -14,18 +14,12 @@ namespace vestrana::report {
 
 class Band : public ElementContainer {
 public:
-    // Runs before each print of the band, on the row it prints; may change the
-    // band's elements or hide the band itself for this print.
-    using Hook = std::function<void(Band& band, const Row& row)>;
-
     double height = 0;  // in mm; grows when stretching texts or subreports need it
-    bool visible = true;
     // When set, the band prints only on the rows it accepts (a band rule).
     std::function<bool(const Row&)> printWhen;
     // When set, a detail printed on a row it accepts (a title row) goes to a
     // page together with the detail after it.
     std::function<bool(const Row&)> keepWithNext;
-    Hook beforePrint;
 };
 
 struct Group {
@@ -47,9 +41,9 @@ public:
     BandSet(const BandSet&) = delete;
     BandSet& operator=(const BandSet&) = delete;
 
-    Band title;    // once, before the first row (hooks see the first row; sums cover all rows)
+    Band title;    // once, before the first row (its rules see the first row; sums cover all rows)
     Band detail;   // once per row
-    Band summary;  // once, after the last row (hooks see the last row; sums cover all rows)
+    Band summary;  // once, after the last row (its rules see the last row; sums cover all rows)
 
     // A group inside the groups added before it.
     Group& addGroup(std::string field);

@@ -2,8 +2,7 @@
 // Runs a set of bands over the rows of a dataset, in print order: the title,
 // for each row the footers of the groups that end before it, the headers of
 // the groups that start with it and the detail, then the last footers and the
-// summary. Hooks run in that same order, so state a hook leaves holds for the
-// bands after it.
+// summary. The bands' row functions run in that same order.
 //
 // Nothing is left alone at a page break: the headers that open a row (and a
 // detail the band's keepWithNext accepts) keep with the next detail printed,

@@ -27,8 +27,7 @@ double shiftBelow(const std::vector<Placed>& placed, double top) {
 }  // namespace
 
 std::optional<Block> layoutBand(Band& band, const RowScope& scope, RunContext& context) {
-    if (band.beforePrint) band.beforePrint(band, scope.current());
-    if (!band.visible || (band.printWhen && !band.printWhen(scope.current()))) return std::nullopt;
+    if (band.printWhen && !band.printWhen(scope.current())) return std::nullopt;
     Block block = placeElements(band, band.height, scope, context);
     block.row = scope.row;
     return block;
@@ -39,7 +38,7 @@ Block placeElements(const ElementContainer& container, double designHeight, cons
     const Row row = scope.current();
     std::vector<Element*> order;
     for (const auto& element : container.elements())
-        if (element->visible && (!element->printWhen || element->printWhen(row))) order.push_back(element.get());
+        if (!element->printWhen || element->printWhen(row)) order.push_back(element.get());
     std::stable_sort(order.begin(), order.end(), [](const Element* a, const Element* b) { return a->box.y < b->box.y; });
 
     Block block;

@@ -1,8 +1,8 @@
 #pragma once
-// Laying out one band (or region) on one row: the band's hook runs, then its
-// elements are placed top to bottom. An element that grows (a stretching
-// text, a subreport) pushes down every element that lies wholly below it by
-// as much as it grew, and the band grows with the lowest of them.
+// Laying out one band (or region) on one row: unless its rule refuses the
+// row, its elements are placed top to bottom. An element that grows (a
+// stretching text, a subreport) pushes down every element that lies wholly
+// below it by as much as it grew, and the band grows with the lowest of them.
 #include <optional>
 #include <vector>
 
@@ -19,7 +19,7 @@ struct Block {
     int row = -1;  // the row of the band's dataset it printed
 };
 
-// Nothing when the band's hook leaves it hidden.
+// Nothing when the band's rule refuses the row.
 std::optional<Block> layoutBand(Band& band, const RowScope& scope, RunContext& context);
 
 // The elements of a band or region whose design height is `designHeight`.

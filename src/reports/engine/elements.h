@@ -50,7 +50,6 @@ public:
     virtual void accept(ElementVisitor& visitor) = 0;
 
     RectMm box;  // from the top-left corner of the band or region holding it
-    bool visible = true;
     // When set, the element prints only on the rows it accepts.
     std::function<bool(const Row&)> printWhen;
 };
@@ -163,8 +162,8 @@ private:
     std::vector<std::unique_ptr<Element>> elements_;
 };
 
-// Its elements are placed from the region's top-left corner; hiding the
-// region hides them all. `frame` draws a rule around it.
+// Its elements are placed from the region's top-left corner; a region its
+// rule refuses hides them all. `frame` draws a rule around it.
 class Region : public Element, public ElementContainer {
 public:
     explicit Region(RectMm box) : Element(box) {}

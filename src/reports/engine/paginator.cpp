@@ -185,7 +185,6 @@ private:
 }  // namespace
 
 Document paginate(ReportLayout& layout) {
-    if (layout.beforePrint) layout.beforePrint(layout);
     RunContext context;
     const Table& main = context.table(layout.mainDataSet());
     Flow flow = main.rowCount() == 0 ? noDataFlow(layout) : flowBands(layout.body, main, context, nullptr);

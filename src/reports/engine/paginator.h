@@ -1,6 +1,5 @@
 #pragma once
-// From a report layout to its pages. The report's hook runs first, then the
-// bands run over the datasets, then the blocks are set on pages between the
+// From a report layout to its pages. The bands run over the datasets, then the blocks are set on pages between the
 // page header and footer; once the page count is known the page numbers are
 // filled in. Painting needs nothing more than the result.
 #include "reports/engine/page.h"

@@ -1,7 +1,8 @@
 #pragma once
 // A whole report as a layout declares it: the paper, the page header and
-// footer printed on every page, the bands that run over the main dataset,
-// and a hook that runs once before anything is laid out.
+// footer printed on every page, and the bands that run over the main
+// dataset. What changes from print to print reaches the layout through the
+// elements' row functions (captionOf, printWhen), never by editing it.
 //
 //   ReportLayout report(cdsQ1);
 //   report.pageHeader.height = 30;
@@ -10,7 +11,6 @@
 //   report.body.detail.text({165, 0, 31, 4}, "PREV_INICIAL", {.align = Align::Right}, "#,0.00;-#,0.00");
 //   report.pageFooter.pageNumber({230, 1, 55, 4}, {.align = Align::Right});
 //   Document document = paginate(report);
-#include <functional>
 #include <string>
 
 #include "reports/engine/band.h"
@@ -27,10 +27,9 @@ public:
     DataSet& mainDataSet() const { return *mainDataSet_; }
 
     PageSetup page;
-    Band pageHeader;  // hooks see the first row printed on the page
+    Band pageHeader;  // its row functions see the first row printed on the page
     Band pageFooter;
     BandSet body;     // over the main dataset
-    std::function<void(ReportLayout&)> beforePrint;
     // Printed, between the page header and footer, on the single page of a
     // report whose main dataset has no rows.
     std::string noDataText = "Nenhum dado para imprimir";

@@ -39,7 +39,7 @@ private:
     std::vector<std::vector<Variant>> rows_;
 };
 
-// The row a band prints, as its hooks see it. A default Row has no data:
+// The row a band prints, as its row functions see it. A default Row has no data:
 // every field reads null.
 class Row {
 public:

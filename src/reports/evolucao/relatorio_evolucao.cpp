@@ -54,13 +54,14 @@ report::Document DocumentoEvolucao(Tdm& dm, const EvolucaoExercicio& evolucao) {
     pagina.fieldByName("PAGINA").setValue(1);
     pagina.post();
 
+    report::ValoresImpressao valores;
+    valores.exercicio = "Ensino Exercício: " + evolucao.anoExercicio;
+    valores.periodo = "Período: 01/01/" + evolucao.anoExercicio + "  até  " + evolucao.ate.toString();
+    valores.unidade = "% aplicado";
     report::ReportLayout relatorio(pagina);
     relatorio.page.orientation = report::Orientation::Landscape;
-    const report::RotulosCabecalho rotulos = report::MontaCabecalhoEntidade(relatorio, dm, kTextos);
-    report::MontaRodape(relatorio, kLegendaRodape);
-    rotulos.exercicio->caption = "Ensino Exercício: " + evolucao.anoExercicio;
-    rotulos.periodo->caption = "Período: 01/01/" + evolucao.anoExercicio + "  até  " + evolucao.ate.toString();
-    rotulos.unidade->caption = "% aplicado";
+    report::MontaCabecalhoEntidade(relatorio, dm, kTextos, valores);
+    report::MontaRodape(relatorio, kLegendaRodape, valores);
     dm.AbreCliente();
     dm.AbreLogo();
     report::Document documento = report::paginate(relatorio);

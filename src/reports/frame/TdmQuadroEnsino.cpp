@@ -30,11 +30,12 @@ TdmQuadroEnsino::TdmQuadroEnsino(Tdm& dm, const LeiauteQuadro& leiaute, const st
     if (!empresa.rows.empty()) tavoEmpresa_ = empresa.rows[0][0].asString();
 
     relatorio_.page.orientation = leiaute.aparencia.orientacao;
-    rotulos_ = report::MontaCabecalhoEntidade(relatorio_, dm_, leiaute.aparencia.cabecalho);
-    ppLabelVersao_ = report::MontaRodape(relatorio_, leiaute.aparencia.legendaRodape,
-                                         leiaute.aparencia.versaoEmLinhaPropria);
+    report::MontaCabecalhoEntidade(relatorio_, dm_, leiaute.aparencia.cabecalho, valores_);
+    report::MontaRodape(relatorio_, leiaute.aparencia.legendaRodape, valores_, leiaute.aparencia.versaoEmLinhaPropria);
     leiaute.monta(relatorio_, dataSets_);
-    regioes_ = report::MontaAssinaturas(relatorio_, dm_.CdsAssinatura);
+    report::MontaAssinaturas(relatorio_, dm_.CdsAssinatura, valores_.assinaturas);
+    if (leiaute.aparencia.escondeSumarioSemAssinatura)
+        relatorio_.body.summary.printWhen = [this](const report::Row&) { return valores_.assinaturas.alguma(); };
 }
 
 TdmQuadroEnsino::~TdmQuadroEnsino() { dm_.DeixaDeReconectar(this); }
@@ -47,7 +48,7 @@ void TdmQuadroEnsino::calcula(const PeriodoQuadro& periodo, const AvisoCalculo& 
         CalculaQuadro(quadro_, calculo ? *calculo : Calculo(conexaoRelatorio_, motor), periodo, dataSets_, aoComecar);
     }
     if (leiaute_.aposGerar) leiaute_.aposGerar(dataSets_);
-    rotulos_.periodo->caption = "Período: " + periodo.inicio.toString() + "  até  " + periodo.fim.toString();
+    valores_.periodo = "Período: " + periodo.inicio.toString() + "  até  " + periodo.fim.toString();
 }
 
 void TdmQuadroEnsino::publicaDoTrimestre(const PeriodoQuadro& periodo) {
@@ -67,23 +68,18 @@ bool TdmQuadroEnsino::imprime(const PeriodoQuadro& periodo, bool imprimir) {
     return true;
 }
 
-void TdmQuadroEnsino::RelatorioBeforePrint() {
-    rotulos_.unidade->caption = periodoImpresso_.grUnidIndex != 0 ? "R$ 1000" : "R$ 1";
+void TdmQuadroEnsino::LeValoresImpressao() {
+    valores_.unidade = periodoImpresso_.grUnidIndex != 0 ? "R$ 1000" : "R$ 1";
     dm_.AbreCliente();
     dm_.AbreLogo();
-    rotulos_.exercicio->caption =
+    valores_.exercicio =
         "Ensino Exercício: " + (dm_.cdsCliente.isEmpty() ? std::string() : dm_.cdsCliente.value("MEXER").asString());
-
-    RegioesAssinatura visiveis;
-    if (dm_.VerificaAssinatura(tavoEmpresa_)) visiveis = RegioesVisiveis(dm_.CdsAssinatura);
-    regioes_.esquerda->visible = visiveis.esquerda;
-    regioes_.centro->visible = visiveis.centro;
-    regioes_.direita->visible = visiveis.direita;
-    if (leiaute_.aparencia.escondeSumarioSemAssinatura) relatorio_.body.summary.visible = visiveis.alguma();
+    valores_.assinaturas =
+        dm_.VerificaAssinatura(tavoEmpresa_) ? RegioesVisiveis(dm_.CdsAssinatura) : RegioesAssinatura{};
 }
 
 report::Document TdmQuadroEnsino::Documento() {
-    RelatorioBeforePrint();
+    LeValoresImpressao();
     return report::paginate(relatorio_);
 }
 
@@ -93,9 +89,6 @@ void TdmQuadroEnsino::GravaPDF(const report::Document& documento, const std::str
     report::PdfExporter("TAVO", "Vorantis").write(documento, arquivo);
 }
 
-void TdmQuadroEnsino::AcrescentaVersaoLeiaute(const std::string& texto) { ppLabelVersao_->caption += texto; }
-
-const std::string& TdmQuadroEnsino::periodo() const { return rotulos_.periodo->caption; }
-const std::string& TdmQuadroEnsino::unidade() const { return rotulos_.unidade->caption; }
+void TdmQuadroEnsino::AcrescentaVersaoLeiaute(const std::string& texto) { valores_.versaoLeiaute += texto; }
 
 }  // namespace vestrana

@@ -3,7 +3,9 @@
 // the report bound to them, and a print's three steps: `calcula` (the
 // generators, nothing shown), `destinoImpressao` (the preview or the file)
 // and `publicaDoTrimestre`. Each quadro's module is this frame plus its row
-// of the layout table.
+// of the layout table. What a print shows besides the datasets (period,
+// unit, exercise, signatures) is read into one value before each layout;
+// the report reads it from there.
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +20,7 @@
 #include "reports/engine/report_layout.h"
 #include "reports/frame/assinaturas_relatorio.h"
 #include "reports/frame/leiaute_quadro.h"
+#include "reports/frame/valores_impressao.h"
 
 namespace vestrana {
 
@@ -56,9 +59,6 @@ public:
     // only. Failures are exceptions.
     bool imprime(const PeriodoQuadro& periodo, bool imprimir);
 
-    // Unit caption and signature blocks for the entity; runs before each print.
-    void RelatorioBeforePrint();
-
     // The report laid out on pages as it stands now.
     report::Document Documento();
     // The printed report as a PDF file (author "Vorantis", title "TAVO").
@@ -77,10 +77,14 @@ public:
 
     const QuadroDefinicao& quadro() const { return quadro_; }
     DataSetsDoQuadro& dataSets() { return dataSets_; }
-    const std::string& periodo() const;
-    const std::string& unidade() const;
+    const std::string& periodo() const { return valores_.periodo; }
+    const std::string& unidade() const { return valores_.unidade; }
 
 private:
+    // The design's RelatorioBeforePrint: the unit, the exercise and the
+    // signature blocks of the entity, read before the layout runs.
+    void LeValoresImpressao();
+
     Tdm& dm_;
     const LeiauteQuadro& leiaute_;
     const QuadroDefinicao& quadro_;
@@ -90,10 +94,8 @@ private:
     // The period of the last print (its unit goes on the page).
     PeriodoQuadro periodoImpresso_;
     DataSetsDoQuadro dataSets_;
+    report::ValoresImpressao valores_;
     report::ReportLayout relatorio_;
-    report::RotulosCabecalho rotulos_;
-    report::RegioesRelatorio regioes_;
-    report::Label* ppLabelVersao_ = nullptr;
 };
 
 }  // namespace vestrana

@@ -1,8 +1,10 @@
 #pragma once
-// The summary band's three signature blocks (left, centre, right), each a
-// rule over the signatory's name, role and CPF, hidden until the module
-// shows them for the entity. They go below what the summary already holds.
+// The summary band's three signature blocks (RegionESQ, RegionCEN,
+// RegionDIR), each a rule over the signatory's name, role and CPF, printed
+// when `visiveis` says so at the print. They go below what the summary
+// already holds.
 #include "reports/engine/report_layout.h"
+#include "reports/frame/valores_impressao.h"
 
 namespace vestrana {
 class DataSet;
@@ -10,12 +12,6 @@ class DataSet;
 
 namespace vestrana::report {
 
-struct RegioesRelatorio {
-    Region* esquerda = nullptr;  // RegionESQ
-    Region* centro = nullptr;    // RegionCEN
-    Region* direita = nullptr;   // RegionDIR
-};
-
-RegioesRelatorio MontaAssinaturas(ReportLayout& layout, DataSet& cdsAssinatura);
+void MontaAssinaturas(ReportLayout& layout, DataSet& cdsAssinatura, const RegioesAssinatura& visiveis);
 
 }  // namespace vestrana::report

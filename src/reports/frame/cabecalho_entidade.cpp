@@ -11,7 +11,8 @@ constexpr double kLarguraLogo = 18.5;
 constexpr double kAlturaRodape = 8;
 }  // namespace
 
-RotulosCabecalho MontaCabecalhoEntidade(ReportLayout& layout, Tdm& dm, const TextosCabecalho& textos) {
+void MontaCabecalhoEntidade(ReportLayout& layout, Tdm& dm, const TextosCabecalho& textos,
+                            const ValoresImpressao& valores) {
     Band& cabecalho = layout.pageHeader;
     const double largura = layout.page.bodyWidth();
     const double xTexto = kLarguraLogo + 3;
@@ -22,11 +23,12 @@ RotulosCabecalho MontaCabecalhoEntidade(ReportLayout& layout, Tdm& dm, const Tex
     cabecalho.text({xTexto, 6, 170, 4.2}, dm.cdsCliente, "ENDERE", {.size = 9});
     cabecalho.label({xTexto, 10.3, 12, 4.2}, "CNPJ:", {.size = 9});
     cabecalho.text({xTexto + 12, 10.3, 60, 4.2}, dm.cdsCliente, "CGC", {.size = 9});
-    RotulosCabecalho rotulos;
-    rotulos.exercicio = &cabecalho.label({xTexto, 14.6, 80, 4.2}, "Ensino Exercício:", {.size = 9, .bold = true});
+    cabecalho.label({xTexto, 14.6, 80, 4.2}, "", {.size = 9, .bold = true}).captionOf =
+        TextoDaImpressao(valores.exercicio);
 
     cabecalho.label({largura - 90, 0, 90, 5}, textos.anexo, {.size = 10, .bold = true, .align = Align::Right});
-    rotulos.periodo = &cabecalho.label({largura - 110, 6, 110, 4.2}, "", {.size = 9, .align = Align::Right});
+    cabecalho.label({largura - 110, 6, 110, 4.2}, "", {.size = 9, .align = Align::Right}).captionOf =
+        TextoDaImpressao(valores.periodo);
 
     cabecalho.hline(0, 21, largura, 1.0);
     cabecalho.label({0, 22, largura, 5.5}, textos.titulo, {.size = 11, .bold = true, .align = Align::Center});
@@ -39,12 +41,13 @@ RotulosCabecalho MontaCabecalhoEntidade(ReportLayout& layout, Tdm& dm, const Tex
     } else {
         cabecalho.height = kAlturaSemSubtitulo;
     }
-    rotulos.unidade = &cabecalho.label({largura - 40, yUnidade, 40, 5}, "", {.size = 9, .bold = true, .align = Align::Right});
+    cabecalho.label({largura - 40, yUnidade, 40, 5}, "", {.size = 9, .bold = true, .align = Align::Right}).captionOf =
+        TextoDaImpressao(valores.unidade);
     cabecalho.hline(0, cabecalho.height - 2, largura, 1.0);
-    return rotulos;
 }
 
-Label* MontaRodape(ReportLayout& layout, const std::string& legenda, bool versaoEmLinhaPropria) {
+void MontaRodape(ReportLayout& layout, const std::string& legenda, const ValoresImpressao& valores,
+                 bool versaoEmLinhaPropria) {
     Band& rodape = layout.pageFooter;
     const double largura = layout.page.bodyWidth();
     rodape.height = kAlturaRodape;
@@ -52,9 +55,13 @@ Label* MontaRodape(ReportLayout& layout, const std::string& legenda, bool versao
     // A long caption with the version appended takes a second line.
     Label& rotulo = rodape.label({0, 2, largura - 50, 4}, legenda, {.size = 7, .wordWrap = true, .stretch = true});
     rodape.pageNumber({largura - 50, 2, 50, 4}, {.size = 7, .align = Align::Right});
-    if (!versaoEmLinhaPropria) return &rotulo;
+    const std::string& versao = valores.versaoLeiaute;
+    if (!versaoEmLinhaPropria) {
+        rotulo.captionOf = [legenda, &versao](const Row&) { return legenda + versao; };
+        return;
+    }
     rodape.height = kAlturaRodape + 3.5;
-    return &rodape.label({0, 5.5, largura, 4}, "", {.size = 7});
+    rodape.label({0, 5.5, largura, 4}, "", {.size = 7}).captionOf = TextoDaImpressao(versao);
 }
 
 }  // namespace vestrana::report

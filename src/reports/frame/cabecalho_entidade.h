@@ -5,6 +5,7 @@
 #include <string>
 
 #include "reports/engine/report_layout.h"
+#include "reports/frame/valores_impressao.h"
 
 namespace vestrana {
 class Tdm;
@@ -19,18 +20,15 @@ struct TextosCabecalho {
     TextStyle estiloSubtitulo{.size = 10, .bold = true, .italic = true, .align = Align::Center};
 };
 
-// Labels whose text the report module sets on each print.
-struct RotulosCabecalho {
-    Label* exercicio = nullptr;  // "Ensino Exercício: 2026"
-    Label* periodo = nullptr;    // ppPeriodo
-    Label* unidade = nullptr;    // ppUnidade
-};
+// The exercise, the period (ppPeriodo) and the unit (ppUnidade) print what
+// `valores` holds at each print.
+void MontaCabecalhoEntidade(ReportLayout& layout, Tdm& dm, const TextosCabecalho& textos,
+                            const ValoresImpressao& valores);
 
-RotulosCabecalho MontaCabecalhoEntidade(ReportLayout& layout, Tdm& dm, const TextosCabecalho& textos);
-
-// The page footer: a rule, the layout caption and "Página n de m". Returns
-// the label the layout version is added to (ppLabelVersao): the caption's
-// own, or, with `versaoEmLinhaPropria`, an empty one on the line under it.
-Label* MontaRodape(ReportLayout& layout, const std::string& legenda, bool versaoEmLinhaPropria = false);
+// The page footer: a rule, the layout caption and "Página n de m". The
+// layout version (ppLabelVersao) follows the caption, or, with
+// `versaoEmLinhaPropria`, prints on the line under it.
+void MontaRodape(ReportLayout& layout, const std::string& legenda, const ValoresImpressao& valores,
+                 bool versaoEmLinhaPropria = false);
 
 }  // namespace vestrana::report

@@ -31,22 +31,24 @@ std::vector<ColunaValor> ColunasDespesa(int primeiroPar) {
     std::vector<ColunaValor> colunas;
     for (std::size_t par = static_cast<std::size_t>(primeiroPar); par < kPares.size(); ++par) {
         const double x = inicioDoPar(par);
-        colunas.push_back({x, kLarguraValor, kPares[par].campo, kMascaraValor});
+        colunas.push_back({x, kLarguraValor, kPares[par].campo, {"Valor"}, kMascaraValor});
         colunas.push_back({x + kLarguraValor, kLarguraPar - kLarguraValor, std::string(kPares[par].campo) + "_PER",
-                           kMascaraPercentual});
+                           {"%"}, kMascaraPercentual});
     }
     return colunas;
 }
 
 double TitulosDespesa(ElementContainer& banda, double y, double largura, int primeiroPar) {
     const TextStyle estilo = Negrito(8, Align::Center);
+    const std::vector<ColunaValor> colunas = ColunasDespesa(primeiroPar);
     for (std::size_t par = static_cast<std::size_t>(primeiroPar); par < kPares.size(); ++par) {
         const double x = inicioDoPar(par);
         TitulosDeColuna(banda, {{x, kLarguraPar, kPares[par].titulo1, kPares[par].titulo2}}, y, estilo);
         banda.hline(x + 2, y + 2 * kAlturaTexto + 0.3, kLarguraPar - 4, 0.5);
-        banda.label({x, y + 2 * kAlturaTexto + 0.6, kLarguraValor, kAlturaTexto}, "Valor", Negrito(8, Align::Right));
-        banda.label({x + kLarguraValor, y + 2 * kAlturaTexto + 0.6, kLarguraPar - kLarguraValor, kAlturaTexto}, "%",
-                    Negrito(8, Align::Right));
+        // "Valor" and "%" over the pair's two columns.
+        const auto valor = colunas.begin() + 2 * static_cast<std::ptrdiff_t>(par - static_cast<std::size_t>(primeiroPar));
+        CabecasDasColunas(banda, std::vector<ColunaValor>(valor, valor + 2), y + 2 * kAlturaTexto + 0.6,
+                          Negrito(8, Align::Right));
     }
     const double fim = y + 3 * kAlturaTexto + 1;
     banda.hline(0, fim, largura, 0.75);

@@ -38,6 +38,23 @@ void TitulosDeColuna(ElementContainer& banda, const std::vector<TituloColuna>& t
     }
 }
 
+void CabecasDasColunas(ElementContainer& banda, const std::vector<ColunaValor>& colunas, double y,
+                       const TextStyle& estilo) {
+    std::vector<TituloColuna> titulos;
+    for (const ColunaValor& coluna : colunas) {
+        const double largura = coluna.cabeca.largura > 0 ? coluna.cabeca.largura : coluna.largura;
+        titulos.push_back({coluna.x, largura, coluna.cabeca.linha1, coluna.cabeca.linha2});
+    }
+    TitulosDeColuna(banda, titulos, y, estilo);
+}
+
+void TotalDasColunas(Band& banda, const std::vector<ColunaValor>& colunas, const LinhaDeTotal& total) {
+    banda.height = 5;
+    banda.hline(0, total.yRegra, total.larguraRegra, total.pesoRegra);
+    banda.label({total.xLegenda, total.yTexto, total.larguraLegenda, kAlturaTexto}, total.legenda, Negrito(8));
+    SomasDaLinha(banda, colunas, total.yTexto, total.estiloSomas, total.mascara);
+}
+
 double TituloEntreRegras(ElementContainer& banda, double y, double largura, const std::string& titulo,
                          double tamanho) {
     const double altura = tamanho * 0.48;

@@ -17,16 +17,14 @@ Group& grupoCentrado(Subreport& sub, double largura) {
 }  // namespace
 
 std::vector<ColunaValor> ColunasReceita(const std::string& mascara) {
-    return {{77, 28, "VALOR1", mascara}, {106, 28, "VALOR2", mascara}};
+    return {{77, 28, "VALOR1", {"Previsão Atualizada"}, mascara},
+            {106, 28, "VALOR2", {"Arrecadação", "até o Período"}, mascara}};
 }
 
 Group& ReceitasPorGrupo(Subreport& sub, const std::vector<ColunaValor>& colunas) {
     Group& grupo = grupoCentrado(sub, kLarguraReceitas);
     grupo.header.height = 13.6;
-    TitulosDeColuna(grupo.header,
-                    {{colunas[0].x, colunas[0].largura, "Previsão Atualizada", ""},
-                     {colunas[1].x, colunas[1].largura, "Arrecadação", "até o Período"}},
-                    4.9, Negrito(8, Align::Right));
+    CabecasDasColunas(grupo.header, colunas, 4.9, Negrito(8, Align::Right));
     grupo.header.hline(0, 13.2, kLarguraReceitas, 0.5);
     sub.bands.detail.height = 4;
     sub.bands.detail.text({0, 0.2, kLarguraTitulo, kAlturaTexto}, "TITULO", {.size = 7.5});
@@ -35,10 +33,9 @@ Group& ReceitasPorGrupo(Subreport& sub, const std::vector<ColunaValor>& colunas)
 }
 
 void TotalDaReceita(Band& rodape, const std::string& legenda, const std::vector<ColunaValor>& colunas) {
-    rodape.height = 5;
-    rodape.hline(0, 0.3, kLarguraReceitas, 0.5);
-    rodape.label({0, 0.8, kLarguraTitulo, kAlturaTexto}, legenda, Negrito(8));
-    SomasDaLinha(rodape, colunas, 0.8, Negrito(8));
+    TotalDasColunas(rodape, colunas,
+                    {.legenda = legenda, .xLegenda = 0, .larguraLegenda = kLarguraTitulo,
+                     .larguraRegra = kLarguraReceitas, .pesoRegra = 0.5});
 }
 
 Group& ValoresLegendados(Subreport& sub) {

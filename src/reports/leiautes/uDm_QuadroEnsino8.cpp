@@ -1,7 +1,7 @@
 // The printed Quadro 7, "Cálculo Estimado do Repasse Decendial no Trimestre":
 // a portrait page of titled amounts, each over a rule.
+#include "reports/frame/leiaute_quadro.h"
 #include "reports/leiautes/colunas_relatorio.h"
-#include "reports/modulos_relatorio.h"
 
 namespace vestrana {
 
@@ -19,9 +19,7 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro&) {
     detalhe.hline(0, 9.5, 122.5, 0.5);
 }
 
-}  // namespace
-
-const LeiauteQuadro kLeiauteQuadroEnsino8{
+const LeiauteQuadro kLeiaute{
     "7",
     "cdsQ8",
     {{"Anexo VIII", "Cálculo Estimado do Repasse Decendial no Trimestre", ""},
@@ -31,5 +29,9 @@ const LeiauteQuadro kLeiauteQuadroEnsino8{
      true},
     monta,
 };
+
+const RegistroLeiaute kRegistro{kLeiaute};
+
+}  // namespace
 
 }  // namespace vestrana

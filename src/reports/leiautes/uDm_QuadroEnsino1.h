@@ -1,15 +1,13 @@
 #pragma once
 // The printed Quadro 1: "Receitas de Impostos - Base de Cálculo para
 // Aplicação no Ensino", landscape, one page group per block (A and B).
-#include "reports/frame/TdmQuadroEnsino.h"
+#include "reports/modulos_relatorio.h"
 
 namespace vestrana {
 
-extern const LeiauteQuadro kLeiauteQuadroEnsino1;
-
 class TdmQuadroEnsino1 : public TdmQuadroEnsino {
 public:
-    TdmQuadroEnsino1(Tdm& dm, const std::string& strConn) : TdmQuadroEnsino(dm, kLeiauteQuadroEnsino1, strConn) {}
+    TdmQuadroEnsino1(Tdm& dm, const std::string& strConn) : TdmQuadroEnsino(dm, BuscaLeiaute("1"), strConn) {}
 };
 
 }  // namespace vestrana

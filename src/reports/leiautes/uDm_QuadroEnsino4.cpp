@@ -1,8 +1,8 @@
 // The printed Quadro 4, "Movimentação Financeira da Educação": the bank
 // movement (block 1) and the movement by source (block 2), one page each,
 // with their group sums, printed without a sign, ahead of the rows.
+#include "reports/frame/leiaute_quadro.h"
 #include "reports/leiautes/colunas_relatorio.h"
-#include "reports/modulos_relatorio.h"
 
 namespace vestrana {
 
@@ -10,8 +10,12 @@ namespace {
 
 using namespace report;
 
+// The balances' heads reach over the debit/credit letter beside them.
 const std::vector<ColunaValor> kColunas{
-    {166, 26, "SALDO_ANT"}, {193, 26, "ENTRADAS"}, {217, 26, "SAIDAS"}, {242, 26, "SALDO"},
+    {166, 26, "SALDO_ANT", {"Saldo D/", "", 30}},
+    {193, 26, "ENTRADAS", {"Entradas"}},
+    {217, 26, "SAIDAS", {"Saídas"}},
+    {242, 26, "SALDO", {"Valor D/", "", 30}},
 };
 
 bool blocoBancario(const Row& linha) { return linha.value("QUADRO").asInt() == 1; }
@@ -52,9 +56,7 @@ void cabecalhoDoBloco(Band& cabecalho, double largura) {
     TitulosDeColuna(cabecalho, {{92, 10, "Banco", ""}, {103, 14, "Agência", ""}, {117, 20, "Conta", ""},
                                 {138, 27, "Nome", ""}},
                     y2, Negrito(8));
-    TitulosDeColuna(cabecalho, {{166, 30, "Saldo D/", ""}, {193, 26, "Entradas", ""}, {217, 26, "Saídas", ""},
-                                {242, 30, "Valor D/", ""}},
-                    y2, Negrito(8, Align::Right));
+    CabecasDasColunas(cabecalho, kColunas, y2, Negrito(8, Align::Right));
     cabecalho.hline(0, y2 + kAlturaTexto + 0.4, largura, 0.75);
     cabecalho.height = y2 + kAlturaTexto + 0.8;
 }
@@ -100,20 +102,21 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro&) {
     detalhe.label({30.3, 0.2, 2, kAlturaTexto}, "-", normal);
     ValoresDaLinha(detalhe, kColunas, 0.2, normal);
 
-    bloco.footer.height = 5;
-    bloco.footer.hline(0, 0.3, largura, 0.75);
-    bloco.footer.label({0, 0.8, 60, kAlturaTexto}, "TOTAL:", Negrito(8));
-    SomasDaLinha(bloco.footer, kColunas, 0.8, Negrito(8), kMascaraSemSinal);
+    TotalDasColunas(bloco.footer, kColunas,
+                    {.legenda = "TOTAL:", .xLegenda = 0, .larguraLegenda = 60, .larguraRegra = largura,
+                     .mascara = kMascaraSemSinal});
 }
 
-}  // namespace
-
-const LeiauteQuadro kLeiauteQuadroEnsino4{
+const LeiauteQuadro kLeiaute{
     "4",
     "cdsQ4",
     {{"Anexo IV", "Movimentação Financeira da Educação", ""},
      "Movimentação Financeira da Educação -  (Layout de acordo com Quadro 4 - AUDESP)"},
     monta,
 };
+
+const RegistroLeiaute kRegistro{kLeiaute};
+
+}  // namespace
 
 }  // namespace vestrana

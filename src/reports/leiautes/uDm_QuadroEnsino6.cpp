@@ -1,9 +1,9 @@
 // The printed Quadro 6, "Aplicação dos Recursos Próprios em Ensino": the tax
 // revenue and the 25 % minimum side by side, then the own-resource expense
 // table whose group headings carry the group totals.
+#include "reports/frame/leiaute_quadro.h"
 #include "reports/leiautes/colunas_despesa.h"
 #include "reports/leiautes/receitas_lado_a_lado.h"
-#include "reports/modulos_relatorio.h"
 
 namespace vestrana {
 
@@ -66,9 +66,7 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro& dataSets) {
     corpo.detail.hline(0, 4.2, largura, 0.25);
 }
 
-}  // namespace
-
-const LeiauteQuadro kLeiauteQuadroEnsino6{
+const LeiauteQuadro kLeiaute{
     "6",
     "cdsQ6C",
     {{"Anexo VI", "Aplicação dos Recursos Próprios em Ensino", ""},
@@ -77,5 +75,9 @@ const LeiauteQuadro kLeiauteQuadroEnsino6{
      true},
     monta,
 };
+
+const RegistroLeiaute kRegistro{kLeiaute};
+
+}  // namespace
 
 }  // namespace vestrana

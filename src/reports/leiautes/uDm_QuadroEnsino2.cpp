@@ -2,8 +2,8 @@
 // linked revenues other than the FUNDEB and the FUNDEB revenues, each block
 // with its source-group and binding-code sums ahead of their rows, then the
 // report total and the federal complementation of the FUNDEB.
+#include "reports/frame/leiaute_quadro.h"
 #include "reports/leiautes/colunas_relatorio.h"
-#include "reports/modulos_relatorio.h"
 
 namespace vestrana {
 
@@ -12,20 +12,21 @@ namespace {
 using namespace report;
 
 const std::vector<ColunaValor> kColunas{
-    {183, 28, "PREV_INICIAL"},
-    {213, 28, "PREV_ATUAL"},
-    {241, 28, "ACUMULADO"},
+    {183, 28, "PREV_INICIAL", {"Previsão Inicial", "do Exercício"}},
+    {213, 28, "PREV_ATUAL", {"Previsão Atualizada", "do Exercício"}},
+    {241, 28, "ACUMULADO", {"Arrecadação", "até o Período"}},
+};
+// The federal complementation's columns (the forecasts do not print).
+const std::vector<ColunaValor> kColunasComplementacao{
+    {150, 40, "ACUMULADO", {"Transferências", "Recebidas"}},
+    {200, 45, "ACUMULADOF", {"Receitas de Aplicações", "Financeiras"}},
 };
 
 void cabecalhoDoBloco(Band& cabecalho, double largura) {
     const TextStyle titulo = Negrito(8, Align::Center);
     TitulosDeColuna(cabecalho, {{14, 14, "Fonte", "Recurso"}, {28, 16, "Cód.", "Aplic."}}, 0.5, titulo);
     cabecalho.label({46, 4.3, 130, kAlturaTexto}, "Classificação Econômica da Receita", Negrito(8));
-    TitulosDeColuna(cabecalho,
-                    {{183, 28, "Previsão Inicial", "do Exercício"},
-                     {213, 28, "Previsão Atualizada", "do Exercício"},
-                     {241, 28, "Arrecadação", "até o Período"}},
-                    0.5, Negrito(8, Align::Right));
+    CabecasDasColunas(cabecalho, kColunas, 0.5, Negrito(8, Align::Right));
     cabecalho.hline(0, 8.6, largura, 0.75);
     cabecalho.label({0, 9.2, largura, 4.2}, "", Negrito(9, Align::Center)).captionOf = [](const Row& linha) {
         return linha.value("QUADRO").asInt() == 1 ? "RECEITAS VINCULADAS (EXCETO FUNDEB)" : "FUNDEB";
@@ -35,19 +36,17 @@ void cabecalhoDoBloco(Band& cabecalho, double largura) {
 }
 
 // The federal complementation of the FUNDEB, by kind: what was received as
-// transfer and what was earned investing it (the forecasts do not print).
+// transfer and what was earned investing it.
 void complementacao(Subreport& sub) {
     const double largura = sub.box.width;
     Band& titulo = sub.bands.title;
     const double y = TituloEntreRegras(titulo, 0, largura, "Receitas da Complementação do Fundeb (*)", 12);
-    TitulosDeColuna(titulo,
-                    {{150, 40, "Transferências", "Recebidas"}, {200, 45, "Receitas de Aplicações", "Financeiras"}},
-                    y + 0.5, Negrito(8, Align::Right));
+    CabecasDasColunas(titulo, kColunasComplementacao, y + 0.5, Negrito(8, Align::Right));
     titulo.hline(0, y + 8.6, largura, 0.5);
     titulo.height = y + 9;
     sub.bands.detail.height = 4.4;
     sub.bands.detail.text({0, 0.3, 140, 4.2}, "TITULO", Negrito(9));
-    ValoresDaLinha(sub.bands.detail, {{150, 40, "ACUMULADO"}, {200, 45, "ACUMULADOF"}}, 0.3, {.size = 8});
+    ValoresDaLinha(sub.bands.detail, kColunasComplementacao, 0.3, {.size = 8});
     sub.bands.summary.height = 5;
     sub.bands.summary.label({0, 1, largura, kAlturaTexto},
                             "(*) Trata-se de detalhamento do quadro de receitas do Fundeb acima.", {.size = 8});
@@ -83,27 +82,28 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro& dataSets) {
     detalhe.label({62.2, 0.2, 1.8, kAlturaTexto}, "-", normal);
     ValoresDaLinha(detalhe, kColunas, 0.2, normal);
 
-    bloco.footer.height = 5;
-    bloco.footer.hline(0, 0.3, largura, 0.5);
-    bloco.footer.label({46, 0.8, 130, kAlturaTexto}, "SUBTOTAL DAS RECEITAS", Negrito(8));
-    SomasDaLinha(bloco.footer, kColunas, 0.8, Negrito(8));
+    TotalDasColunas(bloco.footer, kColunas,
+                    {.legenda = "SUBTOTAL DAS RECEITAS", .xLegenda = 46, .larguraLegenda = 130,
+                     .larguraRegra = largura, .pesoRegra = 0.5});
 
     Band& sumario = corpo.summary;
+    TotalDasColunas(sumario, kColunas,
+                    {.legenda = "TOTAL:", .xLegenda = 46, .larguraLegenda = 130, .larguraRegra = largura,
+                     .yRegra = 0.5, .yTexto = 1});
     sumario.height = 8;
-    sumario.hline(0, 0.5, largura, 0.75);
-    sumario.label({46, 1, 130, kAlturaTexto}, "TOTAL:", Negrito(8));
-    SomasDaLinha(sumario, kColunas, 1, Negrito(8));
     complementacao(sumario.subreport({0, 6, largura, 1}, dataSets["cdsFundeb"]));
 }
 
-}  // namespace
-
-const LeiauteQuadro kLeiauteQuadroEnsino2{
+const LeiauteQuadro kLeiaute{
     "2",
     "cdsQ2",
     {{"Anexo II", "Relatório das Receitas Vinculadas de Educação", ""},
      "Receitas Vinculadas de Educação  -  (Layout de acordo com Quadro 2 - AUDESP)"},
     monta,
 };
+
+const RegistroLeiaute kRegistro{kLeiaute};
+
+}  // namespace
 
 }  // namespace vestrana

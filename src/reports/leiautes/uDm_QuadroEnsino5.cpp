@@ -2,9 +2,9 @@
 // revenues and the retention result side by side, the expense table grouped
 // by GRUPO and SUBGRUPO, then the two VAAT statements.
 #include "base/display_mask.h"
+#include "reports/frame/leiaute_quadro.h"
 #include "reports/leiautes/colunas_despesa.h"
 #include "reports/leiautes/receitas_lado_a_lado.h"
-#include "reports/modulos_relatorio.h"
 
 namespace vestrana {
 
@@ -95,14 +95,16 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro& dataSets) {
          {{"Percentual mínimo de aplicação - Educação Infantil", {}}});
 }
 
-}  // namespace
-
-const LeiauteQuadro kLeiauteQuadroEnsino5{
+const LeiauteQuadro kLeiaute{
     "5",
     "cdsQ5C",
     {{"Anexo V", "Aplicações com Recursos do FUNDEB", ""},
      "Aplicação com Recursos do FUNDEB  -  (Layout de acordo com Quadro 5 - AUDESP)"},
     monta,
 };
+
+const RegistroLeiaute kRegistro{kLeiaute};
+
+}  // namespace
 
 }  // namespace vestrana

@@ -1,8 +1,8 @@
 // The printed Quadro 8, "Quadro Resumo da Aplicação Em Educação": the
 // revenues and minimum applications in two columns, then the applications
 // by group with committed, liquidated and paid amounts and percentages.
+#include "reports/frame/leiaute_quadro.h"
 #include "reports/leiautes/colunas_relatorio.h"
-#include "reports/modulos_relatorio.h"
 
 namespace vestrana {
 
@@ -15,12 +15,9 @@ constexpr double kInicioEsquerda = 18.8;
 constexpr double kLarguraEsquerda = 125.7;
 
 const std::vector<ColunaValor> kColunas{
-    {86, 30, "EMPENHADO"},
-    {116, 22, "EMPENHADO_PER", kMascaraPercentual},
-    {140, 30, "LIQUIDADO"},
-    {170, 22, "LIQUIDADO_PER", kMascaraPercentual},
-    {194, 30, "PAGO"},
-    {224, 22, "PAGO_PER", kMascaraPercentual},
+    {86, 30, "EMPENHADO", {"Empenhado"}},  {116, 22, "EMPENHADO_PER", {"%"}, kMascaraPercentual},
+    {140, 30, "LIQUIDADO", {"Liquidado"}}, {170, 22, "LIQUIDADO_PER", {"%"}, kMascaraPercentual},
+    {194, 30, "PAGO", {"Pago"}},           {224, 22, "PAGO_PER", {"%"}, kMascaraPercentual},
 };
 
 // One column of the upper half: GRUPO headings with "Valor", rows of
@@ -56,10 +53,7 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro& dataSets) {
     grupo.keepTogether = true;  // its closing rule stays with its rows
     grupo.header.height = 4.6;
     grupo.header.text({0, 0.3, 84, 4.2}, "GRUPO", Negrito(9));
-    TitulosDeColuna(grupo.header,
-                    {{86, 30, "Empenhado", ""}, {116, 22, "%", ""}, {140, 30, "Liquidado", ""}, {170, 22, "%", ""},
-                     {194, 30, "Pago", ""}, {224, 22, "%", ""}},
-                    0.3, Negrito(9, Align::Right));
+    CabecasDasColunas(grupo.header, kColunas, 0.3, Negrito(9, Align::Right));
     grupo.footer.height = 1;
     grupo.footer.hline(0, 0.3, kLarguraRegra, 0.5);
 
@@ -83,9 +77,7 @@ void divideEmColunas(DataSetsDoQuadro& dataSets) {
     }
 }
 
-}  // namespace
-
-const LeiauteQuadro kLeiauteQuadroEnsino9{
+const LeiauteQuadro kLeiaute{
     "8",
     "cdsQ9B",
     {{"Anexo IX", "Quadro Resumo da Aplicação Em Educação", ""},
@@ -96,5 +88,9 @@ const LeiauteQuadro kLeiauteQuadroEnsino9{
     monta,
     divideEmColunas,
 };
+
+const RegistroLeiaute kRegistro{kLeiaute};
+
+}  // namespace
 
 }  // namespace vestrana

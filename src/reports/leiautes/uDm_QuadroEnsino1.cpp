@@ -1,6 +1,7 @@
-#include "reports/uDm_QuadroEnsino1.h"
-
+// The printed Quadro 1: "Receitas de Impostos - Base de Cálculo para
+// Aplicação no Ensino", landscape, one page group per block (A and B).
 #include "base/funcoes.h"
+#include "reports/frame/leiaute_quadro.h"
 #include "reports/leiautes/colunas_relatorio.h"
 
 namespace vestrana {
@@ -10,14 +11,9 @@ namespace {
 using namespace report;
 
 const std::vector<ColunaValor> kColunas{
-    {165, 31, "PREV_INICIAL"},
-    {197, 31, "PREV_ATUAL"},
-    {230, 31, "ACUMULADO"},
-};
-const std::vector<TituloColuna> kTitulos{
-    {165, 31, "Previsão Inicial", "do Exercício"},
-    {197, 31, "Previsão Atualizada", "do Exercício"},
-    {230, 31, "Arrecadação", "até o Período"},
+    {165, 31, "PREV_INICIAL", {"Previsão Inicial", "do Exercício"}},
+    {197, 31, "PREV_ATUAL", {"Previsão Atualizada", "do Exercício"}},
+    {230, 31, "ACUMULADO", {"Arrecadação", "até o Período"}},
 };
 
 constexpr double kLarguraTitulo = 138;
@@ -29,7 +25,7 @@ bool linhaDeTitulo(const Row& linha) { return !TextoEmBranco(linha.text("TITULO"
 void titulosDeColuna(Band& banda, double largura) {
     banda.height = 10;
     banda.label({0, 3, kLarguraTitulo, 4}, "Discriminação", Negrito(8));
-    TitulosDeColuna(banda, kTitulos, 1, Negrito(8, Align::Right));
+    CabecasDasColunas(banda, kColunas, 1, Negrito(8, Align::Right));
     banda.hline(0, 9.2, largura, 0.75);
 }
 
@@ -50,14 +46,16 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro&) {
         valor->styleOf = NegritoQuando(valor->style, linhaDeTitulo);
 }
 
-}  // namespace
-
-const LeiauteQuadro kLeiauteQuadroEnsino1{
+const LeiauteQuadro kLeiaute{
     "1",
     "cdsQ1",
     {{"Anexo I", "Receitas de Impostos", "Base de Cálculo para Aplicação no Ensino"},
      "Receitas de Impostos - Base de Cálculo para Aplicação no Ensino -  (Layout de acordo com Quadro 1 - AUDESP)"},
     monta,
 };
+
+const RegistroLeiaute kRegistro{kLeiaute};
+
+}  // namespace
 
 }  // namespace vestrana

@@ -1,8 +1,8 @@
 // The printed Quadro 3, "Despesas com Educação": the budget expenses of
 // function 12, one page per block, with block, subfunction, source-group and
 // binding-code sums ahead of their rows and alternate rows on a grey band.
+#include "reports/frame/leiaute_quadro.h"
 #include "reports/leiautes/colunas_relatorio.h"
-#include "reports/modulos_relatorio.h"
 
 namespace vestrana {
 
@@ -11,7 +11,9 @@ namespace {
 using namespace report;
 
 const std::vector<ColunaValor> kColunas{
-    {170, 20, "INICIAL"}, {192, 20, "ATUALIZADO"}, {213, 20, "EMPENHADO"}, {235, 20, "LIQUIDADO"}, {257, 20, "PAGO"},
+    {170, 20, "INICIAL", {"Dotação", "Inicial"}},       {192, 20, "ATUALIZADO", {"Dotação", "Atualizada"}},
+    {213, 20, "EMPENHADO", {"Despesa", "Empenhada"}},   {235, 20, "LIQUIDADO", {"Despesa", "Liquidada"}},
+    {257, 20, "PAGO", {"Despesa", "Paga"}},
 };
 constexpr Color kCinza{233, 233, 233};
 constexpr double kAlturaCabecalhoPagina = 36;
@@ -25,13 +27,7 @@ void titulosDeColuna(Band& cabecalho, double largura) {
                      {35.5, 9, "Aplic.", "Cód."}},
                     y, Negrito(8, Align::Center));
     cabecalho.label({46, y + kAlturaTexto, 100, kAlturaTexto}, "Classificação Econômica", Negrito(8));
-    TitulosDeColuna(cabecalho,
-                    {{170, 20, "Dotação", "Inicial"},
-                     {192, 20, "Dotação", "Atualizada"},
-                     {213, 20, "Despesa", "Empenhada"},
-                     {235, 20, "Despesa", "Liquidada"},
-                     {257, 20, "Despesa", "Paga"}},
-                    y, Negrito(8, Align::Right));
+    CabecasDasColunas(cabecalho, kColunas, y, Negrito(8, Align::Right));
     cabecalho.hline(0, y + 2 * kAlturaTexto + 0.4, largura, 0.75);
     cabecalho.height = y + 2 * kAlturaTexto + 1;
 }
@@ -70,16 +66,12 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro&) {
     detalhe.label({63.5, 0.2, 2.5, kAlturaTexto}, "-", normal);
     ValoresDaLinha(detalhe, kColunas, 0.2, normal);
 
-    Band& sumario = corpo.summary;
-    sumario.height = 5;
-    sumario.hline(0, 0.5, largura, 0.75);
-    sumario.label({46, 1, 100, kAlturaTexto}, "TOTAL:", Negrito(8));
-    SomasDaLinha(sumario, kColunas, 1, Negrito(7));
+    TotalDasColunas(corpo.summary, kColunas,
+                    {.legenda = "TOTAL:", .xLegenda = 46, .larguraLegenda = 100, .larguraRegra = largura,
+                     .yRegra = 0.5, .yTexto = 1, .estiloSomas = Negrito(7)});
 }
 
-}  // namespace
-
-const LeiauteQuadro kLeiauteQuadroEnsino3{
+const LeiauteQuadro kLeiaute{
     "3",
     "cdsQ3",
     {{"Anexo III", "Despesas com Educação",
@@ -89,5 +81,9 @@ const LeiauteQuadro kLeiauteQuadroEnsino3{
      "Despesas com Educação  -  (Layout de acordo com Quadro 3 - AUDESP)"},
     monta,
 };
+
+const RegistroLeiaute kRegistro{kLeiaute};
+
+}  // namespace
 
 }  // namespace vestrana

@@ -1,8 +1,8 @@
 // The printed Quadro 5.1, "Aplicações com Recursos do FUNDEF - Saldo de
 // Exercícios Anteriores": the resources to apply, the expense table grouped
 // by GRUPO and SUBGRUPO, and the pending balance.
+#include "reports/frame/leiaute_quadro.h"
 #include "reports/leiautes/colunas_despesa.h"
-#include "reports/modulos_relatorio.h"
 
 namespace vestrana {
 
@@ -48,9 +48,7 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro& dataSets) {
     linhasDeValor(saldo);
 }
 
-}  // namespace
-
-const LeiauteQuadro kLeiauteQuadroEnsino51{
+const LeiauteQuadro kLeiaute{
     "5.1",
     "cdsQ51B",
     {{"Anexo V.1", "Aplicações com Recursos do FUNDEF", "Saldo de Exercícios Anteriores",
@@ -59,5 +57,9 @@ const LeiauteQuadro kLeiauteQuadroEnsino51{
      "AUDESP)"},
     monta,
 };
+
+const RegistroLeiaute kRegistro{kLeiaute};
+
+}  // namespace
 
 }  // namespace vestrana
