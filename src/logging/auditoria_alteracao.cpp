@@ -1,4 +1,4 @@
-#include "publication/auditoria_publicacao.h"
+#include "logging/auditoria_alteracao.h"
 
 #include <fmt/format.h>
 
@@ -65,6 +65,8 @@ void LinhasCampos(std::vector<std::string>& linhas, TipoAtualizacao tipo, const 
                 linhas.push_back(campo.nome + " -> Old=" + FormataValorLog(campo.tipo, antigo) + " -> New=" +
                                  (Preenchido(campo.novo) ? FormataValorLog(campo.tipo, campo.novo) : "Apagou"));
                 break;
+            case TipoAtualizacao::Execucao:
+                break;
         }
     }
 }
@@ -99,10 +101,9 @@ std::string FormataValorLog(fb::ColumnKind tipo, const std::optional<Variant>& v
     return {};
 }
 
-std::string ChaveLog(const std::vector<std::string>& colunasChave, const std::string& rotulo, int tipo,
+std::string ChaveLog(const std::vector<std::string>& colunasChave, const std::string& rotulo, TipoAtualizacao t,
                      const std::vector<CampoAlteracao>& campos) {
     std::string texto;
-    const auto t = static_cast<TipoAtualizacao>(tipo);
     if (t == TipoAtualizacao::Alteracao || t == TipoAtualizacao::Exclusao)
         texto = "Old " + rotulo + ":" + ValoresChave(colunasChave, campos, false);
     if ((t == TipoAtualizacao::Alteracao || t == TipoAtualizacao::Inclusao) && !colunasChave.empty()) {
@@ -117,42 +118,52 @@ std::string ChaveLog(const std::vector<std::string>& colunasChave, const std::st
     return texto;
 }
 
-TextoAuditoria MontaTextoAuditoria(TdmLog& log, const std::string& tabela, int tipo,
+TextoAuditoria MontaTextoAuditoria(TdmLog& log, const std::string& tabela, TipoAtualizacao tipo,
                                    const std::vector<CampoAlteracao>& campos) {
-    std::vector<std::string> linhas;
-    if (tipo >= 0 && tipo <= 2) {
-        const auto pk = log.qrPK(tabela);
-        linhas.push_back(pk.empty() ? "Tabela não existe... Erro no processo de LOG" : ChaveLog(pk, "PK", tipo, campos));
-        const auto unicas = log.qrUnqIXU(tabela);
-        if (!unicas.empty()) linhas.push_back(ChaveLog(unicas, "UNQ_IXU", tipo, campos));
-    }
     TextoAuditoria texto;
-    const auto cabecalho = [&](const char* titulo) { linhas.insert(linhas.end(), {"", titulo, ""}); };
+    const char* titulo = nullptr;
     switch (tipo) {
-        case 1:
+        case TipoAtualizacao::Inclusao:
             texto.acao = "INCLUIU";
-            cabecalho("---[ Registro Incluído ]---");
+            titulo = "---[ Registro Incluído ]---";
             break;
-        case 0:
+        case TipoAtualizacao::Alteracao:
             texto.acao = "ALTEROU";
-            cabecalho("---[ Campo(s) Alterado(s) ]---");
+            titulo = "---[ Campo(s) Alterado(s) ]---";
             break;
-        case 2:
+        case TipoAtualizacao::Exclusao:
             texto.acao = "EXCLUIU";
-            cabecalho("---[ Registro Excluído ]---");
+            titulo = "---[ Registro Excluído ]---";
             break;
-        default:
+        case TipoAtualizacao::Execucao:
             texto.acao = "EXECUTOU";
-            linhas.clear();
-            break;
+            return texto;
     }
-    if (tipo >= 0 && tipo <= 2) LinhasCampos(linhas, static_cast<TipoAtualizacao>(tipo), campos);
+    std::vector<std::string> linhas;
+    const auto pk = log.qrPK(tabela);
+    linhas.push_back(pk.empty() ? "Tabela não existe... Erro no processo de LOG" : ChaveLog(pk, "PK", tipo, campos));
+    const auto unicas = log.qrUnqIXU(tabela);
+    if (!unicas.empty()) linhas.push_back(ChaveLog(unicas, "UNQ_IXU", tipo, campos));
+    linhas.insert(linhas.end(), {"", titulo, ""});
+    LinhasCampos(linhas, tipo, campos);
     for (const std::string& linha : linhas) texto.log += linha + kQuebraLinha;
     return texto;
 }
 
+std::vector<CampoAlteracao> CamposDaAlteracao(const fb::ResultSet& tabela, const std::vector<Variant>* antigo,
+                                              const std::map<std::string, Variant>& novos) {
+    std::vector<CampoAlteracao> campos;
+    for (std::size_t i = 0; i < tabela.columns.size(); ++i) {
+        CampoAlteracao campo{tabela.columns[i].name, tabela.columns[i].kind, antigo ? (*antigo)[i] : Variant(), {}};
+        const auto novo = novos.find(campo.nome);
+        if (novo != novos.end() && (!antigo || !(novo->second == campo.antigo))) campo.novo = novo->second;
+        campos.push_back(std::move(campo));
+    }
+    return campos;
+}
+
 void GravaLogAlteracao(TdmLog* log, fb::Connection& conexao, const std::string& usuario, const std::string& cpf,
-                       const std::string& tabela, int tipo, const std::vector<CampoAlteracao>& campos) {
+                       const std::string& tabela, TipoAtualizacao tipo, const std::vector<CampoAlteracao>& campos) {
     const std::string nomeTabela = Maiusculas(tabela);
     if (!log || log->logPorTriggers()) return;
     log->logEstruturaDB();
