@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <utility>
+
 #include "base/funcoes.h"
 #include "dataset/field_value.h"
 #include "logging/Dados_Log.h"
@@ -120,25 +123,16 @@ std::string ChaveLog(const std::vector<std::string>& colunasChave, const std::st
 
 TextoAuditoria MontaTextoAuditoria(TdmLog& log, const std::string& tabela, TipoAtualizacao tipo,
                                    const std::vector<CampoAlteracao>& campos) {
-    TextoAuditoria texto;
-    const char* titulo = nullptr;
-    switch (tipo) {
-        case TipoAtualizacao::Inclusao:
-            texto.acao = "INCLUIU";
-            titulo = "---[ Registro Incluído ]---";
-            break;
-        case TipoAtualizacao::Alteracao:
-            texto.acao = "ALTEROU";
-            titulo = "---[ Campo(s) Alterado(s) ]---";
-            break;
-        case TipoAtualizacao::Exclusao:
-            texto.acao = "EXCLUIU";
-            titulo = "---[ Registro Excluído ]---";
-            break;
-        case TipoAtualizacao::Execucao:
-            texto.acao = "EXECUTOU";
-            return texto;
-    }
+    // The action word and the heading of each kind, in the enum's order.
+    static constexpr std::array<std::pair<const char*, const char*>, 4> kTipos{{
+        {"ALTEROU", "---[ Campo(s) Alterado(s) ]---"},
+        {"INCLUIU", "---[ Registro Incluído ]---"},
+        {"EXCLUIU", "---[ Registro Excluído ]---"},
+        {"EXECUTOU", nullptr},
+    }};
+    const auto [acao, titulo] = kTipos.at(static_cast<std::size_t>(tipo));
+    TextoAuditoria texto{acao, {}};
+    if (!titulo) return texto;
     std::vector<std::string> linhas;
     const auto pk = log.qrPK(tabela);
     linhas.push_back(pk.empty() ? "Tabela não existe... Erro no processo de LOG" : ChaveLog(pk, "PK", tipo, campos));
