@@ -1,7 +1,7 @@
 #include "reports/frame/TdmQuadroEnsino.h"
 
 #include "data/BaseDados.h"
-#include "data/assinaturas.h"
+#include "data/assinaturas/documento_assinaturas.h"
 #include "data/valida_datas_trimestre.h"
 #include "quadros/calcula_quadro.h"
 #include "quadros/origem/origem_valor.h"
