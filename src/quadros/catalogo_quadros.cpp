@@ -23,6 +23,12 @@ DataSet& DataSetsDoQuadro::operator[](const std::string& nome) {
     return *it->second;
 }
 
+std::vector<std::pair<std::string, const ValorDoQuadro*>> DataSetsDoQuadro::valores() const {
+    std::vector<std::pair<std::string, const ValorDoQuadro*>> lista;
+    if (arrecadadoVAAT) lista.emplace_back(kArrecadadoVAAT, &*arrecadadoVAAT);
+    return lista;
+}
+
 const std::vector<QuadroDefinicao>& CatalogoQuadros() {
     static const std::vector<QuadroDefinicao> catalogo{
         {"1", "TdmQuadroEnsino1", "QUADRO 1_ENSINO", "QUADRO 1 - RECEITAS DE IMPOSTOS", {"cdsQ1"}, true,
@@ -49,7 +55,7 @@ const std::vector<QuadroDefinicao>& CatalogoQuadros() {
              TEnsinoQ5::GeraQuadroC(c, d["cdsQ5C"]);
              TEnsinoQ5::GeraQuadroD(c, d["cdsQ5D"]);
              TEnsinoQ5::GeraQuadroE(c, d["cdsQ5E"]);
-             d.valores["ARRECADADO_VAAT"] = TEnsinoQ5::ARRECADADO_VAAT(c);
+             d.arrecadadoVAAT = TEnsinoQ5::ValorArrecadadoVAAT(c);
          }},
         {"5.1", "TdmQuadroEnsino51", "QUADRO 5.1_ENSINO", "QUADRO 5.1 - DESPESAS COM RECURSOS DO FUNDEF",
          {"cdsQ51A", "cdsQ51B", "cdsQ51C"}, false,
