@@ -10,7 +10,7 @@
 
 #include <QDialog>
 
-#include "signatures/definicao_assinaturas.h"
+#include "data/assinaturas/definicao_assinaturas.h"
 
 class QCheckBox;
 class QComboBox;

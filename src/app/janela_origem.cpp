@@ -21,6 +21,7 @@
 #include "base/errors.h"
 #include "quadros/origem/linha_escolhida.h"
 #include "quadros/origem/relato_origem.h"
+#include "quadros/origem/valor_nomeado.h"
 
 namespace vestrana {
 
@@ -169,7 +170,13 @@ void MostraOrigem(DataSetsDoQuadro& dataSets, fb::Connection& conexao, const rep
                   QWidget* pai) {
     const auto& nomes = dataSets.nomes();
     std::optional<ValorEscolhido> escolhido;
-    if (std::find(nomes.begin(), nomes.end(), fonte.dataSet) != nomes.end())
+    if (fonte.dataSet.empty()) {
+        try {
+            escolhido = ValorNomeado(dataSets, fonte.field);
+        } catch (const AppError&) {
+            // A value this quadro does not hold: told below like any text.
+        }
+    } else if (std::find(nomes.begin(), nomes.end(), fonte.dataSet) != nomes.end())
         escolhido = ValorDasLinhas(dataSets[fonte.dataSet], fonte.rows, fonte.field);
     if (!escolhido || !escolhido->origem) {
         QMessageBox::information(pai, "Origem do valor", "Este texto não é um valor calculado pelo quadro.");

@@ -1,6 +1,6 @@
 #include "app/uGRDModulo.h"
 
-#include "app/canal_handshake.h"
+#include "handshake/canal_handshake.h"
 #include "data/config/chaves_cifra.h"
 
 namespace vestrana {

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "app/registro_handshake.h"
+#include "handshake/registro_handshake.h"
 #include "base/ui.h"
 
 namespace vestrana {

@@ -11,7 +11,7 @@
 #include "cli/commands.h"
 #include "cli/executa_comando.h"
 #include "data/BaseDados.h"
-#include "signatures/definicao_assinaturas.h"
+#include "data/assinaturas/definicao_assinaturas.h"
 
 namespace vestrana::cli {
 

@@ -1,6 +1,7 @@
 // vestrana-cli origem N: the origin tree of one amount of a quadro, down to
 // the postings of its journal sums.
 #include <algorithm>
+#include <fmt/ranges.h>
 #include <iostream>
 
 #include "base/errors.h"
@@ -12,6 +13,7 @@
 #include "quadros/origem/arvore_origem.h"
 #include "quadros/origem/linha_escolhida.h"
 #include "quadros/origem/relato_origem.h"
+#include "quadros/origem/valor_nomeado.h"
 #include "reports/modulos_relatorio.h"
 
 namespace vestrana::cli {
@@ -30,9 +32,16 @@ struct OpcoesOrigem {
 
 void exigeDataSet(const QuadroDefinicao& quadro, const std::string& nome) {
     if (std::find(quadro.dataSets.begin(), quadro.dataSets.end(), nome) != quadro.dataSets.end()) return;
-    std::string nomes;
-    for (const auto& n : quadro.dataSets) nomes += (nomes.empty() ? "" : ", ") + n;
-    throw AppError("O quadro " + quadro.numero + " não tem o conjunto de dados " + nome + " (tem " + nomes + ").");
+    throw AppError(fmt::format("O quadro {} não tem o conjunto de dados {} (tem {}).", quadro.numero, nome,
+                               fmt::join(quadro.dataSets, ", ")));
+}
+
+// A cell chosen by --dataset and --linha, or, without them, a single value
+// of the quadro named by --campo (ARRECADADO_VAAT).
+ValorEscolhido valorPedido(const OpcoesOrigem& opcoes, DataSetsDoQuadro& dataSets) {
+    if (opcoes.dataSet.empty()) return ValorNomeado(dataSets, opcoes.campo);
+    DataSet& cds = dataSets[opcoes.dataSet];
+    return ValorDasLinhas(cds, {LinhaUnica(cds, LeChaveLinha(opcoes.linha))}, opcoes.campo);
 }
 
 // Computes with origins recorded and lists the postings in one snapshot of
@@ -50,8 +59,7 @@ ArvoreOrigem origem(const OpcoesOrigem& opcoes, const QuadroDefinicao& quadro, f
         CalculaQuadro(semEscrita, Calculo(conexao, MotorDoTexto(opcoes.motor)), ui, periodo, dataSets);
     }
     PreparaParaImpressao(quadro.numero, dataSets);
-    DataSet& cds = dataSets[opcoes.dataSet];
-    const ValorEscolhido escolhido = ValorDasLinhas(cds, {LinhaUnica(cds, LeChaveLinha(opcoes.linha))}, opcoes.campo);
+    const ValorEscolhido escolhido = valorPedido(opcoes, dataSets);
     if (!escolhido.origem)
         throw AppError("O valor de " + opcoes.campo + " nessa linha não é calculado (não tem origem registrada).");
     ArvoreOrigem arvore = MontaArvore(*escolhido.origem, escolhido.celula, escolhido.valor, &conexao);
@@ -61,8 +69,10 @@ ArvoreOrigem origem(const OpcoesOrigem& opcoes, const QuadroDefinicao& quadro, f
 
 void executa(const OpcoesOrigem& opcoes, Ui& ui) {
     const QuadroDefinicao& quadro = BuscaQuadro(opcoes.numero);
-    exigeDataSet(quadro, opcoes.dataSet);
-    LeChaveLinha(opcoes.linha);  // a malformed row fails before the computation
+    if (!opcoes.dataSet.empty()) {
+        exigeDataSet(quadro, opcoes.dataSet);
+        LeChaveLinha(opcoes.linha);  // a malformed row fails before the computation
+    }
     auto conexao = opcoes.periodo.abreBanco();
     const ArvoreOrigem arvore = origem(opcoes, quadro, *conexao, ui);
     if (opcoes.formato == "csv") EscreveOrigemCsv(std::cout, arvore);
@@ -80,9 +90,19 @@ void registerOrigemCommand(CLI::App& app) {
         app.add_subcommand("origem", "Mostra de onde vem um valor de um quadro, até os lançamentos do diário");
     comando->add_option("numero", opcoes->numero, "Quadro do catálogo: 1, 2, 3, 4, 5, 5.1, 6, 7 ou 8")->required();
     opcoes->periodo.adiciona(*comando);
-    comando->add_option("--dataset", opcoes->dataSet, "Conjunto de dados do quadro (cdsQ1, cdsQ5C...)")->required();
-    comando->add_option("--linha", opcoes->linha, "Campos que escolhem a linha: CAMPO=VALOR,CAMPO=VALOR")->required();
-    comando->add_option("--campo", opcoes->campo, "Campo do valor (ACUMULADO, EMPENHADO...)")->required();
+    // Without --dataset and --linha, --campo names a value of the quadro
+    // outside its datasets (Quadro 5: ARRECADADO_VAAT).
+    CLI::Option* dataSet =
+        comando->add_option("--dataset", opcoes->dataSet, "Conjunto de dados do quadro (cdsQ1, cdsQ5C...)");
+    CLI::Option* linha =
+        comando->add_option("--linha", opcoes->linha, "Campos que escolhem a linha: CAMPO=VALOR,CAMPO=VALOR");
+    dataSet->needs(linha);
+    linha->needs(dataSet);
+    comando
+        ->add_option("--campo", opcoes->campo,
+                     "Campo do valor (ACUMULADO, EMPENHADO...), ou, sem --dataset e --linha, valor do quadro "
+                     "(ARRECADADO_VAAT)")
+        ->required();
     comando->add_option("--formato", opcoes->formato, "texto, csv ou json")
         ->check(CLI::IsMember({"texto", "csv", "json"}));
     AdicionaOpcaoMotor(*comando, opcoes->motor);

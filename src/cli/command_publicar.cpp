@@ -32,10 +32,10 @@ void executa(const OpcoesPublicar& opcoes, Ui& ui) {
     const fb::ConnectionParams params = ConfereBanco(opcoes.periodo.db);
     Tdm dm(params, PastaDocumentos(opcoes.periodo.db), ui);
     const CifraTexto cifra(CarregaChavesCifra().chave);
-    if (const auto impedimento = ImpedimentoPublicacao(dm, opcoes.usuario, cifra))
-        throw AppError("Relatório não publicado. " + *impedimento);
+    const DireitoPublicacao direito = VerificaDireitoPublicacao(dm, opcoes.usuario, cifra);
+    if (!direito.pode()) throw AppError("Relatório não publicado. " + direito.impedimento);
     // The audit names the user as SENHA does.
-    dm.sessao.usuario = LeUsuarioSenha(dm, opcoes.usuario, cifra)->nome;
+    dm.sessao.usuario = direito.usuario->nome;
     TdmLog log(dm);
     opcoes.periodo.acertaContas(dm.Conexao, ui);
 

@@ -1,5 +1,6 @@
 #include "cli/erros_opcoes.h"
 
+#include <fmt/ranges.h>
 #include <iterator>
 #include <memory>
 #include <regex>
@@ -71,9 +72,7 @@ std::string UltimaPalavra(const std::string& mensagem) { return mensagem.substr(
 std::string NaoEsperados(const std::string& mensagem) {
     std::istringstream lista(mensagem.substr(mensagem.find(": ") + 2));
     std::vector<std::string> argumentos{std::istream_iterator<std::string>(lista), {}};
-    std::string texto;
-    for (auto a = argumentos.rbegin(); a != argumentos.rend(); ++a) texto += (texto.empty() ? "" : " ") + *a;
-    return texto;
+    return fmt::format("{}", fmt::join(argumentos.rbegin(), argumentos.rend(), " "));
 }
 
 }  // namespace
@@ -108,10 +107,9 @@ std::string TraduzErroOpcao(const CLI::App& app, const CLI::ParseError& erro) {
                " não podem ser usadas juntas: informe só uma delas.";
     if (dynamic_cast<const CLI::RequiredError*>(&erro)) {
         if (mensagem.rfind("A subcommand", 0) == 0) {
-            std::string comandos;
-            for (const CLI::App* comando : app.get_subcommands({}))
-                comandos += (comandos.empty() ? "" : ", ") + comando->get_name();
-            return "Informe um dos comandos: " + comandos + "." + kVejaAjuda;
+            std::vector<std::string> comandos;
+            for (const CLI::App* comando : app.get_subcommands({})) comandos.push_back(comando->get_name());
+            return fmt::format("Informe um dos comandos: {}.{}", fmt::join(comandos, ", "), kVejaAjuda);
         }
         return "Falta informar " + opcao + "." + Esperado(app, opcao) + kVejaAjuda;
     }

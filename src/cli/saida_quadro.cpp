@@ -58,11 +58,13 @@ void EscreveJson(std::ostream& saida, const std::string& numero, DataSetsDoQuadr
         });
         documento["datasets"][nome] = std::move(linhas);
     }
-    if (!dataSets.valores.empty()) {
+    if (!dataSets.valores().empty()) {
         documento["valores"] = nlohmann::ordered_json::object();
-        for (const auto& [nome, valor] : dataSets.valores)
+        for (const auto& [nome, valorDoQuadro] : dataSets.valores()) {
+            const Variant& valor = valorDoQuadro->valor;
             documento["valores"][nome] = valor.isNumber() ? nlohmann::ordered_json(valor.asDouble())
                                                           : nlohmann::ordered_json(valor.asString());
+        }
     }
     saida << documento.dump(2) << "\n";
 }
@@ -82,8 +84,8 @@ void EscreveCsv(std::ostream& saida, DataSetsDoQuadro& dataSets) {
             saida << "\n";
         });
     }
-    for (const auto& [nome, valor] : dataSets.valores)
-        saida << nome << ";" << CelulaCsv(valor.asString(), valor.isNumber()) << "\n";
+    for (const auto& [nome, valor] : dataSets.valores())
+        saida << nome << ";" << CelulaCsv(valor->valor.asString(), valor->valor.isNumber()) << "\n";
 }
 
 void EscreveTexto(std::ostream& saida, DataSetsDoQuadro& dataSets) {
@@ -117,9 +119,11 @@ void EscreveTexto(std::ostream& saida, DataSetsDoQuadro& dataSets) {
         for (const auto& linha : tabela) escreveLinha(linha);
         saida << "\n";
     }
-    for (const auto& [nome, valor] : dataSets.valores)
+    for (const auto& [nome, valorDoQuadro] : dataSets.valores()) {
+        const Variant& valor = valorDoQuadro->valor;
         saida << nome << ": "
               << (valor.isNumber() ? FormatFloat("#,0.00", valor.asDouble(), separadores) : valor.asString()) << "\n";
+    }
 }
 
 }  // namespace vestrana::cli

@@ -1,6 +1,6 @@
 #include "data/BaseDados.h"
 
-#include "data/assinaturas.h"
+#include "data/assinaturas/documento_assinaturas.h"
 #include "data/dataset_loader.h"
 
 namespace vestrana {

@@ -16,7 +16,7 @@
 
 #include "base/errors.h"
 #include "base/texto_utf8.h"
-#include "data/assinaturas.h"
+#include "data/assinaturas/documento_assinaturas.h"
 #include "data/firebird/write_conflict.h"
 #include "dataset/xml_packet.h"
 

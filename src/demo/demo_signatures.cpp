@@ -1,6 +1,6 @@
 #include "demo/demo_signatures.h"
 
-#include "data/assinaturas.h"
+#include "data/assinaturas/documento_assinaturas.h"
 #include "data/xml_file_store.h"
 #include "dataset/dataset.h"
 

@@ -36,28 +36,35 @@ std::optional<UsuarioSenha> LeUsuarioSenha(Tdm& dm, const std::string& argumento
     return std::nullopt;
 }
 
-std::optional<std::string> ImpedimentoPublicacao(Tdm& dm, const std::string& argumentoUsuario, const CifraTexto& cifra) {
+namespace {
+
+DireitoPublicacao Impedido(std::string motivo) { return {std::nullopt, std::move(motivo)}; }
+
+DireitoPublicacao Verifica(Tdm& dm, const std::string& argumentoUsuario, const CifraTexto& cifra) {
     const fb::ResultSet entidade = dm.Conexao.query("SELECT TRANSP_WEB FROM CADCLI " + dm.CADCLI->FiltraDB("", "WHERE"));
     if (entidade.empty() || entidade.rows[0][0].asString() != "S")
-        return "A entidade não publica no Portal da Transparência (CADCLI.TRANSP_WEB diferente de \"S\").";
+        return Impedido("A entidade não publica no Portal da Transparência (CADCLI.TRANSP_WEB diferente de \"S\").");
     const std::string codigo = CodigoDoArgumento(argumentoUsuario);
     if (codigo.size() > kLarguraCodigo)
-        return "O código do usuário informado tem " + std::to_string(codigo.size()) +
-               " bytes, mais do que os " + std::to_string(kLarguraCodigo) +
-               " que SENHA guarda; nenhum usuário tem esse código. Informe o código do usuário como está cadastrado.";
-    const auto usuario = LeUsuarioSenha(dm, argumentoUsuario, cifra);
-    if (!usuario) return "Usuário \"" + codigo + "\" não cadastrado em SENHA.";
+        return Impedido("O código do usuário informado tem " + std::to_string(codigo.size()) + " bytes, mais do que os " +
+                        std::to_string(kLarguraCodigo) +
+                        " que SENHA guarda; nenhum usuário tem esse código. Informe o código do usuário como está "
+                        "cadastrado.");
+    auto usuario = LeUsuarioSenha(dm, argumentoUsuario, cifra);
+    if (!usuario) return Impedido("Usuário \"" + codigo + "\" não cadastrado em SENHA.");
     if (usuario->permissao.size() < kPosicaoDireitoWeb || usuario->permissao[kPosicaoDireitoWeb - 1] != 'S')
-        return "O usuário \"" + codigo +
-               "\" não tem o direito \"Manutenção dos Relatórios do Portal da Transparência (WEB)\".";
-    return std::nullopt;
+        return Impedido("O usuário \"" + codigo +
+                        "\" não tem o direito \"Manutenção dos Relatórios do Portal da Transparência (WEB)\".");
+    return {std::move(usuario), {}};
 }
 
-bool PodePublicar(Tdm& dm, const std::string& argumentoUsuario, const CifraTexto& cifra) {
+}  // namespace
+
+DireitoPublicacao VerificaDireitoPublicacao(Tdm& dm, const std::string& argumentoUsuario, const CifraTexto& cifra) {
     try {
-        return !ImpedimentoPublicacao(dm, argumentoUsuario, cifra);
-    } catch (const std::exception&) {
-        return false;
+        return Verifica(dm, argumentoUsuario, cifra);
+    } catch (const std::exception& erro) {
+        return Impedido(std::string("Não foi possível verificar o direito de publicar do usuário.\n") + erro.what());
     }
 }
 

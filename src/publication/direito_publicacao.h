@@ -23,11 +23,14 @@ struct UsuarioSenha {
 // written "%20"); none when SENHA has no such user.
 std::optional<UsuarioSenha> LeUsuarioSenha(Tdm& dm, const std::string& argumentoUsuario, const CifraTexto& cifra);
 
-// Why the session may not publish, in Portuguese; none when it may.
-// Database errors propagate.
-std::optional<std::string> ImpedimentoPublicacao(Tdm& dm, const std::string& argumentoUsuario, const CifraTexto& cifra);
-
-// True when the session may publish; any failure while checking is a no.
-bool PodePublicar(Tdm& dm, const std::string& argumentoUsuario, const CifraTexto& cifra);
+// The one answer to "may this session publish": the user when it may, else
+// why not, in Portuguese. A failure while checking (a closed connection, an
+// engine error) is a no whose reason carries the engine's text.
+struct DireitoPublicacao {
+    std::optional<UsuarioSenha> usuario;
+    std::string impedimento;
+    bool pode() const { return impedimento.empty(); }
+};
+DireitoPublicacao VerificaDireitoPublicacao(Tdm& dm, const std::string& argumentoUsuario, const CifraTexto& cifra);
 
 }  // namespace vestrana

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fmt/ranges.h>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -15,7 +16,7 @@
 #include "data/BaseDados.h"
 #include "data/firebird/write_conflict.h"
 #include "data/mostra_mensagem.h"
-#include "publication/auditoria_publicacao.h"
+#include "logging/auditoria_alteracao.h"
 
 namespace vestrana {
 
@@ -103,24 +104,8 @@ void ConfereLarguras(const fb::ResultSet& tabela, const std::vector<std::pair<st
     }
 }
 
-std::string Junta(const std::vector<std::string>& partes, const std::string& separador) {
-    std::string texto;
-    for (const std::string& parte : partes) texto += (texto.empty() ? "" : separador) + parte;
-    return texto;
-}
-
-// The change as the audit describes it: every column of the table, in its
-// order; on an update only the columns whose value changed count as touched.
-std::vector<CampoAlteracao> DadosAlteracao(const fb::ResultSet& tabela, const std::vector<Variant>* antigo,
-                                           const std::map<std::string, Variant>& novos) {
-    std::vector<CampoAlteracao> campos;
-    for (std::size_t i = 0; i < tabela.columns.size(); ++i) {
-        CampoAlteracao campo{tabela.columns[i].name, tabela.columns[i].kind, antigo ? (*antigo)[i] : Variant(), {}};
-        const auto novo = novos.find(campo.nome);
-        if (novo != novos.end() && (!antigo || !(novo->second == campo.antigo))) campo.novo = novo->second;
-        campos.push_back(std::move(campo));
-    }
-    return campos;
+std::string Junta(const std::vector<std::string>& partes, const char* separador) {
+    return fmt::format("{}", fmt::join(partes, separador));
 }
 
 ResultadoPublicacao GravaLinha(Tdm& dm, TdmLog* log, const DadosPublicacao& dados, Bytes pdf) {
@@ -147,8 +132,8 @@ ResultadoPublicacao GravaLinha(Tdm& dm, TdmLog* log, const DadosPublicacao& dado
         const std::string chave = temChave ? kChave : kNumero;
         parametros.push_back(atual.value(0, chave));
         conexao.execute("UPDATE TAB_TRANSP_WEB SET " + Junta(colunas, "=?, ") + "=? WHERE " + chave + "=?", parametros);
-        GravaLogAlteracao(log, conexao, dm.getTAVO_Usuario(), "", kTabela, static_cast<int>(TipoAtualizacao::Alteracao),
-                          DadosAlteracao(atual, &atual.rows[0], novos));
+        GravaLogAlteracao(log, conexao, dm.getTAVO_Usuario(), "", kTabela, TipoAtualizacao::Alteracao,
+                          CamposDaAlteracao(atual, &atual.rows[0], novos));
         conexao.commit();
         return ResultadoPublicacao::Alterou;
     }
@@ -173,8 +158,8 @@ ResultadoPublicacao GravaLinha(Tdm& dm, TdmLog* log, const DadosPublicacao& dado
                                                 parametros);
     // The audit names the numbers the row received, not the placeholders.
     for (std::size_t i = 0; i < retorno.size(); ++i) novos[retorno[i]] = numeros.rows.at(0)[i];
-    GravaLogAlteracao(log, conexao, dm.getTAVO_Usuario(), "", kTabela, static_cast<int>(TipoAtualizacao::Inclusao),
-                      DadosAlteracao(atual, nullptr, novos));
+    GravaLogAlteracao(log, conexao, dm.getTAVO_Usuario(), "", kTabela, TipoAtualizacao::Inclusao,
+                      CamposDaAlteracao(atual, nullptr, novos));
     conexao.commit();
     return ResultadoPublicacao::Incluiu;
 }

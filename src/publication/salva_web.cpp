@@ -18,7 +18,7 @@ ResultadoPublicacao SALVA_WEB(SessaoPublicacao& sessao, const std::string& Entid
                               const std::string& Titulo, const std::string& PERIODO, const ExportadorPDF& relatorio,
                               const std::string& PGRUPO, const std::string& PSUBGRUPO, const std::string& ITEM) {
     Tdm& dm = sessao.dm;
-    if (!PodePublicar(dm, sessao.argumentoUsuario, sessao.cifra)) return ResultadoPublicacao::Falhou;
+    if (!VerificaDireitoPublicacao(dm, sessao.argumentoUsuario, sessao.cifra).pode()) return ResultadoPublicacao::Falhou;
     if (dm.ui().ask("Deseja publicar ou republicar esse relatório no Portal da Transparência?", "PUBLICAR WEB ?",
                     Buttons::YesNo, Answer::No) != Answer::Yes)
         return ResultadoPublicacao::Falhou;

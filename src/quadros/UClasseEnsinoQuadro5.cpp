@@ -208,14 +208,9 @@ const std::vector<FieldDef>& camposVAAT() {
 
 // Datasets D and E: one row of the Quadro 3 expenses under the VAAT
 // complementation, with percentages of the VAAT collected.
-// The VAAT collected (principal and yield), with the origins of the two
-// Quadro 2 cells when recording.
 Montante arrecadadoVAAT(const Calculo& calculo) {
-    const double valor = TEnsinoQ5::ARRECADADO_VAAT(calculo).toDouble();
-    if (!RegistroOrigens::ligado()) return valor;
-    const auto q2 = RodaQuadro2Complementacao(calculo, TEnsinoQ5::Parametros);
-    if (!q2->locate("SEQ", {Variant(23)})) return valor;
-    return {valor, (MontanteDaCelula(*q2, "ACUMULADO") + MontanteDaCelula(*q2, "ACUMULADOF")).origem};
+    const ValorDoQuadro vaat = TEnsinoQ5::ValorArrecadadoVAAT(calculo);
+    return {vaat.valor.asDouble(), vaat.origem};
 }
 
 void geraQuadroVAAT(const Calculo& calculo, DataSet& cds, const LinhaVAAT& linha) {
@@ -242,6 +237,15 @@ Currency TEnsinoQ5::ARRECADADO_VAAT(const Calculo& calculo) {
     const Currency principal = q2->value("ACUMULADO").asCurrency();
     const Currency rendimento = q2->value("ACUMULADOF").asCurrency();
     return Currency{principal.scaled + rendimento.scaled};
+}
+
+ValorDoQuadro TEnsinoQ5::ValorArrecadadoVAAT(const Calculo& calculo) {
+    const Variant valor(ARRECADADO_VAAT(calculo));
+    if (!RegistroOrigens::ligado()) return {valor, nullptr};
+    const auto q2 = RodaQuadro2Complementacao(calculo, Parametros);
+    if (!q2->locate("SEQ", {Variant(23)}))
+        return {valor, Constante(0, "o Quadro 2 não tem a linha 23 (Complementação da União VAAT)").origem};
+    return {valor, (MontanteDaCelula(*q2, "ACUMULADO") + MontanteDaCelula(*q2, "ACUMULADOF")).origem};
 }
 
 void TEnsinoQ5::GeraQuadroA(const Calculo& calculo, DataSet& cds) {

@@ -8,6 +8,7 @@
 #include "base/variant.h"
 #include "quadros/motor/calculo.h"
 #include "dataset/dataset.h"
+#include "quadros/catalogo_quadros.h"
 #include "quadros/origem/origem_valor.h"
 #include "quadros/run_parameters.h"
 
@@ -27,6 +28,8 @@ public:
     // The VAAT complementation collected up to the end date, principal plus
     // financial yield (Quadro 2, complementation line 23); 0 when absent.
     static Currency ARRECADADO_VAAT(const Calculo& calculo);
+    // The same with, when recording, the origins of the two Quadro 2 cells.
+    static ValorDoQuadro ValorArrecadadoVAAT(const Calculo& calculo);
 
     // Dataset A: ORDEM, GRUPO, SUBGRUPO, TITULO, VALOR1 (updated forecast),
     // VALOR2 (collected). Twelve rows: revenues I to X, then the revenue

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ RunParameters TEnsinoQ9::Parametros;
 namespace {
 
 // Named figures of one run, read from the source quadros.
-using Figuras = std::map<std::string, Montante>;
+using Figuras = std::map<FiguraResumo, Montante>;
 
 // ---------------------------------------------------------------------------
 // The court's layout of Quadro 8, as data.
@@ -33,7 +34,7 @@ struct LinhaResumo {
     int seq;
     const char* grupo;
     const char* titulo;
-    const char* figura = nullptr;
+    std::optional<FiguraResumo> figura = std::nullopt;
     std::optional<double> percentual = std::nullopt;
 };
 
@@ -61,43 +62,43 @@ const std::vector<BlocoResumo>& blocosResumo() {
     static const std::vector<BlocoResumo> tabela{
         {figurasImpostos,
          {
-             {1, kImpostos, "Impostos Próprios", "impostosProprios"},
-             {2, kImpostos, "Transferências Constitucionais", "transferencias"},
-             {3, kImpostos, "Total da Receita de Impostos", "receitaImpostos"},
-             {4, kConstituicao, "Aplicação mínima de 25% das Receitas de", "receitaImpostos", 25},
+             {1, kImpostos, "Impostos Próprios", FiguraResumo::ImpostosProprios},
+             {2, kImpostos, "Transferências Constitucionais", FiguraResumo::Transferencias},
+             {3, kImpostos, "Total da Receita de Impostos", FiguraResumo::ReceitaImpostos},
+             {4, kConstituicao, "Aplicação mínima de 25% das Receitas de", FiguraResumo::ReceitaImpostos, 25},
              {5, kConstituicao, "Impostos, conforme artigo 212"},
          }},
         {figurasFundeb,
          {
-             {10, kFundeb, "Impostos e Transf. de Impostos - Principal (I)", "fundeb1"},
-             {11, kFundeb, "Impostos e Transf. de Impostos - Rend. Aplic. Financ. (II)", "fundeb2"},
-             {12, kFundeb, "Complementação União - VAAF - Principal (III)", "fundeb3"},
-             {13, kFundeb, "Compl. União - VAAF - Rend. Aplic. Financ. (IV)", "fundeb4"},
-             {14, kFundeb, "Complementação União - VAAT - Principal (V)", "fundeb5"},
-             {15, kFundeb, "Compl. União - VAAT - Rend. Aplic. Financ. (VI)", "fundeb6"},
-             {16, kFundeb, "Complementação União - VAAR - Principal (VII)", "fundeb7"},
-             {17, kFundeb, "Compl. União - VAAR - Rend. Aplic. Financ. (VIII)", "fundeb8"},
-             {18, kFundeb, "Complementação União - ETI - Principal (IX)", "fundeb9"},
-             {19, kFundeb, "Compl. União - ETI - Rend. Aplic. Financ. (X)", "fundeb10"},
-             {20, kFundeb, "Total do FUNDEB", "fundebTotal"},
+             {10, kFundeb, "Impostos e Transf. de Impostos - Principal (I)", FiguraResumo::Fundeb1},
+             {11, kFundeb, "Impostos e Transf. de Impostos - Rend. Aplic. Financ. (II)", FiguraResumo::Fundeb2},
+             {12, kFundeb, "Complementação União - VAAF - Principal (III)", FiguraResumo::Fundeb3},
+             {13, kFundeb, "Compl. União - VAAF - Rend. Aplic. Financ. (IV)", FiguraResumo::Fundeb4},
+             {14, kFundeb, "Complementação União - VAAT - Principal (V)", FiguraResumo::Fundeb5},
+             {15, kFundeb, "Compl. União - VAAT - Rend. Aplic. Financ. (VI)", FiguraResumo::Fundeb6},
+             {16, kFundeb, "Complementação União - VAAR - Principal (VII)", FiguraResumo::Fundeb7},
+             {17, kFundeb, "Compl. União - VAAR - Rend. Aplic. Financ. (VIII)", FiguraResumo::Fundeb8},
+             {18, kFundeb, "Complementação União - ETI - Principal (IX)", FiguraResumo::Fundeb9},
+             {19, kFundeb, "Compl. União - ETI - Rend. Aplic. Financ. (X)", FiguraResumo::Fundeb10},
+             {20, kFundeb, "Total do FUNDEB", FiguraResumo::FundebTotal},
              // The minimums leave out the VAAR complementation (VII and VIII).
-             {21, kLei14113, "Magistério - art.26 - mínimo 70% (I+II+III+IV+V+VI+IX+X)", "fundebSemVAAR", 70},
-             {21, kLei14113, "Aplicação total - art.25, §3º - mínima de 90% (I+II+III+IV+V+VI+IX+X)", "fundebSemVAAR",
-              90},
+             {21, kLei14113, "Magistério - art.26 - mínimo 70% (I+II+III+IV+V+VI+IX+X)", FiguraResumo::FundebSemVAAR, 70},
+             {21, kLei14113, "Aplicação total - art.25, §3º - mínima de 90% (I+II+III+IV+V+VI+IX+X)",
+              FiguraResumo::FundebSemVAAR, 90},
          }},
         {figurasFundef,
          {
-             {30, kFundef, "Saldo de Exer.Anteriores", "fundefSaldo"},
-             {31, kFundef, "Aplicações Financeiras", "fundefAplicacoes"},
-             {32, kFundef, "Total do FUNDEF", "fundefTotal"},
-             {40, kLei9424, "Magistério - mínimo de 60%", "fundefTotal", 60},
-             {41, kLei9424, "Total - 100% dos recursos", "fundefTotal"},
+             {30, kFundef, "Saldo de Exer.Anteriores", FiguraResumo::FundefSaldo},
+             {31, kFundef, "Aplicações Financeiras", FiguraResumo::FundefAplicacoes},
+             {32, kFundef, "Total do FUNDEF", FiguraResumo::FundefTotal},
+             {40, kLei9424, "Magistério - mínimo de 60%", FiguraResumo::FundefTotal, 60},
+             {41, kLei9424, "Total - 100% dos recursos", FiguraResumo::FundefTotal},
          }},
         {figurasVinculados,
          {
-             {50, kVinculados, "Recebidos no Exercício", "vinculadosRecebidos"},
-             {51, kVinculados, "Saldo de Exer.Anteriores", "vinculadosSaldo"},
-             {52, kVinculados, "Total de Rec.Vinculados", "vinculadosTotal"},
+             {50, kVinculados, "Recebidos no Exercício", FiguraResumo::VinculadosRecebidos},
+             {51, kVinculados, "Saldo de Exer.Anteriores", FiguraResumo::VinculadosSaldo},
+             {52, kVinculados, "Total de Rec.Vinculados", FiguraResumo::VinculadosTotal},
              {53, kVinculados, "APLICAÇÃO TOTAL DE 100% Eventual saldo não aplicado"},
              {54, kVinculados, "deverá ser aplicado no exercício seguinte"},
          }},
@@ -183,9 +184,9 @@ Montante primeiro(DataSet& cds, const char* filtro, const char* campo) {
 
 void figurasImpostos(const Calculo& calculo, Figuras& figuras) {
     const auto q1 = RodaQuadro1(calculo, TEnsinoQ9::Parametros);
-    figuras["impostosProprios"] = primeiro(*q1, " (SEQ = 0002) ", "ACUMULADO");
-    figuras["transferencias"] = primeiro(*q1, " (SEQ = 0030) ", "ACUMULADO");
-    figuras["receitaImpostos"] = primeiro(*q1, " (SEQ = 0050) ", "ACUMULADO");
+    figuras[FiguraResumo::ImpostosProprios] = primeiro(*q1, " (SEQ = 0002) ", "ACUMULADO");
+    figuras[FiguraResumo::Transferencias] = primeiro(*q1, " (SEQ = 0030) ", "ACUMULADO");
+    figuras[FiguraResumo::ReceitaImpostos] = primeiro(*q1, " (SEQ = 0050) ", "ACUMULADO");
 }
 
 // Revenues I to X of Quadro 5 (where two rows share ORDEM 9 or 10 the first,
@@ -198,18 +199,18 @@ void figurasFundeb(const Calculo& calculo, Figuras& figuras) {
     Montante semVAAR = 0.0;
     for (int ordem = 1; ordem <= 10; ++ordem) {
         const Montante valor = primeiro(*q5, filtros[ordem - 1], "VALOR2");
-        figuras["fundeb" + std::to_string(ordem)] = valor;
+        figuras[FiguraFundeb(ordem)] = valor;
         if (ordem != 7 && ordem != 8) semVAAR += valor;
     }
-    figuras["fundebSemVAAR"] = semVAAR;
-    figuras["fundebTotal"] = semVAAR + figuras["fundeb7"] + figuras["fundeb8"];
+    figuras[FiguraResumo::FundebSemVAAR] = semVAAR;
+    figuras[FiguraResumo::FundebTotal] = semVAAR + figuras[FiguraResumo::Fundeb7] + figuras[FiguraResumo::Fundeb8];
 }
 
 void figurasFundef(const Calculo& calculo, Figuras& figuras) {
     const auto q51 = roda(calculo, TEnsinoQ51::Parametros, TEnsinoQ51::GeraQuadroA);
-    figuras["fundefSaldo"] = primeiro(*q51, " (ORDEM = 1)", "VALOR");
-    figuras["fundefAplicacoes"] = primeiro(*q51, " (ORDEM = 2)", "VALOR");
-    figuras["fundefTotal"] = primeiro(*q51, " (ORDEM = 3)", "VALOR");
+    figuras[FiguraResumo::FundefSaldo] = primeiro(*q51, " (ORDEM = 1)", "VALOR");
+    figuras[FiguraResumo::FundefAplicacoes] = primeiro(*q51, " (ORDEM = 2)", "VALOR");
+    figuras[FiguraResumo::FundefTotal] = primeiro(*q51, " (ORDEM = 3)", "VALOR");
 }
 
 // Linked resources of the consolidation, shown without sign.
@@ -218,9 +219,9 @@ void figurasVinculados(const Calculo& calculo, Figuras& figuras) {
     const std::vector<Montante> totais = SomaSelecao(*q7, " SEQ = 1 ", {"ARRECADADO", "SALDO_ANT"});
     const Montante recebidos = Absoluto(totais[0]);
     const Montante saldo = Absoluto(totais[1]);
-    figuras["vinculadosRecebidos"] = recebidos;
-    figuras["vinculadosSaldo"] = saldo;
-    figuras["vinculadosTotal"] = recebidos + saldo;
+    figuras[FiguraResumo::VinculadosRecebidos] = recebidos;
+    figuras[FiguraResumo::VinculadosSaldo] = saldo;
+    figuras[FiguraResumo::VinculadosTotal] = recebidos + saldo;
 }
 
 // Quadro 6 C, after its A (the percentage bases).
@@ -247,8 +248,8 @@ void acrescentaResumo(DataSet& cds, const LinhaResumo& linha, const Figuras& fig
     cds.fieldByName("SEQ").setValue(linha.seq);
     cds.fieldByName("GRUPO").setValue(linha.grupo);
     cds.fieldByName("TITULO").setValue(linha.titulo);
-    if (linha.figura != nullptr) {
-        const Montante& figura = figuras.at(linha.figura);
+    if (linha.figura) {
+        const Montante& figura = figuras.at(*linha.figura);
         // The share is taken on the unrounded figure and rounded once.
         const Montante valor = linha.percentual ? figura * *linha.percentual / 100 : figura;
         GravaMontanteFormatado(cds, "VALOR", "#,##0.00", Arredondado(valor));
@@ -273,6 +274,18 @@ void acrescentaAplicacao(DataSet& cds, const LinhaAplicacao& linha, DataSet& ori
 }
 
 }  // namespace
+
+FiguraResumo FiguraFundeb(int ordem) {
+    if (ordem < 1 || ordem > 10) throw std::out_of_range("FUNDEB revenue " + std::to_string(ordem));
+    return static_cast<FiguraResumo>(static_cast<int>(FiguraResumo::Fundeb1) + ordem - 1);
+}
+
+int SeqDaFigura(FiguraResumo figura) {
+    for (const BlocoResumo& bloco : blocosResumo())
+        for (const LinhaResumo& linha : bloco.linhas)
+            if (linha.figura == figura && !linha.percentual) return linha.seq;
+    throw std::out_of_range("Quadro 8 shows no row of this figure");
+}
 
 void TEnsinoQ9::GeraQuadroA(const Calculo& calculo, DataSet& cds) {
     PreparaDataSet(cds, camposA());

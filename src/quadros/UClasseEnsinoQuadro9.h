@@ -10,6 +10,28 @@
 
 namespace vestrana {
 
+// The figures dataset A shows, each read from its source quadro.
+enum class FiguraResumo {
+    ImpostosProprios,
+    Transferencias,
+    ReceitaImpostos,
+    // FUNDEB revenues I to X of Quadro 5, in order (FiguraFundeb).
+    Fundeb1, Fundeb2, Fundeb3, Fundeb4, Fundeb5, Fundeb6, Fundeb7, Fundeb8, Fundeb9, Fundeb10,
+    FundebSemVAAR,  // I to X without VII and VIII, the base of the minimums
+    FundebTotal,
+    FundefSaldo,
+    FundefAplicacoes,
+    FundefTotal,
+    VinculadosRecebidos,
+    VinculadosSaldo,
+    VinculadosTotal,
+};
+
+// FUNDEB revenue `ordem`, 1 (I) to 10 (X).
+FiguraResumo FiguraFundeb(int ordem);
+// The SEQ of the dataset-A row that shows the figure itself (not a share).
+int SeqDaFigura(FiguraResumo figura);
+
 class TEnsinoQ9 {
 public:
     static RunParameters Parametros;

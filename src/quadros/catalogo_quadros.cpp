@@ -38,6 +38,12 @@ std::string DescricaoQuadro::numeroNaLista() const {
     return numero.find('.') == 1 || numero.size() == 1 ? "0" + numero : numero;
 }
 
+std::vector<std::pair<std::string, const ValorDoQuadro*>> DataSetsDoQuadro::valores() const {
+    std::vector<std::pair<std::string, const ValorDoQuadro*>> lista;
+    if (arrecadadoVAAT) lista.emplace_back(kArrecadadoVAAT, &*arrecadadoVAAT);
+    return lista;
+}
+
 const std::vector<QuadroDefinicao>& CatalogoQuadros() {
     static const std::vector<QuadroDefinicao> catalogo = comNomes({
         {"1", "TdmQuadroEnsino1", "RECEITAS DE IMPOSTOS",
@@ -66,7 +72,7 @@ const std::vector<QuadroDefinicao>& CatalogoQuadros() {
              TEnsinoQ5::GeraQuadroC(c, d["cdsQ5C"]);
              TEnsinoQ5::GeraQuadroD(c, d["cdsQ5D"]);
              TEnsinoQ5::GeraQuadroE(c, d["cdsQ5E"]);
-             d.valores["ARRECADADO_VAAT"] = TEnsinoQ5::ARRECADADO_VAAT(c);
+             d.arrecadadoVAAT = TEnsinoQ5::ValorArrecadadoVAAT(c);
          }},
         {"5.1", "TdmQuadroEnsino51", "DESPESAS COM RECURSOS DO FUNDEF",
          "Aplicações com Recursos do FUNDEF\r\nSaldo de Exercícios Anteriores", "::/IDH_Topic50.htm",

@@ -25,14 +25,27 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "quadros/motor/calculo.h"
 #include "dataset/dataset.h"
+#include "quadros/origem/origem_valor.h"
 #include "quadros/run_parameters.h"
 
 namespace vestrana {
+
+// A single amount a layout shows besides the datasets, with its origin
+// when recording.
+struct ValorDoQuadro {
+    Variant valor;
+    Origem origem;
+};
+
+// The name the outputs print Quadro 5's VAAT collection under.
+inline constexpr const char* kArrecadadoVAAT = "ARRECADADO_VAAT";
 
 // The datasets of one quadro by name ("cdsQ1", ...), in print order, plus
 // the single values a layout shows besides them (Quadro 5's VAAT caption).
@@ -41,7 +54,12 @@ public:
     explicit DataSetsDoQuadro(const std::vector<std::string>& nomes);
     DataSet& operator[](const std::string& nome);
     const std::vector<std::string>& nomes() const { return nomes_; }
-    std::map<std::string, Variant> valores;
+
+    // Quadro 5's VAAT complementation collected (TEnsinoQ5::ARRECADADO_VAAT).
+    std::optional<ValorDoQuadro> arrecadadoVAAT;
+    // The single values the quadro holds, by the names the outputs print
+    // them under, in name order.
+    std::vector<std::pair<std::string, const ValorDoQuadro*>> valores() const;
 
 private:
     std::vector<std::string> nomes_;

@@ -1,5 +1,6 @@
 #include "quadros/condicao_sql.h"
 
+#include <fmt/ranges.h>
 #include <stdexcept>
 
 #include "base/errors.h"
@@ -10,16 +11,17 @@ namespace vestrana {
 
 namespace {
 
-std::string lista(const std::vector<Expressao>& partes) {
-    std::string texto;
-    for (const auto& parte : partes) texto += (texto.empty() ? "" : ", ") + parte.sql();
-    return texto;
+template <typename Partes>
+std::string textosDe(const Partes& partes, const char* separador) {
+    std::vector<std::string> textos;
+    for (const auto& parte : partes) textos.push_back(parte.sql());
+    return fmt::format("{}", fmt::join(textos, separador));
 }
 
+std::string lista(const std::vector<Expressao>& partes) { return textosDe(partes, ", "); }
+
 std::string junta(const std::vector<CondicaoSql>& partes, const char* operador) {
-    std::string sql;
-    for (const auto& parte : partes) sql += (sql.empty() ? "" : operador) + parte.sql();
-    return "(" + sql + ")";
+    return "(" + textosDe(partes, operador) + ")";
 }
 
 const char* textoDoOperador(Comparacao operador) {
@@ -73,9 +75,9 @@ std::string CondicaoSql::sql() const {
                 return "(" + c.esquerda.sql() + " " + textoDoOperador(c.operador) + " " + c.direita.sql() + ")";
             },
             [](const condicao_sql::Pertinencia& p) {
-                std::string valores;
-                for (const auto& v : p.valores) valores += (valores.empty() ? "" : ",") + LiteralTexto(v);
-                return "(" + p.valor.sql() + " IN (" + valores + "))";
+                std::vector<std::string> valores;
+                for (const auto& v : p.valores) valores.push_back(LiteralTexto(v));
+                return "(" + p.valor.sql() + " IN (" + fmt::format("{}", fmt::join(valores, ",")) + "))";
             },
             [](const condicao_sql::Conjuncao& c) { return junta(c.partes, " AND "); },
             [](const condicao_sql::Disjuncao& d) { return junta(d.partes, " OR "); },

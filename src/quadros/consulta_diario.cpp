@@ -1,16 +1,16 @@
 #include "quadros/consulta_diario.h"
 
 #include <algorithm>
+#include <fmt/ranges.h>
 
 namespace vestrana {
 
 namespace {
 
 std::string posicoes(const std::vector<std::size_t>& colunas, std::size_t posicaoSoma) {
-    std::string lista;
-    for (std::size_t c : colunas)
-        lista += (lista.empty() ? "" : ",") + std::to_string(c + 1 + (c >= posicaoSoma ? 1 : 0));
-    return lista;
+    std::vector<std::size_t> lista;
+    for (std::size_t c : colunas) lista.push_back(c + 1 + (c >= posicaoSoma ? 1 : 0));
+    return fmt::format("{}", fmt::join(lista, ","));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "quadros/criterios_despesa.h"
 
+#include <fmt/ranges.h>
+
 #include "base/literal_texto.h"
 
 namespace vestrana {
@@ -9,9 +11,7 @@ namespace {
 // The criteria joined by `operador`, each in parentheses of its own, the
 // whole in parentheses, so it combines as it stands.
 Criterio junta(const std::vector<Criterio>& criterios, const char* operador) {
-    std::string texto;
-    for (const auto& criterio : criterios) texto += (texto.empty() ? "" : operador) + ("(" + criterio + ")");
-    return "(" + texto + ")";
+    return fmt::format("(({}))", fmt::join(criterios, std::string(")") + operador + "("));
 }
 
 Criterio comparacoes(const std::string& campo, const char* operador, const std::vector<std::string>& valores,

@@ -1,5 +1,7 @@
 #include "quadros/tabela_despesas.h"
 
+#include <fmt/ranges.h>
+
 #include "quadros/origem/celula_origem.h"
 #include "quadros/quadro_dataset.h"
 #include "quadros/soma_selecao.h"
@@ -21,12 +23,7 @@ Execucao somaExecucao(DataSet& cds, const Criterio& criterio) {
 }
 
 std::string filtroOrdens(const std::vector<int>& ordens) {
-    std::string filtro;
-    for (int ordem : ordens) {
-        if (!filtro.empty()) filtro += " OR ";
-        filtro += "ORDEM = " + std::to_string(ordem);
-    }
-    return filtro;
+    return ordens.empty() ? "" : fmt::format("ORDEM = {}", fmt::join(ordens, " OR ORDEM = "));
 }
 
 }  // namespace

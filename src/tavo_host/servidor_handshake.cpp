@@ -5,7 +5,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "app/canal_handshake.h"
+#include "handshake/canal_handshake.h"
 #include "base/errors.h"
 
 namespace vestrana::host {

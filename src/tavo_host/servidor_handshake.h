@@ -5,7 +5,7 @@
 #include <QLocalServer>
 #include <QObject>
 
-#include "app/registro_handshake.h"
+#include "handshake/registro_handshake.h"
 
 namespace vestrana::host {
 

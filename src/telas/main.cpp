@@ -86,23 +86,29 @@ void vigiaAguarde() {
     relogio->start(10);
 }
 
-// Pictures the preview, then the origin window a double click on its first
-// collected amount opens over it, and closes both.
-void fotografaPreviaEOrigem() {
-    QuandoModal("VisualizacaoRelatorio", [](QWidget* janela) {
-        grava(janela, "08-previa-quadro1");
-        auto* previa = qobject_cast<VisualizacaoRelatorio*>(janela);
-        QuandoModal("JanelaOrigem", [](QWidget* origem) {
-            origem->resize(1200, 760);
+// Pictures the preview, then the origin window a double click on the first
+// amount printed from `campo` opens over it (on whichever page it is), and
+// closes both.
+void fotografaPreviaEOrigem(const std::string& campo, const QString& previa, const QString& origem) {
+    QuandoModal("VisualizacaoRelatorio", [campo, previa, origem](QWidget* janela) {
+        grava(janela, previa);
+        auto* visualizacao = qobject_cast<VisualizacaoRelatorio*>(janela);
+        QuandoModal("JanelaOrigem", [origem](QWidget* janelaOrigem) {
+            janelaOrigem->resize(1200, 760);
             QApplication::processEvents();
-            grava(origem, "12-origem-valor");
-            origem->close();
+            grava(janelaOrigem, origem);
+            janelaOrigem->close();
         });
-        for (const report::PageItem& item : previa->documento().pages.at(0).items) {
-            const auto* texto = std::get_if<report::TextItem>(&item);
-            if (!texto || !texto->source || texto->source->field != "ACUMULADO" || texto->lines.empty()) continue;
-            const report::RectMm& caixa = texto->box;
-            if (previa->escolheValorEm(caixa.x + caixa.width / 2, caixa.y + caixa.height / 2)) break;
+        bool aberta = false;
+        for (int pagina = 0; pagina < visualizacao->paginas() && !aberta; ++pagina) {
+            visualizacao->vaiParaPagina(pagina);
+            for (const report::PageItem& item : visualizacao->documento().pages.at(pagina).items) {
+                const auto* texto = std::get_if<report::TextItem>(&item);
+                if (!texto || !texto->source || texto->source->field != campo || texto->lines.empty()) continue;
+                const report::RectMm& caixa = texto->box;
+                aberta = visualizacao->escolheValorEm(caixa.x + caixa.width / 2, caixa.y + caixa.height / 2);
+                if (aberta) break;
+            }
         }
         janela->close();
     });
@@ -137,7 +143,14 @@ void sessao(ContextoJanelas& contexto, const QStringList& argumentos) {
     abrePeriodo(*catalogo, 0, [](TFrmQuadroGeral& dialogo) {
         grava(&dialogo, "04-periodo-quadro1");
         dialogo.cbMesRef()->setCurrentIndex(0);
-        fotografaPreviaEOrigem();
+        fotografaPreviaEOrigem("ACUMULADO", "08-previa-quadro1", "12-origem-valor");
+        dialogo.BtnImprimirClick();
+        dialogo.close();
+    });
+    // Quadro 5's VAAT collection, a caption outside the datasets.
+    abrePeriodo(*catalogo, 4, [](TFrmQuadroGeral& dialogo) {
+        dialogo.cbMesRef()->setCurrentIndex(0);
+        fotografaPreviaEOrigem(kArrecadadoVAAT, "13-previa-quadro5", "13-origem-vaat");
         dialogo.BtnImprimirClick();
         espera([&dialogo] { return !dialogo.imprimindo(); });
         dialogo.close();

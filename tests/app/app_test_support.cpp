@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/canal_handshake.h"
+#include "handshake/canal_handshake.h"
 
 namespace vestrana::test {
 

@@ -13,9 +13,9 @@
 #include <filesystem>
 
 #include "app/app_test_support.h"
-#include "app/canal_handshake.h"
+#include "handshake/canal_handshake.h"
 #include "app/inicio_modulo.h"
-#include "app/registro_handshake.h"
+#include "handshake/registro_handshake.h"
 #include "app/uGRDModulo.h"
 #include "data/BaseDados.h"
 #include "support/scripted_ui.h"

@@ -87,6 +87,43 @@ TEST_F(CliOrigemTest, ARowOrFieldThatDoesNotNameOneComputedAmountIsRefusedInPort
     const Resultado r = cli("origem 1 --db " + db.path() + " --trimestre 1 --dataset cdsQ9 --linha SEQ=1 --campo X",
                             db.folder());
     EXPECT_THAT(r.erros, HasSubstr("não tem o conjunto de dados cdsQ9"));
+
+    // A value outside the datasets is named by --campo alone; a row needs
+    // both --dataset and --linha.
+    const Caso semLinha[] = {
+        {"origem 1 --campo ARRECADADO_VAAT", "não tem valores fora dos conjuntos de dados"},
+        {"origem 5 --campo VAAR", "não tem o valor VAAR (tem ARRECADADO_VAAT)"},
+        {"origem 5 --dataset cdsQ5C --campo EMPENHADO", "exige também a opção --linha"},
+        {"origem 5 --linha ORDEM=1 --campo EMPENHADO", "exige também a opção --dataset"},
+    };
+    for (const Caso& caso : semLinha) {
+        const Resultado recusa = cli(caso.opcoes + " --db " + db.path() + " --trimestre 1", db.folder());
+        EXPECT_NE(recusa.codigo, 0) << caso.opcoes;
+        EXPECT_THAT(recusa.erros, HasSubstr(caso.mensagem)) << caso.opcoes;
+    }
+}
+
+// Quadro 5's VAAT collection, printed in a caption, goes down to the
+// postings of the two Quadro 2 cells it adds, and is the value the quadro's
+// output prints.
+TEST(CliOrigemVAAT, TheCaptionsValueIsExplainedDownToItsPostings) {
+    test::TemporaryFolder pasta("vestrana-origem-vaat");
+    const std::string banco = pasta.file("DEMO.FDB");
+    ASSERT_EQ(cli("demo-db --saida " + banco + " --lancamentos 3000", pasta.path()).codigo, 0);
+    const Resultado quadro = cli("quadro 5 --db " + banco + " --trimestre 1 --formato json", pasta.path());
+    ASSERT_EQ(quadro.codigo, 0) << quadro.erros;
+    const double impresso = nlohmann::json::parse(quadro.saida)["valores"]["ARRECADADO_VAAT"].get<double>();
+
+    const Resultado r =
+        cli("origem 5 --db " + banco + " --trimestre 1 --campo ARRECADADO_VAAT --formato json", pasta.path());
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    const auto json = nlohmann::json::parse(r.saida);
+    EXPECT_TRUE(json["confere"].get<bool>());
+    EXPECT_DOUBLE_EQ(json["origem"]["valor"].get<double>(), impresso);
+    std::vector<nlohmann::json> somas;
+    SomasDoDiario(json["origem"], somas);
+    ASSERT_FALSE(somas.empty()) << "the demo collects VAAT";
+    for (const auto& soma : somas) EXPECT_FALSE(soma["lancamentos"].empty()) << soma["descricao"];
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "data/assinaturas.h"
+#include "data/assinaturas/documento_assinaturas.h"
 
 #include <gtest/gtest.h>
 

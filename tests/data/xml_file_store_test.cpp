@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "base/errors.h"
-#include "data/assinaturas.h"
+#include "data/assinaturas/documento_assinaturas.h"
 #include "dataset/xml_packet.h"
 #include "support/fixtures.h"
 #include "support/test_database.h"

@@ -12,7 +12,7 @@
 namespace vestrana {
 namespace {
 
-class DireitoPublicacao : public ::testing::Test {
+class DireitoDePublicar : public ::testing::Test {
 protected:
     void SetUp() override {
         test::InsereEntidadePublicadora(db_.connection());
@@ -36,7 +36,7 @@ protected:
     std::unique_ptr<test::Estacao> estacao_;
 };
 
-TEST_F(DireitoPublicacao, RightIsCharacterTwentyOfTheDecipheredPermissions) {
+TEST_F(DireitoDePublicar, RightIsCharacterTwentyOfTheDecipheredPermissions) {
     Tdm& dm = estacao_->dm;
     const struct {
         const char* argumento;
@@ -45,18 +45,23 @@ TEST_F(DireitoPublicacao, RightIsCharacterTwentyOfTheDecipheredPermissions) {
         {"ADMIN", true}, {"CONSULTA", false}, {"JOSE%20SILVA", true}, {"O'NEIL", true}, {"NINGUEM", false},
         {"ADMIN'--", false},
     };
-    for (const auto& caso : casos) EXPECT_EQ(PodePublicar(dm, caso.argumento, cifra_), caso.pode) << caso.argumento;
+    for (const auto& caso : casos) {
+        const DireitoPublicacao direito = VerificaDireitoPublicacao(dm, caso.argumento, cifra_);
+        EXPECT_EQ(direito.pode(), caso.pode) << caso.argumento;
+        EXPECT_EQ(direito.usuario.has_value(), caso.pode) << "the user comes with a yes only";
+    }
 
-    EXPECT_EQ(LeUsuarioSenha(dm, "JOSE%20SILVA", cifra_)->nome, "JOSE SILVA");
-    EXPECT_EQ(ImpedimentoPublicacao(dm, "CONSULTA", cifra_),
+    EXPECT_EQ(VerificaDireitoPublicacao(dm, "JOSE%20SILVA", cifra_).usuario->nome, "JOSE SILVA");
+    EXPECT_EQ(VerificaDireitoPublicacao(dm, "CONSULTA", cifra_).impedimento,
               "O usuário \"CONSULTA\" não tem o direito \"Manutenção dos Relatórios do Portal da Transparência (WEB)\".");
-    EXPECT_EQ(ImpedimentoPublicacao(dm, "NINGUEM", cifra_), "Usuário \"NINGUEM\" não cadastrado em SENHA.");
-    EXPECT_FALSE(PodePublicar(dm, "ADMIN", CifraTexto("OUTR"))) << "another key finds no user";
+    EXPECT_EQ(VerificaDireitoPublicacao(dm, "NINGUEM", cifra_).impedimento,
+              "Usuário \"NINGUEM\" não cadastrado em SENHA.");
+    EXPECT_FALSE(VerificaDireitoPublicacao(dm, "ADMIN", CifraTexto("OUTR")).pode()) << "another key finds no user";
 }
 
 // A code is a user's only when it is that user's code byte for byte: extra
 // bytes that the engine would pad away never make someone else ADMIN.
-TEST_F(DireitoPublicacao, UserCodesAreComparedExactly) {
+TEST_F(DireitoDePublicar, UserCodesAreComparedExactly) {
     Tdm& dm = estacao_->dm;
     // The byte whose cipher, after "ADMIN", is the pad the engine compares
     // with (NUL for octets, blank for texts).
@@ -67,33 +72,37 @@ TEST_F(DireitoPublicacao, UserCodesAreComparedExactly) {
                 sufixo = std::string(1, static_cast<char>(b));
         ASSERT_FALSE(sufixo.empty());
         SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(sufixo[0])));
-        EXPECT_FALSE(PodePublicar(dm, "ADMIN" + sufixo, cifra_));
+        EXPECT_FALSE(VerificaDireitoPublicacao(dm, "ADMIN" + sufixo, cifra_).pode());
         EXPECT_FALSE(LeUsuarioSenha(dm, "ADMIN" + sufixo, cifra_));
     }
-    EXPECT_FALSE(PodePublicar(dm, "ADMIN ", cifra_));
-    EXPECT_FALSE(PodePublicar(dm, "ADMI", cifra_));
+    EXPECT_FALSE(VerificaDireitoPublicacao(dm, "ADMIN ", cifra_).pode());
+    EXPECT_FALSE(VerificaDireitoPublicacao(dm, "ADMI", cifra_).pode());
 
     // Longer than the column can hold: said so, never an engine error.
     const std::string longo(61, 'A');
-    EXPECT_EQ(ImpedimentoPublicacao(dm, longo, cifra_),
+    EXPECT_EQ(VerificaDireitoPublicacao(dm, longo, cifra_).impedimento,
               "O código do usuário informado tem 61 bytes, mais do que os 60 que SENHA guarda; nenhum usuário tem "
               "esse código. Informe o código do usuário como está cadastrado.");
     EXPECT_FALSE(LeUsuarioSenha(dm, longo, cifra_));
 }
 
-TEST_F(DireitoPublicacao, EntityThatDoesNotPublish) {
+TEST_F(DireitoDePublicar, EntityThatDoesNotPublish) {
     db_.exec("UPDATE CADCLI SET TRANSP_WEB = 'N'");
-    EXPECT_EQ(ImpedimentoPublicacao(estacao_->dm, "ADMIN", cifra_),
+    const DireitoPublicacao direito = VerificaDireitoPublicacao(estacao_->dm, "ADMIN", cifra_);
+    EXPECT_FALSE(direito.pode());
+    EXPECT_EQ(direito.impedimento,
               "A entidade não publica no Portal da Transparência (CADCLI.TRANSP_WEB diferente de \"S\").");
-    EXPECT_FALSE(PodePublicar(estacao_->dm, "ADMIN", cifra_));
 }
 
-TEST_F(DireitoPublicacao, FailureWhileCheckingIsANo) {
+TEST_F(DireitoDePublicar, FailureWhileCheckingIsANoThatSaysWhy) {
     estacao_->dm.Conexao.close();
-    EXPECT_FALSE(PodePublicar(estacao_->dm, "ADMIN", cifra_));
+    const DireitoPublicacao direito = VerificaDireitoPublicacao(estacao_->dm, "ADMIN", cifra_);
+    EXPECT_FALSE(direito.pode());
+    EXPECT_EQ(direito.impedimento.rfind("Não foi possível verificar o direito de publicar do usuário.\n", 0), 0u)
+        << direito.impedimento;
 }
 
-TEST_F(DireitoPublicacao, SalvaWebAsksOnlyWhoMayPublishAndStoresOnYes) {
+TEST_F(DireitoDePublicar, SalvaWebAsksOnlyWhoMayPublishAndStoresOnYes) {
     const auto salva = [&](const std::string& usuario) {
         SessaoPublicacao sessao{estacao_->dm, &estacao_->log, cifra_, usuario};
         return SALVA_WEB(sessao, "", "QUADRO 1_ENSINO", "QUADRO 1 - RECEITAS DE IMPOSTOS", test::kPeriodo1,

@@ -322,7 +322,8 @@ TEST_F(TEnsinoQ5Test, EntradaDoCatalogo) {
     EXPECT_EQ(dataSets["cdsQ5A"].recordCount(), 12);
     EXPECT_EQ(dataSets["cdsQ5C"].recordCount(), 17);
     EXPECT_EQ(dataSets["cdsQ5E"].recordCount(), 1);
-    EXPECT_EQ(dataSets.valores.at("ARRECADADO_VAAT"), Variant(Currency{3000000}));
+    ASSERT_TRUE(dataSets.arrecadadoVAAT);
+    EXPECT_EQ(dataSets.arrecadadoVAAT->valor, Variant(Currency{3000000}));
 }
 
 }  // namespace

@@ -195,6 +195,16 @@ TEST_F(TEnsinoQ9Test, LowerHalfTakesTheNetApplicationsOfOwnResourcesFundebAndFun
 
 // The catalogue fills the upper half into its first dataset (the report
 // module splits it into its two printed columns) and the lower half into B.
+// The conference finds each figure on the row that shows it.
+TEST(FiguraResumoTest, EachFigureHasItsRow) {
+    for (int ordem = 1; ordem <= 10; ++ordem) EXPECT_EQ(SeqDaFigura(FiguraFundeb(ordem)), 9 + ordem) << ordem;
+    EXPECT_EQ(SeqDaFigura(FiguraResumo::ReceitaImpostos), 3) << "the figure itself, not its 25 %";
+    EXPECT_EQ(SeqDaFigura(FiguraResumo::FundefTotal), 32);
+    EXPECT_EQ(SeqDaFigura(FiguraResumo::VinculadosTotal), 52);
+    EXPECT_THROW(FiguraFundeb(11), std::out_of_range);
+    EXPECT_THROW(SeqDaFigura(FiguraResumo::FundebSemVAAR), std::out_of_range) << "shown only as its minimums";
+}
+
 TEST_F(TEnsinoQ9Test, CatalogueFillsBothHalves) {
     const QuadroDefinicao& quadro = BuscaQuadro("8");
     EXPECT_EQ(quadro.modulo, "TdmQuadroEnsino9");

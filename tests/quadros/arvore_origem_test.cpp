@@ -12,6 +12,7 @@
 #include "demo/demo_database.h"
 #include "quadros/calcula_quadro.h"
 #include "quadros/origem/linha_escolhida.h"
+#include "quadros/origem/valor_nomeado.h"
 #include "support/diario_aleatorio.h"
 #include "support/scripted_ui.h"
 #include "support/test_database.h"
@@ -34,9 +35,20 @@ void ContaSomas(const ArvoreOrigem& arvore, Contagem& contagem) {
     for (const LinhaArvore& linha : arvore.linhas) contagem.somasDoDiario += linha.lancamentos ? 1 : 0;
 }
 
-// Walks every amount of the quadro's datasets, as the print shows them.
+void ConfereValor(const std::string& contexto, const ValorEscolhido& v, fb::Connection& conexao, Contagem& contagem) {
+    ++contagem.valores;
+    ASSERT_TRUE(v.origem) << contexto << ": sem origem em " << v.celula;
+    const ArvoreOrigem arvore = MontaArvore(*v.origem, v.celula, v.valor, &conexao);
+    ContaSomas(arvore, contagem);
+    ASSERT_TRUE(arvore.divergencias.empty()) << contexto << ": " << v.celula << ": " << arvore.divergencias.front();
+}
+
+// Walks every amount of the quadro's datasets, as the print shows them, and
+// its single values (Quadro 5's VAAT collection).
 void ConfereQuadro(const std::string& contexto, DataSetsDoQuadro& dataSets, fb::Connection& conexao,
                    Contagem& contagem) {
+    for (const auto& [nome, valor] : dataSets.valores())
+        ConfereValor(contexto, ValorNomeado(dataSets, nome), conexao, contagem);
     for (const std::string& nome : dataSets.nomes()) {
         DataSet& cds = dataSets[nome];
         if (!cds.active()) continue;
@@ -47,12 +59,7 @@ void ConfereQuadro(const std::string& contexto, DataSetsDoQuadro& dataSets, fb::
                 if (!EValor(def)) continue;
                 const ValorEscolhido v = ValorDasLinhas(cds, {linha}, def.name);
                 if (v.valor.isNull() || v.valor.asString().empty()) continue;
-                ++contagem.valores;
-                ASSERT_TRUE(v.origem) << contexto << ": sem origem em " << v.celula;
-                const ArvoreOrigem arvore = MontaArvore(*v.origem, v.celula, v.valor, &conexao);
-                ContaSomas(arvore, contagem);
-                ASSERT_TRUE(arvore.divergencias.empty())
-                    << contexto << ": " << v.celula << ": " << arvore.divergencias.front();
+                ConfereValor(contexto, v, conexao, contagem);
             }
     }
 }

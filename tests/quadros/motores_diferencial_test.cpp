@@ -39,9 +39,14 @@ void ComparaDataSets(const std::string& contexto, DataSetsDoQuadro& sql, DataSet
                 ASSERT_EQ(Descreve(linhasMemoria[i].at(campo)), Descreve(valor))
                     << contexto << " " << nome << " linha " << i << " campo " << campo;
     }
-    ASSERT_EQ(memoria.valores.size(), sql.valores.size()) << contexto;
-    for (const auto& [nome, valor] : sql.valores)
-        ASSERT_EQ(Descreve(memoria.valores.at(nome)), Descreve(valor)) << contexto << " " << nome;
+    const auto valoresMemoria = memoria.valores();
+    const auto valoresSql = sql.valores();
+    ASSERT_EQ(valoresMemoria.size(), valoresSql.size()) << contexto;
+    for (std::size_t i = 0; i < valoresSql.size(); ++i) {
+        ASSERT_EQ(valoresMemoria[i].first, valoresSql[i].first) << contexto;
+        ASSERT_EQ(Descreve(valoresMemoria[i].second->valor), Descreve(valoresSql[i].second->valor))
+            << contexto << " " << valoresSql[i].first;
+    }
 }
 
 class MotoresDiferencialTest : public ::testing::TestWithParam<unsigned> {

@@ -293,7 +293,8 @@ TEST_F(QuadrosRelatorioTest, Quadro5RevenueTotalsNotesAndVaat) {
     // Only the deduction subgroups get a heading.
     for (const char* subgrupo : {"PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - exceto VAAR", "PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - VAAR"})
         EXPECT_THAT(texto, HasSubstr(subgrupo));
-    const Variant vaat = modulo->dataSets().valores["ARRECADADO_VAAT"];
+    ASSERT_TRUE(modulo->dataSets().arrecadadoVAAT);
+    const Variant vaat = modulo->dataSets().arrecadadoVAAT->valor;
     ASSERT_FALSE(vaat.isNull());
     EXPECT_THAT(linhaCom(texto, "Total da Complementação da União VAAT arrecadado"),
                 HasSubstr(FormatFloat("#,0.00", vaat.asDouble())));

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "data/BaseDados.h"
-#include "signatures/definicao_assinaturas.h"
+#include "data/assinaturas/definicao_assinaturas.h"
 #include "support/scripted_ui.h"
 #include "support/server_database.h"
 #include "support/test_database.h"

@@ -1,7 +1,7 @@
 // The signature settings against a real database: the entity list, the role
 // fill from TABEMPRESA, storing the document and reading it back with the XML
 // data packet reader, and the question before a report.
-#include "signatures/definicao_assinaturas.h"
+#include "data/assinaturas/definicao_assinaturas.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "base/errors.h"
 #include "data/BaseDados.h"
-#include "data/assinaturas.h"
+#include "data/assinaturas/documento_assinaturas.h"
 #include "dataset/xml_packet.h"
 #include "signatures/pergunta_assinatura.h"
 #include "support/scripted_ui.h"

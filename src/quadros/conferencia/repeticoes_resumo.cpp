@@ -1,6 +1,8 @@
 // The figures Quadro 8 repeats, each beside the figure of its source quadro.
 #include <cmath>
+#include <string>
 
+#include "quadros/UClasseEnsinoQuadro9.h"
 #include "quadros/conferencia/coerencia_quadros.h"
 
 namespace vestrana {
@@ -13,27 +15,32 @@ struct Repeticao {
     SelecaoQuadro fonte;
 };
 
-// Upper half: one amount each (VALOR, printed text).
-const std::vector<Repeticao>& valoresDoResumo() {
-    static const std::vector<Repeticao> tabela{
-        {"Impostos Próprios", {"8", "cdsQ9A1", "SEQ = 1", "VALOR"}, {"1", "cdsQ1", "SEQ = 2", "ACUMULADO"}},
-        {"Transferências Constitucionais", {"8", "cdsQ9A1", "SEQ = 2", "VALOR"}, {"1", "cdsQ1", "SEQ = 30", "ACUMULADO"}},
-        {"Total da Receita de Impostos", {"8", "cdsQ9A1", "SEQ = 3", "VALOR"}, {"1", "cdsQ1", "SEQ = 50", "ACUMULADO"}},
-        {"FUNDEB (I)", {"8", "cdsQ9A1", "SEQ = 10", "VALOR"}, {"5", "cdsQ5A", "ORDEM = 1", "VALOR2"}},
-        {"FUNDEB (II)", {"8", "cdsQ9A1", "SEQ = 11", "VALOR"}, {"5", "cdsQ5A", "ORDEM = 2", "VALOR2"}},
-        {"FUNDEB (III)", {"8", "cdsQ9A1", "SEQ = 12", "VALOR"}, {"5", "cdsQ5A", "ORDEM = 3", "VALOR2"}},
-        {"FUNDEB (IV)", {"8", "cdsQ9A1", "SEQ = 13", "VALOR"}, {"5", "cdsQ5A", "ORDEM = 4", "VALOR2"}},
-        {"FUNDEB (V)", {"8", "cdsQ9A1", "SEQ = 14", "VALOR"}, {"5", "cdsQ5A", "ORDEM = 5", "VALOR2"}},
-        {"FUNDEB (VI)", {"8", "cdsQ9A1", "SEQ = 15", "VALOR"}, {"5", "cdsQ5A", "ORDEM = 6", "VALOR2"}},
-        {"FUNDEB (VII)", {"8", "cdsQ9A1", "SEQ = 16", "VALOR"}, {"5", "cdsQ5A", "ORDEM = 7", "VALOR2"}},
-        {"FUNDEB (VIII)", {"8", "cdsQ9A1", "SEQ = 17", "VALOR"}, {"5", "cdsQ5A", "ORDEM = 8", "VALOR2"}},
-        {"FUNDEB (IX)", {"8", "cdsQ9A1", "SEQ = 18", "VALOR"},
-         {"5", "cdsQ5A", "ORDEM = 9 AND SUBGRUPO = 'RECEITAS'", "VALOR2"}},
-        {"FUNDEB (X)", {"8", "cdsQ9A1", "SEQ = 19", "VALOR"},
-         {"5", "cdsQ5A", "ORDEM = 10 AND SUBGRUPO = 'RECEITAS'", "VALOR2"}},
-        {"FUNDEF: Saldo de Exer.Anteriores", {"8", "cdsQ9A1", "SEQ = 30", "VALOR"}, {"5.1", "cdsQ51A", "ORDEM = 1", "VALOR"}},
-        {"FUNDEF: Aplicações Financeiras", {"8", "cdsQ9A1", "SEQ = 31", "VALOR"}, {"5.1", "cdsQ51A", "ORDEM = 2", "VALOR"}},
-        {"Total do FUNDEF", {"8", "cdsQ9A1", "SEQ = 32", "VALOR"}, {"5.1", "cdsQ51A", "ORDEM = 3", "VALOR"}},
+// Upper half: one amount each (VALOR, printed text) on the row that shows
+// the figure.
+struct RepeticaoFigura {
+    const char* rotulo;
+    FiguraResumo figura;
+    SelecaoQuadro fonte;
+};
+
+const std::vector<RepeticaoFigura>& valoresDoResumo() {
+    static const std::vector<RepeticaoFigura> tabela{
+        {"Impostos Próprios", FiguraResumo::ImpostosProprios, {"1", "cdsQ1", "SEQ = 2", "ACUMULADO"}},
+        {"Transferências Constitucionais", FiguraResumo::Transferencias, {"1", "cdsQ1", "SEQ = 30", "ACUMULADO"}},
+        {"Total da Receita de Impostos", FiguraResumo::ReceitaImpostos, {"1", "cdsQ1", "SEQ = 50", "ACUMULADO"}},
+        {"FUNDEB (I)", FiguraResumo::Fundeb1, {"5", "cdsQ5A", "ORDEM = 1", "VALOR2"}},
+        {"FUNDEB (II)", FiguraResumo::Fundeb2, {"5", "cdsQ5A", "ORDEM = 2", "VALOR2"}},
+        {"FUNDEB (III)", FiguraResumo::Fundeb3, {"5", "cdsQ5A", "ORDEM = 3", "VALOR2"}},
+        {"FUNDEB (IV)", FiguraResumo::Fundeb4, {"5", "cdsQ5A", "ORDEM = 4", "VALOR2"}},
+        {"FUNDEB (V)", FiguraResumo::Fundeb5, {"5", "cdsQ5A", "ORDEM = 5", "VALOR2"}},
+        {"FUNDEB (VI)", FiguraResumo::Fundeb6, {"5", "cdsQ5A", "ORDEM = 6", "VALOR2"}},
+        {"FUNDEB (VII)", FiguraResumo::Fundeb7, {"5", "cdsQ5A", "ORDEM = 7", "VALOR2"}},
+        {"FUNDEB (VIII)", FiguraResumo::Fundeb8, {"5", "cdsQ5A", "ORDEM = 8", "VALOR2"}},
+        {"FUNDEB (IX)", FiguraResumo::Fundeb9, {"5", "cdsQ5A", "ORDEM = 9 AND SUBGRUPO = 'RECEITAS'", "VALOR2"}},
+        {"FUNDEB (X)", FiguraResumo::Fundeb10, {"5", "cdsQ5A", "ORDEM = 10 AND SUBGRUPO = 'RECEITAS'", "VALOR2"}},
+        {"FUNDEF: Saldo de Exer.Anteriores", FiguraResumo::FundefSaldo, {"5.1", "cdsQ51A", "ORDEM = 1", "VALOR"}},
+        {"FUNDEF: Aplicações Financeiras", FiguraResumo::FundefAplicacoes, {"5.1", "cdsQ51A", "ORDEM = 2", "VALOR"}},
+        {"Total do FUNDEF", FiguraResumo::FundefTotal, {"5.1", "cdsQ51A", "ORDEM = 3", "VALOR"}},
     };
     return tabela;
 }
@@ -73,8 +80,11 @@ void compara(QuadrosConferidos& quadros, const Repeticao& repeticao, const std::
 ItemConferencia ConfereRepeticoesDoResumo(QuadrosConferidos& quadros) {
     ItemConferencia item{"Coerência dos quadros", "Valores que o Quadro 8 repete dos Quadros 1, 5, 5.1 e 6"};
     int comparados = 0;
-    for (const Repeticao& r : valoresDoResumo())
-        compara(quadros, r, r.resumo.coluna, r.fonte.coluna, r.rotulo, item, comparados);
+    for (const RepeticaoFigura& r : valoresDoResumo()) {
+        const std::string filtro = "SEQ = " + std::to_string(SeqDaFigura(r.figura));
+        const Repeticao repeticao{r.rotulo, {"8", "cdsQ9A1", filtro.c_str(), "VALOR"}, r.fonte};
+        compara(quadros, repeticao, "VALOR", r.fonte.coluna, r.rotulo, item, comparados);
+    }
     for (const Repeticao& r : aplicacoesDoResumo())
         for (const char* coluna : kColunasAplicacao)
             compara(quadros, r, coluna, coluna, std::string(r.rotulo) + " (" + coluna + ")", item, comparados);

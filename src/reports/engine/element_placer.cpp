@@ -87,7 +87,7 @@ void ElementPlacer::placeText(const TextElement& element, const std::string& tex
 }
 
 void ElementPlacer::visit(Label& label) {
-    placeText(label, label.captionOf ? label.captionOf(scope_.current()) : label.caption);
+    placeText(label, label.captionOf ? label.captionOf(scope_.current()) : label.caption, false, label.source);
 }
 
 void ElementPlacer::visit(DataText& text) {

@@ -6,10 +6,12 @@
 // whether it prints) is a function of the row the element prints on.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "reports/engine/geometry.h"
+#include "reports/engine/text_source.h"
 #include "reports/engine/text_style.h"
 
 namespace vestrana {
@@ -71,6 +73,8 @@ public:
     // When set, the caption printed on a given row (a block title that
     // depends on the block).
     std::function<std::string(const Row&)> captionOf;
+    // The single value the caption prints, when it prints one.
+    std::optional<TextSource> source;
 };
 
 // A field of the band's row, or, with a source, of the row that dataset is

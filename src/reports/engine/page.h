@@ -14,17 +14,10 @@
 
 #include "reports/engine/geometry.h"
 #include "reports/engine/page_setup.h"
+#include "reports/engine/text_source.h"
 #include "reports/engine/text_style.h"
 
 namespace vestrana::report {
-
-// Where a printed text came from: a field of one row of a dataset, or the
-// sum of a field over several rows (a total line). Rows by DataSet::rowId.
-struct TextSource {
-    std::string dataSet;
-    std::string field;
-    std::vector<std::uint64_t> rows;
-};
 
 // Lines already broken; the first one starts at the top of the box.
 struct TextItem {

@@ -1,7 +1,7 @@
 #include "reports/frame/TdmQuadroEnsino.h"
 
 #include "data/BaseDados.h"
-#include "data/assinaturas.h"
+#include "data/assinaturas/documento_assinaturas.h"
 #include "quadros/origem/origem_valor.h"
 #include "reports/engine/paginator.h"
 #include "reports/engine/pdf_exporter.h"

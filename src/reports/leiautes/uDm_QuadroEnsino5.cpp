@@ -17,6 +17,7 @@ using namespace report;
 struct LinhaVaat {
     const char* texto;
     std::function<std::string(const Row&)> valor;
+    std::optional<TextSource> fonte = {};
 };
 
 void vaat(Subreport& sub, const std::string& titulo, const std::vector<LinhaVaat>& linhas) {
@@ -25,9 +26,12 @@ void vaat(Subreport& sub, const std::string& titulo, const std::vector<LinhaVaat
     double y = TituloEntreRegras(cabecalho, 0, largura, titulo);
     for (const LinhaVaat& linha : linhas) {
         cabecalho.label({0, y + 0.3, kLarguraTituloDespesa, kAlturaTexto}, linha.texto, {.size = 8});
-        if (linha.valor)
-            cabecalho.label({kLarguraTituloDespesa + 2, y + 0.3, 27, kAlturaTexto}, "", Negrito(8, Align::Right))
-                .captionOf = linha.valor;
+        if (linha.valor) {
+            Label& valor =
+                cabecalho.label({kLarguraTituloDespesa + 2, y + 0.3, 27, kAlturaTexto}, "", Negrito(8, Align::Right));
+            valor.captionOf = linha.valor;
+            valor.source = linha.fonte;
+        }
         y += 4.2;
     }
     cabecalho.hline(0, y + 0.2, largura, 0.75);
@@ -81,13 +85,13 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro& dataSets) {
     Band& sumario = corpo.summary;
     sumario.height = 5;
     const auto arrecadado = [&dataSets](const Row&) {
-        const Variant& valor = dataSets.valores["ARRECADADO_VAAT"];
-        return valor.isNull() ? std::string() : FormatFloat("#,0.00", valor.asDouble());
+        const auto& vaat = dataSets.arrecadadoVAAT;
+        return !vaat || vaat->valor.isNull() ? std::string() : FormatFloat("#,0.00", vaat->valor.asDouble());
     };
     vaat(sumario.subreport({0, 2, largura, 1}, dataSets["cdsQ5D"]),
          "Recursos recebidos a título de Complementação da União VAAT - Aplicação em Despesas de Capital - art. 27 "
          "Lei 14.113/2020",
-         {{"Total da Complementação da União VAAT arrecadado", arrecadado},
+         {{"Total da Complementação da União VAAT arrecadado", arrecadado, TextSource{"", kArrecadadoVAAT, {}}},
           {"Percentual mínimo de aplicação - Despesa de Capital", [](const Row&) { return std::string("15%"); }}});
     vaat(sumario.subreport({0, 4, largura, 1}, dataSets["cdsQ5E"]),
          "Recursos recebidos a título de Complementação da União VAAT - Aplicação em Educação Infantil - art. 28 "

@@ -1,9 +1,9 @@
-#include "signatures/definicao_assinaturas.h"
+#include "data/assinaturas/definicao_assinaturas.h"
 
 #include "base/funcoes.h"
 #include "data/BaseDados.h"
-#include "data/assinaturas.h"
-#include "signatures/valida_assinaturas.h"
+#include "data/assinaturas/documento_assinaturas.h"
+#include "data/assinaturas/valida_assinaturas.h"
 
 namespace vestrana {
 

@@ -1,4 +1,4 @@
-#include "app/canal_handshake.h"
+#include "handshake/canal_handshake.h"
 
 #include <QDeadlineTimer>
 #include <QLocalSocket>

@@ -1,4 +1,4 @@
-#include "app/registro_handshake.h"
+#include "handshake/registro_handshake.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,7 +4,7 @@
 // modules cannot read back (the document must stay well-formed XML 1.0).
 #include <string>
 
-#include "signatures/definicao_assinaturas.h"
+#include "data/assinaturas/definicao_assinaturas.h"
 
 namespace vestrana {
 

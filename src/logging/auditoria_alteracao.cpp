@@ -1,6 +1,9 @@
-#include "publication/auditoria_publicacao.h"
+#include "logging/auditoria_alteracao.h"
 
 #include <fmt/format.h>
+
+#include <array>
+#include <utility>
 
 #include "base/funcoes.h"
 #include "dataset/field_value.h"
@@ -65,6 +68,8 @@ void LinhasCampos(std::vector<std::string>& linhas, TipoAtualizacao tipo, const 
                 linhas.push_back(campo.nome + " -> Old=" + FormataValorLog(campo.tipo, antigo) + " -> New=" +
                                  (Preenchido(campo.novo) ? FormataValorLog(campo.tipo, campo.novo) : "Apagou"));
                 break;
+            case TipoAtualizacao::Execucao:
+                break;
         }
     }
 }
@@ -99,10 +104,9 @@ std::string FormataValorLog(fb::ColumnKind tipo, const std::optional<Variant>& v
     return {};
 }
 
-std::string ChaveLog(const std::vector<std::string>& colunasChave, const std::string& rotulo, int tipo,
+std::string ChaveLog(const std::vector<std::string>& colunasChave, const std::string& rotulo, TipoAtualizacao t,
                      const std::vector<CampoAlteracao>& campos) {
     std::string texto;
-    const auto t = static_cast<TipoAtualizacao>(tipo);
     if (t == TipoAtualizacao::Alteracao || t == TipoAtualizacao::Exclusao)
         texto = "Old " + rotulo + ":" + ValoresChave(colunasChave, campos, false);
     if ((t == TipoAtualizacao::Alteracao || t == TipoAtualizacao::Inclusao) && !colunasChave.empty()) {
@@ -117,42 +121,43 @@ std::string ChaveLog(const std::vector<std::string>& colunasChave, const std::st
     return texto;
 }
 
-TextoAuditoria MontaTextoAuditoria(TdmLog& log, const std::string& tabela, int tipo,
+TextoAuditoria MontaTextoAuditoria(TdmLog& log, const std::string& tabela, TipoAtualizacao tipo,
                                    const std::vector<CampoAlteracao>& campos) {
+    // The action word and the heading of each kind, in the enum's order.
+    static constexpr std::array<std::pair<const char*, const char*>, 4> kTipos{{
+        {"ALTEROU", "---[ Campo(s) Alterado(s) ]---"},
+        {"INCLUIU", "---[ Registro Incluído ]---"},
+        {"EXCLUIU", "---[ Registro Excluído ]---"},
+        {"EXECUTOU", nullptr},
+    }};
+    const auto [acao, titulo] = kTipos.at(static_cast<std::size_t>(tipo));
+    TextoAuditoria texto{acao, {}};
+    if (!titulo) return texto;
     std::vector<std::string> linhas;
-    if (tipo >= 0 && tipo <= 2) {
-        const auto pk = log.qrPK(tabela);
-        linhas.push_back(pk.empty() ? "Tabela não existe... Erro no processo de LOG" : ChaveLog(pk, "PK", tipo, campos));
-        const auto unicas = log.qrUnqIXU(tabela);
-        if (!unicas.empty()) linhas.push_back(ChaveLog(unicas, "UNQ_IXU", tipo, campos));
-    }
-    TextoAuditoria texto;
-    const auto cabecalho = [&](const char* titulo) { linhas.insert(linhas.end(), {"", titulo, ""}); };
-    switch (tipo) {
-        case 1:
-            texto.acao = "INCLUIU";
-            cabecalho("---[ Registro Incluído ]---");
-            break;
-        case 0:
-            texto.acao = "ALTEROU";
-            cabecalho("---[ Campo(s) Alterado(s) ]---");
-            break;
-        case 2:
-            texto.acao = "EXCLUIU";
-            cabecalho("---[ Registro Excluído ]---");
-            break;
-        default:
-            texto.acao = "EXECUTOU";
-            linhas.clear();
-            break;
-    }
-    if (tipo >= 0 && tipo <= 2) LinhasCampos(linhas, static_cast<TipoAtualizacao>(tipo), campos);
+    const auto pk = log.qrPK(tabela);
+    linhas.push_back(pk.empty() ? "Tabela não existe... Erro no processo de LOG" : ChaveLog(pk, "PK", tipo, campos));
+    const auto unicas = log.qrUnqIXU(tabela);
+    if (!unicas.empty()) linhas.push_back(ChaveLog(unicas, "UNQ_IXU", tipo, campos));
+    linhas.insert(linhas.end(), {"", titulo, ""});
+    LinhasCampos(linhas, tipo, campos);
     for (const std::string& linha : linhas) texto.log += linha + kQuebraLinha;
     return texto;
 }
 
+std::vector<CampoAlteracao> CamposDaAlteracao(const fb::ResultSet& tabela, const std::vector<Variant>* antigo,
+                                              const std::map<std::string, Variant>& novos) {
+    std::vector<CampoAlteracao> campos;
+    for (std::size_t i = 0; i < tabela.columns.size(); ++i) {
+        CampoAlteracao campo{tabela.columns[i].name, tabela.columns[i].kind, antigo ? (*antigo)[i] : Variant(), {}};
+        const auto novo = novos.find(campo.nome);
+        if (novo != novos.end() && (!antigo || !(novo->second == campo.antigo))) campo.novo = novo->second;
+        campos.push_back(std::move(campo));
+    }
+    return campos;
+}
+
 void GravaLogAlteracao(TdmLog* log, fb::Connection& conexao, const std::string& usuario, const std::string& cpf,
-                       const std::string& tabela, int tipo, const std::vector<CampoAlteracao>& campos) {
+                       const std::string& tabela, TipoAtualizacao tipo, const std::vector<CampoAlteracao>& campos) {
     const std::string nomeTabela = Maiusculas(tabela);
     if (!log || log->logPorTriggers()) return;
     log->logEstruturaDB();

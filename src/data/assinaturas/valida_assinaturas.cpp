@@ -1,8 +1,8 @@
-#include "signatures/valida_assinaturas.h"
+#include "data/assinaturas/valida_assinaturas.h"
 
 #include "base/errors.h"
 #include "base/texto_utf8.h"
-#include "data/assinaturas.h"
+#include "data/assinaturas/documento_assinaturas.h"
 
 namespace vestrana {
 

@@ -1,6 +1,6 @@
 // The pieces of the audit text: value formatting by type, the key lines, the
 // field lines of each kind of change.
-#include "publication/auditoria_publicacao.h"
+#include "logging/auditoria_alteracao.h"
 
 #include <gtest/gtest.h>
 
@@ -46,12 +46,12 @@ std::vector<CampoAlteracao> Chave(std::optional<Variant> novoId) {
 
 TEST(AuditoriaChave, LinesByKindOfChange) {
     const std::vector<std::string> chave = {"ID", "DB"};
-    EXPECT_EQ(ChaveLog(chave, "PK", 1, Chave(Variant(9))), " -> New PK: ID=9 DB=3");
-    EXPECT_EQ(ChaveLog(chave, "PK", 0, Chave(Variant(9))), "Old PK: ID=5 DB=2 -> New PK: ID=9 DB=3");
-    EXPECT_EQ(ChaveLog(chave, "PK", 0, Chave(std::nullopt)), "Old PK: ID=5 DB=2") << "an unchanged key";
-    EXPECT_EQ(ChaveLog(chave, "UNQ_IXU", 2, Chave(Variant(9))), "Old UNQ_IXU: ID=5 DB=2");
+    EXPECT_EQ(ChaveLog(chave, "PK", TipoAtualizacao::Inclusao, Chave(Variant(9))), " -> New PK: ID=9 DB=3");
+    EXPECT_EQ(ChaveLog(chave, "PK", TipoAtualizacao::Alteracao, Chave(Variant(9))), "Old PK: ID=5 DB=2 -> New PK: ID=9 DB=3");
+    EXPECT_EQ(ChaveLog(chave, "PK", TipoAtualizacao::Alteracao, Chave(std::nullopt)), "Old PK: ID=5 DB=2") << "an unchanged key";
+    EXPECT_EQ(ChaveLog(chave, "UNQ_IXU", TipoAtualizacao::Exclusao, Chave(Variant(9))), "Old UNQ_IXU: ID=5 DB=2");
     // Key columns the change lacks read -1.
-    EXPECT_EQ(ChaveLog({"X", "ID"}, "PK", 0, Chave(Variant(9))), "Old PK: X=-1 ID=5 -> New PK: X=-1 ID=-1");
+    EXPECT_EQ(ChaveLog({"X", "ID"}, "PK", TipoAtualizacao::Alteracao, Chave(Variant(9))), "Old PK: X=-1 ID=5 -> New PK: X=-1 ID=-1");
 }
 
 class AuditoriaTexto : public ::testing::Test {
@@ -73,7 +73,7 @@ TEST_F(AuditoriaTexto, DeletionAndEmptiedFieldsAndByteBlobs) {
         {"PERIODO", ColumnKind::Text, Variant(), Variant("")},
         {"PDF", ColumnKind::Blob, Variant(Bytes{"%PDF"}), Variant(Bytes{"%PDF2"})},
     };
-    EXPECT_EQ(MontaTextoAuditoria(log_, "TAB_TRANSP_WEB", 0, campos).log,
+    EXPECT_EQ(MontaTextoAuditoria(log_, "TAB_TRANSP_WEB", TipoAtualizacao::Alteracao, campos).log,
               "Old PK: PK_TAB_TRANSP_WEB=3\r\n"
               "Old UNQ_IXU: CODIGO=3\r\n"
               "\r\n"
@@ -81,7 +81,7 @@ TEST_F(AuditoriaTexto, DeletionAndEmptiedFieldsAndByteBlobs) {
               "\r\n"
               "ITEM -> Old=antigo -> New=Apagou\r\n"
               "PERIODO -> Old=Em branco -> New=Apagou\r\n");
-    const auto exclusao = MontaTextoAuditoria(log_, "tab_transp_web", 2, campos);
+    const auto exclusao = MontaTextoAuditoria(log_, "tab_transp_web", TipoAtualizacao::Exclusao, campos);
     EXPECT_EQ(exclusao.acao, "EXCLUIU");
     EXPECT_EQ(exclusao.log,
               "Old PK: PK_TAB_TRANSP_WEB=3\r\n"
@@ -96,21 +96,21 @@ TEST_F(AuditoriaTexto, DeletionAndEmptiedFieldsAndByteBlobs) {
 
 TEST_F(AuditoriaTexto, TableWithoutPrimaryKeyAndOtherKinds) {
     const std::vector<CampoAlteracao> campos = {{"MOSTRA", ColumnKind::Text, Variant(), Variant("S")}};
-    EXPECT_EQ(MontaTextoAuditoria(log_, "LOGO", 1, campos).log,
+    EXPECT_EQ(MontaTextoAuditoria(log_, "LOGO", TipoAtualizacao::Inclusao, campos).log,
               "Tabela não existe... Erro no processo de LOG\r\n"
               "\r\n"
               "---[ Registro Incluído ]---\r\n"
               "\r\n"
               "MOSTRA=S\r\n");
-    const auto outro = MontaTextoAuditoria(log_, "LOGO", 5, campos);
+    const auto outro = MontaTextoAuditoria(log_, "LOGO", TipoAtualizacao::Execucao, campos);
     EXPECT_EQ(outro.acao, "EXECUTOU");
     EXPECT_EQ(outro.log, "");
 }
 
 TEST_F(AuditoriaTexto, RowCarriesTheUsersCpfFromTheFirstWrite) {
     db_.exec("INSERT INTO SENHA (NOME, CPF) VALUES ('MARIA', '111.111.111-11')");
-    GravaLogAlteracao(&log_, dm_.Conexao, "  maria  ", "", "tab_transp_web", 1, {});
-    GravaLogAlteracao(nullptr, dm_.Conexao, "maria", "", "TAB_TRANSP_WEB", 1, {});
+    GravaLogAlteracao(&log_, dm_.Conexao, "  maria  ", "", "tab_transp_web", TipoAtualizacao::Inclusao, {});
+    GravaLogAlteracao(nullptr, dm_.Conexao, "maria", "", "TAB_TRANSP_WEB", TipoAtualizacao::Inclusao, {});
     const auto rs = db_.connection().query("SELECT USUARIO, CPF, TABELA, ACAO FROM LOG_DB");
     ASSERT_EQ(rs.rows.size(), 1u) << "without a log module nothing is written";
     EXPECT_EQ(rs.rows[0][0].asString(), "maria");
