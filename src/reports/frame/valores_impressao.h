@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "data/assinaturas.h"
+#include "data/assinaturas/documento_assinaturas.h"
 #include "reports/engine/row_table.h"
 
 namespace vestrana::report {
