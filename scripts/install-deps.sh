@@ -3,10 +3,11 @@
 # and test, and only those that are missing. Safe to run again.
 set -euo pipefail
 
+# lld: links the test programs faster than the default linker.
 # libqt6opengl6-dev: Qt Charts' CMake package requires Qt's OpenGL one, which
 # qt6-charts-dev does not pull in.
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config lld
   libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils
   qt6-base-dev libpugixml-dev libsimpleini-dev libcurl4-openssl-dev libfmt-dev
   libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev

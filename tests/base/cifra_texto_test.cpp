@@ -14,7 +14,7 @@ TEST(CifraTextoTest, BothFormsGiveBackTheTextTheyEnciphered) {
     const CifraTexto cifra("Q7#z");
     std::string todosOsBytes;
     for (int c = 0; c < 256; ++c) todosOsBytes += static_cast<char>(c);
-    for (const std::string texto : {std::string(), std::string("12345"), std::string("Usuário José da Conceição"),
+    for (const std::string& texto : {std::string(), std::string("12345"), std::string("Usuário José da Conceição"),
                                     std::string("AAAAAAAAAAAAAAAA"), todosOsBytes}) {
         EXPECT_EQ(cifra.CriptoToText(cifra.TextToCripto(texto)), texto);
         const std::string hex = cifra.TextToCriptoHex(texto);
