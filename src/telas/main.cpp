@@ -145,6 +145,7 @@ void sessao(ContextoJanelas& contexto, const QStringList& argumentos) {
         dialogo.cbMesRef()->setCurrentIndex(0);
         fotografaPreviaEOrigem("ACUMULADO", "08-previa-quadro1", "12-origem-valor");
         dialogo.BtnImprimirClick();
+        espera([&dialogo] { return !dialogo.imprimindo(); });
         dialogo.close();
     });
     // Quadro 5's VAAT collection, a caption outside the datasets.
