@@ -41,7 +41,6 @@ TdmQuadroEnsino::TdmQuadroEnsino(Tdm& dm, const LeiauteQuadro& leiaute, const st
 TdmQuadroEnsino::~TdmQuadroEnsino() { dm_.DeixaDeReconectar(this); }
 
 void TdmQuadroEnsino::calcula(const PeriodoQuadro& periodo, const AvisoCalculo& aoComecar) {
-    periodoImpresso_ = periodo;
     {
         std::optional<RegistroOrigens> registro;
         if (registraOrigens) registro.emplace();
@@ -49,6 +48,7 @@ void TdmQuadroEnsino::calcula(const PeriodoQuadro& periodo, const AvisoCalculo& 
     }
     if (leiaute_.aposGerar) leiaute_.aposGerar(dataSets_);
     valores_.periodo = "Período: " + periodo.inicio.toString() + "  até  " + periodo.fim.toString();
+    valores_.unidade = periodo.grUnidIndex != 0 ? "R$ 1000" : "R$ 1";
 }
 
 void TdmQuadroEnsino::publicaDoTrimestre(const PeriodoQuadro& periodo) {
@@ -69,7 +69,6 @@ bool TdmQuadroEnsino::imprime(const PeriodoQuadro& periodo, bool imprimir) {
 }
 
 void TdmQuadroEnsino::LeValoresImpressao() {
-    valores_.unidade = periodoImpresso_.grUnidIndex != 0 ? "R$ 1000" : "R$ 1";
     dm_.AbreCliente();
     dm_.AbreLogo();
     valores_.exercicio =

@@ -91,8 +91,6 @@ private:
     // The design's _Conn: the report's own connection, opened on the module's database.
     fb::Connection conexaoRelatorio_;
     std::string tavoEmpresa_;
-    // The period of the last print (its unit goes on the page).
-    PeriodoQuadro periodoImpresso_;
     DataSetsDoQuadro dataSets_;
     report::ValoresImpressao valores_;
     report::ReportLayout relatorio_;

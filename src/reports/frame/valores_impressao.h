@@ -14,7 +14,7 @@ namespace vestrana::report {
 
 struct ValoresImpressao {
     std::string periodo;        // "Período: 01/01/2026  até  31/03/2026"
-    std::string unidade;        // "R$ 1" or "R$ 1000"
+    std::string unidade = "R$ 1";  // or "R$ 1000"
     std::string exercicio;      // "Ensino Exercício: 2026"
     std::string versaoLeiaute;  // after the footer's caption
     RegioesAssinatura assinaturas;
