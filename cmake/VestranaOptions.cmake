@@ -1,5 +1,5 @@
-# The build's switches: warnings as errors, sanitizers, the linker and the
-# compiler cache. CMakePresets.json names the usual combinations.
+# The build's switches: warnings as errors, sanitizers, unity batches, the
+# linker and the compiler cache. CMakePresets.json names the usual combinations.
 
 option(VESTRANA_WERROR "Treat compiler warnings as errors" OFF)
 set(VESTRANA_SANITIZE "" CACHE STRING
@@ -19,6 +19,15 @@ if(VESTRANA_SANITIZE)
   # preset's sanitizer options, not in the middle of the build.
   set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 endif()
+
+# Most of a cold build went to parsing the same Qt, GoogleTest and standard
+# headers once per source file. A unity build compiles a target's sources in
+# batches of up to 16 files, one compiler run each, and so parses them once a
+# batch. Turn it off (-DVESTRANA_UNITY=OFF) for a quick edit-and-compile loop,
+# where it rebuilds a whole batch for one changed file.
+option(VESTRANA_UNITY "Compile each target's sources in batches (unity build)" ON)
+set(CMAKE_UNITY_BUILD ${VESTRANA_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 
 # lld links the test programs several times faster than the default linker,
 # which matters on a small machine where every test folder is its own program.

@@ -31,7 +31,6 @@ namespace vestrana {
 namespace {
 
 constexpr const char* kCaptionInicial = "Módulo de Ensino - {PCASP}";
-const QColor kVerdeDinheiro(192, 220, 192);
 
 struct Painel {
     int largura;

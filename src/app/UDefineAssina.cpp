@@ -23,8 +23,8 @@ namespace {
 
 const char* const kTitulosPaineis[] = {"Assinatura da Esquerda", "Assinatura do Centro", "Assinatura da Direita"};
 
-QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
-std::string Texto(const QString& texto) { return texto.toStdString(); }
+QString ParaQt(const std::string& texto) { return QString::fromStdString(texto); }
+std::string ParaStd(const QString& texto) { return texto.toStdString(); }
 
 // An edit that takes what is typed in upper case, as the suite's forms do.
 QLineEdit* EditMaiusculas(QWidget* pai) {
@@ -49,7 +49,7 @@ TFDefineAssina::TFDefineAssina(ContextoJanelas& contexto, QWidget* parent)
       definicao_(contexto.dm) {
     setObjectName("FDefineAssina");
     setModal(true);
-    setWindowTitle(Texto(VersaoArquivo()));
+    setWindowTitle(ParaQt(VersaoArquivo()));
     auto* principal = new QVBoxLayout(this);
 
     auto* titulo = new QLabel("   DEFINIÇÕES DE ASSINATURAS PARA RELATÓRIOS", this);
@@ -64,7 +64,7 @@ TFDefineAssina::TFDefineAssina(ContextoJanelas& contexto, QWidget* parent)
     principal->addLayout(linhaEntidade);
 
     QStringList papeis;
-    for (const std::string& papel : PapeisAssinatura()) papeis << Texto(papel);
+    for (const std::string& papel : PapeisAssinatura()) papeis << ParaQt(papel);
     for (int i = 0; i < 3; ++i) {
         auto* grupo = new QGroupBox(kTitulosPaineis[i], this);
         auto* formulario = new QFormLayout(grupo);
@@ -107,7 +107,7 @@ TFDefineAssina::TFDefineAssina(ContextoJanelas& contexto, QWidget* parent)
 void TFDefineAssina::FormShow() {
     carregando_ = true;
     cboEmp->clear();
-    for (const std::string& item : definicao_.ListaEntidades()) cboEmp->addItem(Texto(item));
+    for (const std::string& item : definicao_.ListaEntidades()) cboEmp->addItem(ParaQt(item));
     cboEmp->setCurrentIndex(cboEmp->count() > 0 ? 0 : -1);
     carregando_ = false;
     VarCodEMP = "0";
@@ -117,7 +117,7 @@ void TFDefineAssina::FormShow() {
 
 bool TFDefineAssina::SelecionaEntidade(const std::string& codEmp) {
     for (int i = 0; i < cboEmp->count(); ++i) {
-        if (DefinicaoAssinaturas::CodigoDoItem(Texto(cboEmp->itemText(i))) != ZerosEsquerda(codEmp, 1)) continue;
+        if (DefinicaoAssinaturas::CodigoDoItem(ParaStd(cboEmp->itemText(i))) != ZerosEsquerda(codEmp, 1)) continue;
         cboEmp->setCurrentIndex(i);
         return true;
     }
@@ -125,7 +125,7 @@ bool TFDefineAssina::SelecionaEntidade(const std::string& codEmp) {
 }
 
 void TFDefineAssina::cboEmpChange() {
-    VarCodEMP = DefinicaoAssinaturas::CodigoDoItem(Texto(cboEmp->currentText()));
+    VarCodEMP = DefinicaoAssinaturas::CodigoDoItem(ParaStd(cboEmp->currentText()));
     definicao_.Carrega();
     MostraArmazenados(nullptr);
 }
@@ -173,16 +173,16 @@ void TFDefineAssina::MostraArmazenados(const LadoAssinatura* lado) {
 
 SlotAssinatura TFDefineAssina::LeSlot(int indice) const {
     const PainelAssinatura& painel = paineis[indice];
-    return {painel.mostra->isChecked(), Texto(painel.nome->text()), Texto(painel.cargo->text()),
-            Texto(painel.cpf->text()), painel.tipo->currentIndex()};
+    return {painel.mostra->isChecked(), ParaStd(painel.nome->text()), ParaStd(painel.cargo->text()),
+            ParaStd(painel.cpf->text()), painel.tipo->currentIndex()};
 }
 
 void TFDefineAssina::EscreveSlot(int indice, const SlotAssinatura& slot, bool comTipo) {
     PainelAssinatura& painel = paineis[indice];
     painel.mostra->setChecked(slot.mostra);
-    painel.nome->setText(Texto(slot.nome));
-    painel.cargo->setText(Texto(slot.cargo));
-    painel.cpf->setText(Texto(slot.cpf));
+    painel.nome->setText(ParaQt(slot.nome));
+    painel.cargo->setText(ParaQt(slot.cargo));
+    painel.cpf->setText(ParaQt(slot.cpf));
     if (comTipo) painel.tipo->setCurrentIndex(slot.tipo);
 }
 

@@ -33,16 +33,14 @@ namespace vestrana {
 namespace {
 
 constexpr const char* kIntervaloInvalido = "É Necessário Informar um intervalo Válido!";
-constexpr const char* kMascaraData = "00/00/0000;_";
+}  // namespace
 
-QLineEdit* campoData() {
+QLineEdit* CampoData() {
     auto* campo = new QLineEdit;
-    campo->setInputMask(kMascaraData);
+    campo->setInputMask("00/00/0000;_");
     campo->setFixedWidth(100);
     return campo;
 }
-
-}  // namespace
 
 void AcrescentaTrimestres(QComboBox& lista) {
     for (int numero = 1; numero <= 4; ++numero) lista.addItem(QString::fromStdString(Trimestre(numero).item()));
@@ -63,8 +61,8 @@ TFrmQuadroGeral::TFrmQuadroGeral(ContextoJanelas& contexto, int tag, QWidget* pa
     auto* grupoTrimestre = new QGroupBox("Trimestre de Referência");
     (new QVBoxLayout(grupoTrimestre))->addWidget(cbMesRef_);
 
-    evDataIni_ = campoData();
-    evDataFim_ = campoData();
+    evDataIni_ = CampoData();
+    evDataFim_ = CampoData();
     auto* grupoPeriodo = new QGroupBox("Por Período");
     auto* linhaPeriodo = new QHBoxLayout(grupoPeriodo);
     linhaPeriodo->addWidget(evDataIni_);

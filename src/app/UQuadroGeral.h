@@ -28,6 +28,9 @@ struct ContextoJanelas;
 // The quarters' items, in order, with none chosen.
 void AcrescentaTrimestres(QComboBox& lista);
 
+// A date field (dd/mm/aaaa), as the period windows show it.
+QLineEdit* CampoData();
+
 class TFrmQuadroGeral : public QDialog {
     Q_OBJECT
 public:

@@ -30,13 +30,6 @@ namespace {
 const QColor kCorOk(0x1B, 0x6E, 0x20);
 const QColor kCorAtencao(0xB2, 0x3C, 0x00);
 
-QLineEdit* campoData() {
-    auto* campo = new QLineEdit;
-    campo->setInputMask("00/00/0000;_");
-    campo->setFixedWidth(100);
-    return campo;
-}
-
 QString textoValores(const ItemConferencia& item) {
     QStringList partes;
     for (const ValorItem& valor : item.valores)
@@ -53,8 +46,8 @@ JanelaConferencia::JanelaConferencia(Tdm& dm, QWidget* pai) : QDialog(pai), dm_(
 
     trimestre_ = new QComboBox;
     AcrescentaTrimestres(*trimestre_);
-    dataIni_ = campoData();
-    dataFim_ = campoData();
+    dataIni_ = CampoData();
+    dataFim_ = CampoData();
     conferir_ = new QPushButton("&Conferir");
     conferir_->setDefault(true);
     auto* sair = new QPushButton("Sair");

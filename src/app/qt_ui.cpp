@@ -14,7 +14,7 @@ namespace vestrana {
 
 namespace {
 
-QMessageBox::Icon icone(DialogType tipo) {
+QMessageBox::Icon iconeDaCaixa(DialogType tipo) {
     switch (tipo) {
         case DialogType::Warning: return QMessageBox::Warning;
         case DialogType::Error: return QMessageBox::Critical;
@@ -68,7 +68,7 @@ QtUi::QtUi() = default;
 QtUi::~QtUi() = default;
 
 void QtUi::message(const std::string& text, const std::string& title, DialogType type) {
-    QMessageBox caixa(icone(type), QString::fromStdString(title), textoDaCaixa(text), QMessageBox::Ok,
+    QMessageBox caixa(iconeDaCaixa(type), QString::fromStdString(title), textoDaCaixa(text), QMessageBox::Ok,
                       QApplication::activeWindow());
     larguraDasFrases(caixa);
     caixa.exec();

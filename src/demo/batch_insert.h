@@ -10,6 +10,9 @@
 
 namespace vestrana::demo {
 
+// The rows the demo's loads commit at a time.
+inline constexpr long long kBatch = 50000;
+
 class BatchInsert {
 public:
     // Called after each commit with the rows inserted so far.

@@ -9,7 +9,6 @@ namespace vestrana::demo {
 
 namespace {
 
-constexpr long long kBatch = 50000;
 const char* const kInsertBudgetLine =
     "INSERT INTO DESDIS (FICHA, FUNCAO, SUBFUNCAO, CATEC, MODALIDADE) VALUES (?, ?, ?, ?, ?)";
 const char* const kInsertCommitment =

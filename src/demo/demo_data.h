@@ -7,6 +7,9 @@
 
 namespace vestrana::demo {
 
+// The tables write their amounts in millions of reais.
+inline constexpr double M = 1e6;
+
 struct EntityRecord {
     const char* nome;
     const char* endereco;

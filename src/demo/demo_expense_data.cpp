@@ -8,7 +8,6 @@ namespace vestrana::demo {
 
 namespace {
 
-constexpr double M = 1e6;
 using enum ExpenseKeys;
 
 ExpenseLine Line(int ficha, const char* subfuncao, const char* catec, const char* fongrupo, const char* vingrupo,

@@ -9,7 +9,6 @@ namespace vestrana::demo {
 
 namespace {
 
-constexpr double M = 1e6;
 constexpr PostingDate kAbertura{1, 1};
 constexpr PostingDate kEncerramento{12, 31};
 using enum Side;

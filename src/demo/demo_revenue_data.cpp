@@ -7,7 +7,6 @@ namespace vestrana::demo {
 
 namespace {
 
-constexpr double M = 1e6;
 constexpr double kRetencao = 0.20;  // share of the tax transfers that forms FUNDEB
 
 }  // namespace

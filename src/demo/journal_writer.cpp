@@ -12,7 +12,6 @@ namespace vestrana::demo {
 
 namespace {
 
-constexpr long long kBatch = 50000;
 
 const char* const kInsert =
     "INSERT INTO CONDIA_TCE (PK_CONDIA_TCE, DATAE, BALCO, IE, DEBIT, CREDI, CODRE, FONGRUPO, VINGRUPO, VINCODIGO, "

@@ -57,7 +57,7 @@ struct LinhaReceita {
     bool vaar;  // left out of the revenue without VAAR
 };
 
-const std::vector<LinhaReceita>& linhasReceita() {
+const std::vector<LinhaReceita>& linhasReceitaFundeb() {
     using enum OrigemReceita;
     static const std::vector<LinhaReceita> tabela{
         {1, "Impostos e Transf. de Impostos - Principal (I)", Receitas, kFundebPrincipal, "PREV_ATUAL", "ACUMULADO",
@@ -84,20 +84,17 @@ const std::vector<LinhaReceita>& linhasReceita() {
     return tabela;
 }
 
-const char* const kGrupoReceitas = "RECEITAS DO FUNDEB";
+const char* const kGrupoReceitasFundeb = "RECEITAS DO FUNDEB";
 const char* const kGrupoAplicacaoMinima = "APLICAÇÃO MÍNIMA - PROFISSIONAIS DA EDUCAÇÃO BÁSICA";
 const char* const kTituloReceitaSemVAAR = "Receitas FUNDEB, exceto VAAR (I+II+III+IV+V+VI+IX+X)";
 const char* const kTituloMinimo70 = "PROFISSIONAIS EDUCAÇÃO BÁSICA*(70%,exceto VAAR)";
 const double kPercentualProfissionais = 70;
 
 // Dataset C: expenses with FUNDEB resources.
-const char* const kAposentadoria = "(-) Desp.c/ Aposent. (3.1.90.01.00)";
-const char* const kPensoes = "(-) Desp.c/ Pensões (3.1.90.03.00)";
-const char* const kOutrosInativos = "(-) Outras Despesas com Inativos";
 const char* const kSubgrupoExcetoVAAR = "PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - exceto VAAR";
 const char* const kSubgrupoVAAR = "PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - VAAR";
 
-const TabelaDespesas& tabelaDespesas() {
+const TabelaDespesas& tabelaDespesasFundeb() {
     static const TabelaDespesas tabela = [] {
         using enum BasePercentual;
         const Criterio profissionaisExcetoVAAR = Todos({VinculosProfissionais, Nao(CodigoVinculoVAAR)});
@@ -143,25 +140,25 @@ const TabelaDespesas& tabelaDespesas() {
                  Nenhuma},
             },
             {
-                {{10, deducoes, kSubgrupoExcetoVAAR, kAposentadoria},
+                {{10, deducoes, kSubgrupoExcetoVAAR, kTituloAposentadoria},
                  Todos({deducaoExcetoVAAR, Aposentadoria}),
                  ArrecadadaSemVAAR},
-                {{11, deducoes, kSubgrupoExcetoVAAR, kPensoes},
+                {{11, deducoes, kSubgrupoExcetoVAAR, kTituloPensoes},
                  Todos({deducaoExcetoVAAR, Pensoes}),
                  ArrecadadaSemVAAR},
-                {{12, deducoes, kSubgrupoExcetoVAAR, kOutrosInativos},
+                {{12, deducoes, kSubgrupoExcetoVAAR, kTituloOutrosInativos},
                  Todos({deducaoExcetoVAAR, OutrosInativos}),
                  ArrecadadaSemVAAR},
-                {{20, deducoes, kSubgrupoVAAR, kAposentadoria},
+                {{20, deducoes, kSubgrupoVAAR, kTituloAposentadoria},
                  Todos({deducaoVAAR, Aposentadoria}),
                  ArrecadadaSemVAAR},
-                {{21, deducoes, kSubgrupoVAAR, kPensoes}, Todos({deducaoVAAR, Pensoes}), ArrecadadaSemVAAR},
-                {{22, deducoes, kSubgrupoVAAR, kOutrosInativos},
+                {{21, deducoes, kSubgrupoVAAR, kTituloPensoes}, Todos({deducaoVAAR, Pensoes}), ArrecadadaSemVAAR},
+                {{22, deducoes, kSubgrupoVAAR, kTituloOutrosInativos},
                  Todos({deducaoVAAR, OutrosInativos}),
                  ArrecadadaSemVAAR},
-                {{30, deducoes, "OUTRAS", kAposentadoria}, Todos({deducaoOutras, Aposentadoria}), Nenhuma},
-                {{31, deducoes, "OUTRAS", kPensoes}, Todos({deducaoOutras, Pensoes}), Nenhuma},
-                {{32, deducoes, "OUTRAS", kOutrosInativos}, Todos({deducaoOutras, OutrosInativos}), Nenhuma},
+                {{30, deducoes, "OUTRAS", kTituloAposentadoria}, Todos({deducaoOutras, Aposentadoria}), Nenhuma},
+                {{31, deducoes, "OUTRAS", kTituloPensoes}, Todos({deducaoOutras, Pensoes}), Nenhuma},
+                {{32, deducoes, "OUTRAS", kTituloOutrosInativos}, Todos({deducaoOutras, OutrosInativos}), Nenhuma},
             },
             {
                 {{40, liquidas, "", "TOTAL (mín. 90%)**"}, 1, {10, 11, 12, 20, 21, 22, 30, 31, 32}, Arrecadada},
@@ -254,14 +251,14 @@ void TEnsinoQ5::GeraQuadroA(const Calculo& calculo, DataSet& cds) {
     const auto receitas = RodaQuadro2(calculo, Parametros);
     const auto complementacao = RodaQuadro2Complementacao(calculo, Parametros);
 
-    for (const LinhaReceita& linha : linhasReceita()) {
+    for (const LinhaReceita& linha : linhasReceitaFundeb()) {
         // Rows I and II add their unrounded sums; the complementation rows
         // read values Quadro 2 stored already rounded.
         const std::vector<Montante> valores =
             linha.origem == OrigemReceita::Receitas
                 ? SomaSelecao(*receitas, linha.filtro, {linha.prevista, linha.arrecadada})
                 : PrimeiraDaSelecao(*complementacao, linha.filtro, {linha.prevista, linha.arrecadada});
-        GravaLinhaReceita(cds, linha.ordem, kGrupoReceitas, "RECEITAS", linha.titulo, valores[0], valores[1]);
+        GravaLinhaReceita(cds, linha.ordem, kGrupoReceitasFundeb, "RECEITAS", linha.titulo, valores[0], valores[1]);
         ReceitaPrevista += valores[0];
         ReceitaArrecadada += valores[1];
         if (linha.vaar) continue;
@@ -301,7 +298,7 @@ void TEnsinoQ5::GeraQuadroB(const Calculo& calculo, DataSet& cds) {
 
 void TEnsinoQ5::GeraQuadroC(const Calculo& calculo, DataSet& cds) {
     const auto q3 = RodaQuadro3(calculo, Parametros);
-    GeraTabelaDespesas(cds, *q3, tabelaDespesas(),
+    GeraTabelaDespesas(cds, *q3, tabelaDespesasFundeb(),
                        {ReceitaPrevista, ReceitaArrecadada, ReceitaPrevistaSemVAAR, ReceitaArrecadadaSemVAAR});
     FinalizaDataSet(cds, "");
 }

@@ -52,13 +52,10 @@ const Criterio outrosInativosFundef = CampoUmDe(
               "3.1.90.91.59", "3.1.90.94.13", "3.1.91.13.10", "3.1.91.13.12", "3.1.91.13.21", "3.1.91.13.23",
               "3.1.91.92.06", "3.1.91.92.10", "3.1.91.92.18", "3.1.91.92.22"});
 
-const char* const kAposentadoria = "(-) Desp.c/ Aposent. (3.1.90.01.00)";
-const char* const kPensoes = "(-) Desp.c/ Pensões (3.1.90.03.00)";
-const char* const kOutrosInativos = "(-) Outras Despesas com Inativos";
 
 // Dataset B; every percentage is of the resources to apply, given as the
 // collected base.
-const TabelaDespesas& tabelaDespesas() {
+const TabelaDespesas& tabelaDespesasFundef() {
     static const TabelaDespesas tabela = [] {
         const BasePercentual base = BasePercentual::Arrecadada;
         const char* aplicacao = "APLICAÇÃO NO EXERCÍCIO";
@@ -82,15 +79,15 @@ const TabelaDespesas& tabelaDespesas() {
                  base},
             },
             {
-                {{10, deducoes, "MAGISTÉRIO", kAposentadoria}, Todos({magisterio, aposentadoriaCom31909231}), base},
-                {{11, deducoes, "MAGISTÉRIO", kPensoes}, Todos({magisterio, Pensoes}), base},
-                {{11, deducoes, "MAGISTÉRIO", kOutrosInativos}, Todos({magisterio, outrosInativosFundef}), base},
-                {{20, deducoes, "OUTRAS", kAposentadoria},
+                {{10, deducoes, "MAGISTÉRIO", kTituloAposentadoria}, Todos({magisterio, aposentadoriaCom31909231}), base},
+                {{11, deducoes, "MAGISTÉRIO", kTituloPensoes}, Todos({magisterio, Pensoes}), base},
+                {{11, deducoes, "MAGISTÉRIO", kTituloOutrosInativos}, Todos({magisterio, outrosInativosFundef}), base},
+                {{20, deducoes, "OUTRAS", kTituloAposentadoria},
                  Todos({FonteFundeb, outrosVinculosFundef, Aposentadoria}),
                  base},
                 // Pensions under the other FUNDEF bindings count from any source.
-                {{21, deducoes, "OUTRAS", kPensoes}, Todos({outrosVinculosFundef, Pensoes}), base},
-                {{21, deducoes, "OUTRAS", kOutrosInativos},
+                {{21, deducoes, "OUTRAS", kTituloPensoes}, Todos({outrosVinculosFundef, Pensoes}), base},
+                {{21, deducoes, "OUTRAS", kTituloOutrosInativos},
                  Todos({FonteFundeb, outrosVinculosFundef, outrosInativosFundef}),
                  base},
             },
@@ -153,7 +150,7 @@ void TEnsinoQ51::GeraQuadroB(const Calculo& calculo, DataSet& cds) {
     const auto q3 = RodaQuadro3(calculo, Parametros);
     BasesPercentuais bases;
     bases.arrecadada = TotalAAplicar;
-    const auto liquidas = GeraTabelaDespesas(cds, *q3, tabelaDespesas(), bases);
+    const auto liquidas = GeraTabelaDespesas(cds, *q3, tabelaDespesasFundef(), bases);
     EmpenhadoLiquido = liquidas.at(kOrdemLiquidoTotal).empenhado;
     FinalizaDataSet(cds, "");
 }

@@ -33,7 +33,7 @@ struct LinhaReceitaImpostos {
     bool naReceita;  // part of the tax revenue (the retention is not)
 };
 
-const std::vector<LinhaReceitaImpostos>& linhasReceita() {
+const std::vector<LinhaReceitaImpostos>& linhasReceitaImpostos() {
     static const std::vector<LinhaReceitaImpostos> tabela{
         {1, "RECEITAS", "Próprios", " SEQ = 0002 ", true},
         {2, "RECEITAS", "Transferências da União", "SEQ = 0031", true},
@@ -43,7 +43,7 @@ const std::vector<LinhaReceitaImpostos>& linhasReceita() {
     return tabela;
 }
 
-const char* const kGrupoReceitas = "RECEITAS DE IMPOSTOS";
+const char* const kGrupoReceitasImpostos = "RECEITAS DE IMPOSTOS";
 const double kPercentualMinimo = 25;
 
 // Dataset C: the own-resource criteria on Quadro 3 rows.
@@ -181,9 +181,9 @@ void TEnsinoQ6::GeraQuadroA(const Calculo& calculo, DataSet& cds) {
     const auto q1 = RodaQuadro1(calculo, Parametros);
     Montante prevista = 0.0;
     Montante arrecadada = 0.0;
-    for (const LinhaReceitaImpostos& linha : linhasReceita()) {
+    for (const LinhaReceitaImpostos& linha : linhasReceitaImpostos()) {
         const std::vector<Montante> valores = SomaSelecao(*q1, linha.filtroQuadro1, {"PREV_ATUAL", "ACUMULADO"});
-        GravaLinhaReceita(cds, linha.ordem, kGrupoReceitas, linha.subgrupo, linha.titulo, valores[0], valores[1]);
+        GravaLinhaReceita(cds, linha.ordem, kGrupoReceitasImpostos, linha.subgrupo, linha.titulo, valores[0], valores[1]);
         if (!linha.naReceita) continue;
         prevista += valores[0];
         arrecadada += valores[1];

@@ -33,7 +33,7 @@ const char* const kFiltroSaldosAnteriores =
     " (QUADRO = 2) AND (SEQ = 0007) AND  (VINGRUPO = '2*') AND  (VINGRUPO = '200' OR VINGRUPO = '210' OR "
     "VINGRUPO = '220' OR   VINGRUPO = '230' OR VINGRUPO = '240' OR VINGRUPO = '25*' OR VINGRUPO = '26*')";
 
-const char* const kChave = "FONGRUPO;VINGRUPO;VINCODIGO";
+const char* const kChaveFonte = "FONGRUPO;VINGRUPO;VINCODIGO";
 const char* const kCamposDaChave[] = {"FONGRUPO", "FONGRUPODESC", "VINGRUPO", "VINCODIGO", "VINCODIGONOME"};
 
 const std::vector<FieldDef>& camposQ7() {
@@ -75,7 +75,7 @@ void ConsolidaSaldosAnteriores(DataSet& quadro4, DataSet& cds) {
         const std::vector<Variant> chave{quadro4.fieldByName("FONGRUPO").asString(),
                                          quadro4.fieldByName("VINGRUPO").asString(),
                                          quadro4.fieldByName("VINCODIGO").asString()};
-        if (cds.locate(kChave, chave)) {
+        if (cds.locate(kChaveFonte, chave)) {
             cds.edit();
             GravaMontante(cds, "SALDO_ANT", Arredondado(MontanteDaCelula(cds, "SALDO_ANT") + saldo));
             cds.post();

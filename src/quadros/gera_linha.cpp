@@ -9,7 +9,7 @@ namespace vestrana {
 
 namespace {
 
-const char* const kChave = "QUADRO;RECEITA";
+const char* const kChaveLinhaReceita = "QUADRO;RECEITA";
 
 void acrescentaTitulo(int quadro, int seq, const std::string& tituloLinha, DataSet& cds) {
     cds.append();
@@ -53,9 +53,9 @@ void GeraLinha(int quadro, int seq, const std::string& tituloLinha, const Clausu
     };
     const Coluna colunas[] = {
         {clausulas.where1, soma::PrevisaoReceita(), "PREVISAO", "PREV_INICIAL", "", Efeito::Substitui},
-        {clausulas.where2, soma::PrevisaoReceita(), "ATUALIZAD0", "PREV_ATUAL", kChave, Efeito::Substitui},
-        {clausulas.where3, soma::ArrecadacaoReceita(), "ACUMULADO", "ACUMULADO", kChave, Efeito::Substitui},
-        {clausulas.where4, soma::ArrecadacaoReceita(), "ACUMULADO", "ACUMULADO", kChave, Efeito::Abate},
+        {clausulas.where2, soma::PrevisaoReceita(), "ATUALIZAD0", "PREV_ATUAL", kChaveLinhaReceita, Efeito::Substitui},
+        {clausulas.where3, soma::ArrecadacaoReceita(), "ACUMULADO", "ACUMULADO", kChaveLinhaReceita, Efeito::Substitui},
+        {clausulas.where4, soma::ArrecadacaoReceita(), "ACUMULADO", "ACUMULADO", kChaveLinhaReceita, Efeito::Abate},
     };
     for (const Coluna& c : colunas)
         if (c.where)

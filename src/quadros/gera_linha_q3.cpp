@@ -9,7 +9,7 @@ namespace vestrana {
 
 namespace {
 
-const char* const kChave = "QUADRO;FUNCAO;SUBFUNCAO;FONGRUPO;VINGRUPO;VINCODIGO;CATEC";
+const char* const kChaveDespesa = "QUADRO;FUNCAO;SUBFUNCAO;FONGRUPO;VINGRUPO;VINCODIGO;CATEC";
 
 }  // namespace
 
@@ -28,10 +28,10 @@ void GeraLinhaQ3(int quadro, int seq, const std::string& tituloLinha, const Clau
     const SomaDiario* despesa = &soma::CreditosMenosDebitos();
     const std::vector<ColunaDaLinha> colunas{
         {{despesas, dotacao, "INICIAL", c.inicial}, "INICIAL", "INICIAL", ""},
-        {{despesas, dotacao, "ATUALIZADO", c.atualizado}, "ATUALIZADO", "ATUALIZADO", kChave},
-        {{despesas, despesa, "EMPENHADO", c.empenhado}, "EMPENHADO", "EMPENHADO", kChave},
-        {{despesas, despesa, "LIQUIDADO", c.liquidado}, "LIQUIDADO", "LIQUIDADO", kChave},
-        {{despesas, despesa, "PAGO", c.pago}, "PAGO", "PAGO", kChave},
+        {{despesas, dotacao, "ATUALIZADO", c.atualizado}, "ATUALIZADO", "ATUALIZADO", kChaveDespesa},
+        {{despesas, despesa, "EMPENHADO", c.empenhado}, "EMPENHADO", "EMPENHADO", kChaveDespesa},
+        {{despesas, despesa, "LIQUIDADO", c.liquidado}, "LIQUIDADO", "LIQUIDADO", kChaveDespesa},
+        {{despesas, despesa, "PAGO", c.pago}, "PAGO", "PAGO", kChaveDespesa},
     };
     for (const ColunaDaLinha& coluna : colunas) gravador.executa(calculo, coluna);
 }

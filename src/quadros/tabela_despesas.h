@@ -14,6 +14,11 @@
 
 namespace vestrana {
 
+// The titles of the deduction rows both tables print.
+inline constexpr const char* kTituloAposentadoria = "(-) Desp.c/ Aposent. (3.1.90.01.00)";
+inline constexpr const char* kTituloPensoes = "(-) Desp.c/ Pensões (3.1.90.03.00)";
+inline constexpr const char* kTituloOutrosInativos = "(-) Outras Despesas com Inativos";
+
 // QUADRO, ORDEM, GRUPO, SUBGRUPO, TITULO (255), DOTACAO, DOTACAO_PER,
 // EMPENHADO, EMPENHADO_PER, LIQUIDADO, LIQUIDADO_PER, PAGO, PAGO_PER.
 const std::vector<FieldDef>& CamposTabelaDespesas();

@@ -18,6 +18,7 @@
 
 #include "base/celula_csv.h"
 #include "cli/pasta_runtime.h"
+#include "support/fixtures.h"
 #include "support/cli_runner.h"
 #include "support/journal_fixture.h"
 #include "support/pdf_text.h"
@@ -27,15 +28,11 @@ namespace vestrana {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Conteudo;
 using ::testing::HasSubstr;
 
 using test::Resultado;
 using test::cli;
-
-std::string Conteudo(const fs::path& arquivo) {
-    std::ifstream entrada(arquivo, std::ios::binary);
-    return {std::istreambuf_iterator<char>(entrada), {}};
-}
 
 class CliTest : public ::testing::Test {
 protected:

@@ -16,6 +16,7 @@
 #include <iterator>
 #include <thread>
 
+#include "support/fixtures.h"
 #include "support/journal_fixture.h"
 #include "support/test_database.h"
 
@@ -23,12 +24,8 @@ namespace vestrana {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Conteudo;
 using ::testing::HasSubstr;
-
-std::string Conteudo(const fs::path& arquivo) {
-    std::ifstream entrada(arquivo, std::ios::binary);
-    return {std::istreambuf_iterator<char>(entrada), {}};
-}
 
 // Starts `quadro 1` with its output and errors in files of `pasta`.
 pid_t IniciaQuadro1(const std::string& banco, const fs::path& pasta) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/fixtures.h"
 #include "support/cli_runner.h"
 #include "support/journal_fixture.h"
 #include "support/server_database.h"
@@ -18,16 +19,12 @@ namespace vestrana {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Conteudo;
 
 // Each round starts four processes: the 200 rounds of the rewrite itself
 // run in one process (reescreve_codigos_concorrente_test.cpp).
 constexpr int kRodadas = 25;
 constexpr int kEstacoes = 4;
-
-std::string Conteudo(const fs::path& arquivo) {
-    std::ifstream entrada(arquivo, std::ios::binary);
-    return {std::istreambuf_iterator<char>(entrada), {}};
-}
 
 void PreencheBanco(fb::Connection& conexao) {
     conexao.execute("INSERT INTO CADCLI (PK_CADCLI, EMPRESA, CLNT1, MEXER) VALUES (1, 1, 'PREFEITURA TESTE', '2026')");

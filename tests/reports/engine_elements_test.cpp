@@ -19,12 +19,12 @@ using ::testing::DoubleNear;
 using ::testing::ElementsAre;
 using ::testing::SizeIs;
 using testing::Fill;
+using testing::kMargin;
+using testing::kEllipsis;
 using testing::Find;
 using testing::ItemsOf;
 using testing::Texts;
 
-constexpr double kMargin = 6.35;
-const std::string kEllipsis = "\u2026";
 
 class Elements : public ::testing::Test {
 protected:

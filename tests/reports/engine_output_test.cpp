@@ -26,8 +26,8 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using testing::Fill;
+using testing::kMoney;
 
-const std::string kMoney = "#,0.00;-#,0.00";
 
 std::string PngBytes() {
     QImage image(300, 150, QImage::Format_RGB32);

@@ -16,12 +16,12 @@ namespace {
 
 using ::testing::ElementsAre;
 using testing::Fill;
+using testing::kMargin;
+using testing::kMoney;
 using testing::Find;
 using testing::PageOf;
 using testing::Texts;
 
-constexpr double kMargin = 6.35;
-const std::string kMoney = "#,0.00;-#,0.00";
 
 class Pagination : public ::testing::Test {
 protected:

@@ -9,6 +9,12 @@
 
 namespace vestrana::report::testing {
 
+// The page margin of the test layouts (mm), the money mask and the ellipsis
+// a cut text ends with.
+inline constexpr double kMargin = 6.35;
+inline const std::string kMoney = "#,0.00;-#,0.00";
+inline const std::string kEllipsis = "\u2026";
+
 inline void Fill(DataSet& dataset, std::vector<FieldDef> defs, const std::vector<std::vector<Variant>>& rows) {
     dataset.replaceContent(std::move(defs), rows);
 }

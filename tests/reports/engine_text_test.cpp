@@ -14,9 +14,9 @@ namespace {
 
 using ::testing::ElementsAre;
 using testing::Fill;
+using testing::kEllipsis;
 using testing::ItemsOf;
 
-const std::string kEllipsis = "\u2026";
 
 struct ShortenCase {
     Variant value;

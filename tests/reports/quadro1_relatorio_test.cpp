@@ -36,14 +36,6 @@ std::vector<std::string> paginas(const std::string& texto) {
     return resultado;
 }
 
-// The line of a page that holds `trecho`.
-std::string linhaCom(const std::string& pagina, const std::string& trecho) {
-    std::stringstream fluxo(pagina);
-    for (std::string linha; std::getline(fluxo, linha);)
-        if (linha.find(trecho) != std::string::npos) return linha;
-    return {};
-}
-
 class Quadro1RelatorioTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -91,23 +83,23 @@ TEST_F(Quadro1RelatorioTest, PrintsTheLandscapeStatementWithHeaderRowsAndFooter)
     const auto pags = paginas(texto);
     ASSERT_EQ(pags.size(), 2u);
     const std::string& a = pags[0];
-    EXPECT_THAT(linhaCom(a, "PREFEITURA"), HasSubstr("PREFEITURA MUNICIPAL DE SÃO JOÃO"));
-    EXPECT_THAT(linhaCom(a, "PREFEITURA"), HasSubstr("Anexo I"));
+    EXPECT_THAT(test::LineWith(a, "PREFEITURA"), HasSubstr("PREFEITURA MUNICIPAL DE SÃO JOÃO"));
+    EXPECT_THAT(test::LineWith(a, "PREFEITURA"), HasSubstr("Anexo I"));
     // pdftotext folds the caption's double blanks around "até" (the caption itself is checked below).
-    EXPECT_THAT(linhaCom(a, "Rua das Acácias"), HasSubstr("Período: 01/01/2026 até 31/03/2026"));
+    EXPECT_THAT(test::LineWith(a, "Rua das Acácias"), HasSubstr("Período: 01/01/2026 até 31/03/2026"));
     EXPECT_THAT(a, HasSubstr("12.345.678/0001-90"));
     EXPECT_THAT(a, HasSubstr("Ensino Exercício: 2026"));
     EXPECT_THAT(a, HasSubstr("Receitas de Impostos"));
-    EXPECT_THAT(linhaCom(a, "Base de Cálculo para Aplicação no Ensino"), HasSubstr("R$ 1"));
-    EXPECT_THAT(linhaCom(a, "Previsão Inicial"), HasSubstr("Previsão Atualizada"));
-    EXPECT_THAT(linhaCom(a, "Previsão Inicial"), HasSubstr("Arrecadação"));
-    EXPECT_THAT(linhaCom(a, "Discriminação"), Not(HasSubstr("Previsão")));
+    EXPECT_THAT(test::LineWith(a, "Base de Cálculo para Aplicação no Ensino"), HasSubstr("R$ 1"));
+    EXPECT_THAT(test::LineWith(a, "Previsão Inicial"), HasSubstr("Previsão Atualizada"));
+    EXPECT_THAT(test::LineWith(a, "Previsão Inicial"), HasSubstr("Arrecadação"));
+    EXPECT_THAT(test::LineWith(a, "Discriminação"), Not(HasSubstr("Previsão")));
 
     // The IPTU row: forecasts and the collection less the deduction.
-    const std::string iptu = linhaCom(a, "11125001 -");
+    const std::string iptu = test::LineWith(a, "11125001 -");
     EXPECT_THAT(iptu, HasSubstr("1.234.567,89"));
     EXPECT_THAT(iptu, HasSubstr("653.321,10"));
-    EXPECT_THAT(linhaCom(a, "TOTAL DE RECEITAS"), HasSubstr("665.823,60"));
+    EXPECT_THAT(test::LineWith(a, "TOTAL DE RECEITAS"), HasSubstr("665.823,60"));
     EXPECT_THAT(a, HasSubstr("A) RECEITAS TOTAIS DE IMPOSTOS E TRANSFERÊNCIAS"));
     EXPECT_THAT(a, Not(HasSubstr("B) DEDUÇÕES")));
     EXPECT_THAT(a, HasSubstr("Receitas de Impostos - Base de Cálculo para Aplicação no Ensino - (Layout de acordo "
@@ -117,15 +109,15 @@ TEST_F(Quadro1RelatorioTest, PrintsTheLandscapeStatementWithHeaderRowsAndFooter)
     // Block B starts a page of its own.
     const std::string& b = pags[1];
     EXPECT_THAT(b, HasSubstr("B) DEDUÇÕES PARA FORMAÇÃO DO FUNDEB"));
-    EXPECT_THAT(linhaCom(b, "172150 -"), HasSubstr("2.500,50"));
+    EXPECT_THAT(test::LineWith(b, "172150 -"), HasSubstr("2.500,50"));
     EXPECT_THAT(b, HasSubstr("Página 2 de 2"));
     EXPECT_THAT(b, HasSubstr("PREFEITURA MUNICIPAL DE SÃO JOÃO"));
 }
 
 TEST_F(Quadro1RelatorioTest, ThousandsUnitDividesEveryAmount) {
     const std::string texto = imprime(1);
-    EXPECT_THAT(linhaCom(texto, "Base de Cálculo para Aplicação no Ensino"), HasSubstr("R$ 1000"));
-    const std::string iptu = linhaCom(texto, "11125001 -");
+    EXPECT_THAT(test::LineWith(texto, "Base de Cálculo para Aplicação no Ensino"), HasSubstr("R$ 1000"));
+    const std::string iptu = test::LineWith(texto, "11125001 -");
     EXPECT_THAT(iptu, HasSubstr("1.234,57"));
     EXPECT_THAT(iptu, HasSubstr("653,32"));
     EXPECT_THAT(iptu, Not(HasSubstr("1.234.567,89")));
@@ -170,7 +162,7 @@ TEST_F(Quadro1RelatorioTest, EachPrintOfOneModuleShowsItsOwnPeriodUnitAndSignatu
     const std::string segundo = test::PdfText(pdf);
     EXPECT_THAT(segundo, HasSubstr("Período: 01/01/2026 até 28/02/2026"));
     EXPECT_THAT(segundo, Not(HasSubstr("31/03/2026")));
-    EXPECT_THAT(linhaCom(segundo, "Base de Cálculo para Aplicação no Ensino"), HasSubstr("R$ 1000"));
+    EXPECT_THAT(test::LineWith(segundo, "Base de Cálculo para Aplicação no Ensino"), HasSubstr("R$ 1000"));
     EXPECT_THAT(segundo, HasSubstr("MARIA APARECIDA DOS SANTOS"));
     EXPECT_EQ(modulo.periodo(), "Período: 01/01/2026  até  28/02/2026");
     EXPECT_EQ(modulo.unidade(), "R$ 1000");

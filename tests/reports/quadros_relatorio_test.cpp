@@ -28,20 +28,6 @@ using ::testing::Not;
 constexpr const char* kValor = "#,0.00;-#,0.00";
 constexpr const char* kSemSinal = "#,0.00;#,0.00";
 
-std::vector<std::string> linhas(const std::string& texto) {
-    std::vector<std::string> resultado;
-    std::stringstream fluxo(texto);
-    for (std::string linha; std::getline(fluxo, linha);) resultado.push_back(linha);
-    return resultado;
-}
-
-// The first line holding `trecho`, empty when none does.
-std::string linhaCom(const std::string& texto, const std::string& trecho) {
-    for (const std::string& linha : linhas(texto))
-        if (linha.find(trecho) != std::string::npos) return linha;
-    return {};
-}
-
 int ocorrencias(const std::string& texto, const std::string& trecho) {
     int vezes = 0;
     for (std::size_t at = texto.find(trecho); at != std::string::npos; at = texto.find(trecho, at + 1)) ++vezes;
@@ -172,10 +158,10 @@ class MolduraTest : public QuadrosRelatorioTest, public ::testing::WithParamInte
 TEST_P(MolduraTest, HeaderColumnHeadsFooterAndPageCount) {
     const Moldura& m = GetParam();
     const std::string texto = imprime(m.numero);
-    EXPECT_THAT(linhaCom(texto, "PREFEITURA MUNICIPAL"), HasSubstr(m.anexo));
-    EXPECT_THAT(linhaCom(texto, "Praça"), HasSubstr("Período: 01/01/2026 até 31/12/2026"));
+    EXPECT_THAT(test::LineWith(texto, "PREFEITURA MUNICIPAL"), HasSubstr(m.anexo));
+    EXPECT_THAT(test::LineWith(texto, "Praça"), HasSubstr("Período: 01/01/2026 até 31/12/2026"));
     EXPECT_THAT(texto, HasSubstr(m.titulo));
-    const std::string cabecas = linhaCom(texto, m.cabecas.front());
+    const std::string cabecas = test::LineWith(texto, m.cabecas.front());
     std::size_t depois = 0;
     for (const std::string& cabeca : m.cabecas) {
         const std::size_t at = cabecas.find(cabeca, depois);
@@ -232,8 +218,8 @@ TEST_F(QuadrosRelatorioTest, Quadro2BlockSumsAndTheComplementation) {
     EXPECT_THAT(texto, HasSubstr("(*) Trata-se de detalhamento do quadro de receitas do Fundeb acima."));
     // Each block's subtotal is the sum of its rows; the total, of all rows.
     const std::string subtotal = FormatFloat(kValor, soma(cds("cdsQ2"), "ACUMULADO", campoIgual("QUADRO", 1)));
-    EXPECT_THAT(linhaCom(texto, "SUBTOTAL DAS RECEITAS"), HasSubstr(subtotal));
-    EXPECT_THAT(linhaCom(texto, "TOTAL:"), HasSubstr(FormatFloat(kValor, soma(cds("cdsQ2"), "ACUMULADO"))));
+    EXPECT_THAT(test::LineWith(texto, "SUBTOTAL DAS RECEITAS"), HasSubstr(subtotal));
+    EXPECT_THAT(test::LineWith(texto, "TOTAL:"), HasSubstr(FormatFloat(kValor, soma(cds("cdsQ2"), "ACUMULADO"))));
     EXPECT_EQ(ocorrencias(texto, "SUBTOTAL DAS RECEITAS"), 2);
     // The complementation prints what was received and earned, not its forecasts.
     todosOsValoresImpressos(texto, [](const std::string& ds, const std::string& campo, DataSet&) {
@@ -246,8 +232,8 @@ TEST_F(QuadrosRelatorioTest, Quadro2BlockSumsAndTheComplementation) {
 TEST_F(QuadrosRelatorioTest, Quadro3GroupSumsAndGreyBandOnAlternateRows) {
     const std::string texto = imprime("3");
     const std::string bloco1 = FormatFloat(kValor, soma(cds("cdsQ3"), "PAGO", campoIgual("QUADRO", 1)));
-    EXPECT_THAT(linhaCom(texto, "FUNÇÃO: 12 - EDUCAÇÃO / SUBFUNÇÕES TÍPICAS"), HasSubstr(bloco1));
-    EXPECT_THAT(linhaCom(texto, "TOTAL:"), HasSubstr(FormatFloat(kValor, soma(cds("cdsQ3"), "INICIAL"))));
+    EXPECT_THAT(test::LineWith(texto, "FUNÇÃO: 12 - EDUCAÇÃO / SUBFUNÇÕES TÍPICAS"), HasSubstr(bloco1));
+    EXPECT_THAT(test::LineWith(texto, "TOTAL:"), HasSubstr(FormatFloat(kValor, soma(cds("cdsQ3"), "INICIAL"))));
     todosOsValoresImpressos(texto, mascaraComum);
 
     // One grey band behind every second detail row.
@@ -271,10 +257,10 @@ TEST_F(QuadrosRelatorioTest, Quadro4GroupSumsPrintWithoutSign) {
     altera("cdsQ4", campoIgual("TITULO", "CAIXA"), "SALDO", -4321.5);
     texto = reimprime();
     EXPECT_THAT(texto, HasSubstr("-4.321,50"));
-    EXPECT_THAT(linhaCom(texto, "CAIXA"), HasSubstr("4.321,50"));
-    EXPECT_THAT(linhaCom(texto, "CAIXA"), Not(HasSubstr("-4.321,50")));
+    EXPECT_THAT(test::LineWith(texto, "CAIXA"), HasSubstr("4.321,50"));
+    EXPECT_THAT(test::LineWith(texto, "CAIXA"), Not(HasSubstr("-4.321,50")));
     const double bloco1 = soma(cds("cdsQ4"), "SALDO", campoIgual("QUADRO", 1));
-    EXPECT_THAT(linhaCom(texto, "TOTAL:"), HasSubstr(FormatFloat(kSemSinal, bloco1)));
+    EXPECT_THAT(test::LineWith(texto, "TOTAL:"), HasSubstr(FormatFloat(kSemSinal, bloco1)));
 }
 
 TEST_F(QuadrosRelatorioTest, Quadro5RevenueTotalsNotesAndVaat) {
@@ -282,7 +268,7 @@ TEST_F(QuadrosRelatorioTest, Quadro5RevenueTotalsNotesAndVaat) {
     const double receitas = soma(cds("cdsQ5A"), "VALOR2", campoIgual("GRUPO", "RECEITAS DO FUNDEB"));
     // The minimum-application rows get no total.
     EXPECT_EQ(ocorrencias(texto, "Total da Receita"), 1);
-    EXPECT_THAT(linhaCom(texto, "Total da Receita"), HasSubstr(FormatFloat(kValor, receitas)));
+    EXPECT_THAT(test::LineWith(texto, "Total da Receita"), HasSubstr(FormatFloat(kValor, receitas)));
     // The notes follow the net expenses only.
     EXPECT_EQ(ocorrencias(texto, "*No percentual de aplicação dos profissionais"), 1);
     EXPECT_LT(texto.find("DESPESAS LÍQUIDAS"), texto.find("*No percentual de aplicação dos profissionais"));
@@ -296,10 +282,10 @@ TEST_F(QuadrosRelatorioTest, Quadro5RevenueTotalsNotesAndVaat) {
     ASSERT_TRUE(modulo->dataSets().arrecadadoVAAT);
     const Variant vaat = modulo->dataSets().arrecadadoVAAT->valor;
     ASSERT_FALSE(vaat.isNull());
-    EXPECT_THAT(linhaCom(texto, "Total da Complementação da União VAAT arrecadado"),
+    EXPECT_THAT(test::LineWith(texto, "Total da Complementação da União VAAT arrecadado"),
                 HasSubstr(FormatFloat("#,0.00", vaat.asDouble())));
-    EXPECT_THAT(linhaCom(texto, "Percentual mínimo de aplicação - Despesa de Capital"), HasSubstr("15%"));
-    EXPECT_THAT(linhaCom(texto, "Percentual mínimo de aplicação - Educação Infantil"), Not(HasSubstr("50%")));
+    EXPECT_THAT(test::LineWith(texto, "Percentual mínimo de aplicação - Despesa de Capital"), HasSubstr("15%"));
+    EXPECT_THAT(test::LineWith(texto, "Percentual mínimo de aplicação - Educação Infantil"), Not(HasSubstr("50%")));
     todosOsValoresImpressos(texto, mascaraComum);
 }
 
@@ -315,10 +301,10 @@ TEST_F(QuadrosRelatorioTest, Quadro6HidesTheAppropriationOfDeductionsAndNetExpen
     std::string texto = imprime("6");
     // The revenue side: subtotal of the three revenues, net revenue unsigned.
     const double subtotal = soma(cds("cdsQ6A"), "VALOR2", campoIgual("SUBGRUPO", "RECEITAS"));
-    EXPECT_THAT(linhaCom(texto, "Subtotal"), HasSubstr(FormatFloat(kValor, subtotal)));
+    EXPECT_THAT(test::LineWith(texto, "Subtotal"), HasSubstr(FormatFloat(kValor, subtotal)));
     EXPECT_EQ(ocorrencias(texto, "Subtotal"), 1);
-    EXPECT_THAT(linhaCom(texto, "Receitas Líquidas"), HasSubstr(FormatFloat(kSemSinal, soma(cds("cdsQ6A"), "VALOR2"))));
-    EXPECT_THAT(linhaCom(texto, "Retenções ao FUNDEB"), Not(HasSubstr("-")));
+    EXPECT_THAT(test::LineWith(texto, "Receitas Líquidas"), HasSubstr(FormatFloat(kSemSinal, soma(cds("cdsQ6A"), "VALOR2"))));
+    EXPECT_THAT(test::LineWith(texto, "Retenções ao FUNDEB"), Not(HasSubstr("-")));
     // The retained-FUNDEB row prints as its heading only.
     EXPECT_EQ(ocorrencias(texto, "FUNDEB RETIDO E NÃO APLICADO NO RETORNO"), 1);
     todosOsValoresImpressos(texto, [](const std::string& ds, const std::string& campo, DataSet& linha) {
@@ -342,8 +328,8 @@ TEST_F(QuadrosRelatorioTest, Quadro7IsPortrait) {
     EXPECT_THAT(test::PdfInfo(pdf).at("Page size"), HasSubstr("595.28 x 841.89 pts"));
     // The unit at the right end of the title line; the version on a line of
     // its own under the footer text.
-    EXPECT_THAT(linhaCom(texto, "R$ 1"), HasSubstr("Cálculo Estimado do Repasse Decendial no Trimestre"));
-    EXPECT_THAT(linhaCom(texto, "Planilha Ensino - Versão 2025"), Not(HasSubstr("Cálculo Estimado")));
+    EXPECT_THAT(test::LineWith(texto, "R$ 1"), HasSubstr("Cálculo Estimado do Repasse Decendial no Trimestre"));
+    EXPECT_THAT(test::LineWith(texto, "Planilha Ensino - Versão 2025"), Not(HasSubstr("Cálculo Estimado")));
     todosOsValoresImpressos(texto, mascaraComum);
 }
 

@@ -20,4 +20,9 @@ std::string ReadFixture(const std::string& name) {
     return bytes;
 }
 
+std::string Conteudo(const std::filesystem::path& arquivo) {
+    std::ifstream entrada(arquivo, std::ios::binary);
+    return {std::istreambuf_iterator<char>(entrada), {}};
+}
+
 }  // namespace vestrana::test

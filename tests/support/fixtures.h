@@ -11,5 +11,7 @@ namespace vestrana::test {
 std::filesystem::path FixturePath(const std::string& name);
 // The bytes of a fixture.
 std::string ReadFixture(const std::string& name);
+// The bytes of any file; empty when it cannot be read.
+std::string Conteudo(const std::filesystem::path& arquivo);
 
 }  // namespace vestrana::test

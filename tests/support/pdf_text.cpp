@@ -102,4 +102,11 @@ std::vector<std::string> PdfFonts(const std::string& pdfPath) {
     return names;
 }
 
+std::string LineWith(const std::string& text, const std::string& part) {
+    std::stringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        if (line.find(part) != std::string::npos) return line;
+    return {};
+}
+
 }  // namespace vestrana::test

@@ -22,6 +22,9 @@ std::string PdfText(const std::string& pdfPath);
 // The same for a PDF held in memory (a published report read from the database).
 std::string PdfTextOfBytes(const std::string& pdfBytes);
 
+// The first line of `text` holding `part`, empty when none does.
+std::string LineWith(const std::string& text, const std::string& part);
+
 // A word as pdftotext -bbox places it, in points from the page's top-left corner.
 struct PdfWord {
     int page = 0;  // from 1

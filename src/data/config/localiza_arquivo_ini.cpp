@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/funcoes.h"
 #include "data/config/arquivo_ini.h"
 
 namespace vestrana {
@@ -17,11 +18,6 @@ std::string apara(std::string texto) {
     if (inicio == std::string::npos) return {};
     const auto fim = texto.find_last_not_of(" \t\r\n");
     return texto.substr(inicio, fim - inicio + 1);
-}
-
-std::string maiusculas(std::string texto) {
-    std::transform(texto.begin(), texto.end(), texto.begin(), [](unsigned char c) { return std::toupper(c); });
-    return texto;
 }
 
 // The folder that contains the executable's folder, blanks made "_"; empty
@@ -66,7 +62,7 @@ std::string LocalizaArquivoIni(const std::string& nomeArquivo, const Environment
     const bool chaveCidade = apara(ini.le("TAVO", "TERMINAL_SERVICES_INSTALL_VORANTIS_CIDADE_TAVO_EXES", "N")) == "S";
     const std::string appData = apara(ambiente.variable("APPDATA").value_or(""));
     if (appData.empty()) return pastaExecutavel;
-    const bool dominioCidade = maiusculas(apara(ambiente.variable("USERDOMAIN").value_or(""))) == "VUZEVAZUDI";
+    const bool dominioCidade = Maiusculas(apara(ambiente.variable("USERDOMAIN").value_or(""))) == "VUZEVAZUDI";
     const std::string candidata = pastaPorUsuario(appData, pastaExecutavel, dominioCidade || chaveCidade);
 
     std::error_code ec;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/errors.h"
+#include "base/funcoes.h"
 #include "data/config/arquivo_ini.h"
 #include "data/config/conta_banco.h"
 #include "data/config/localiza_arquivo_ini.h"
@@ -14,11 +15,6 @@ const char* const kMensagemBaseNaoEncontrada = "Base de Dados do sistema não en
 const char* const kTituloBaseNaoEncontrada = "Erro na Base de Dados";
 
 namespace {
-
-std::string maiusculas(std::string texto) {
-    std::transform(texto.begin(), texto.end(), texto.begin(), [](unsigned char c) { return std::toupper(c); });
-    return texto;
-}
 
 int anoNumerico(const std::string& ano) {
     std::size_t lidos = 0;
@@ -43,7 +39,7 @@ std::string RetornaCaminho(const std::string& codigoInformado, const Environment
     // A local database lives on this Linux machine; a server's paths follow
     // its operating system.
     const std::string sep = (servidor.empty() || ini.le("TAVO", "SO_Servidor", "WINDOWS") == "LINUX") ? "/" : "\\";
-    const std::string codigo = maiusculas(codigoInformado);
+    const std::string codigo = Maiusculas(codigoInformado);
 
     const auto pastaBase = [&](const std::string& anoPasta) {
         const std::string pasta = raiz + "ARQ" + anoPasta + sep;
@@ -63,7 +59,7 @@ std::string RetornaCaminho(const std::string& codigoInformado, const Environment
 }
 
 bool TestaConexaoBase(const std::string& nomeArquivo, const std::string& tipo, const Environment& ambiente) {
-    std::string tipoBase = maiusculas(tipo);
+    std::string tipoBase = Maiusculas(tipo);
     const auto d = tipoBase.find('D');
     if (d != std::string::npos) tipoBase[d] = 'B';
     const std::string caminho = RetornaCaminho(tipoBase, ambiente) + nomeArquivo;

@@ -8,8 +8,6 @@ namespace vestrana::fb {
 
 namespace {
 
-constexpr unsigned kDialect = 3;
-
 // "host:path" and "host/port:path" name a server; "/path" and "C:\\path" do not.
 bool isServerPath(const std::string& database) {
     const auto colon = database.find(':');

@@ -6,6 +6,9 @@
 
 namespace vestrana::fb {
 
+// The SQL dialect of every database, connection and statement.
+inline constexpr unsigned kDialect = 3;
+
 struct ConnectionParams {
     std::string database;
     std::string user;

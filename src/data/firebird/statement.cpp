@@ -4,18 +4,13 @@
 
 #include "base/win1252.h"
 #include "data/firebird/blob.h"
+#include "data/firebird/connection_params.h"
 #include "data/firebird/parameter_binding.h"
 #include "data/firebird/type_mapping.h"
 
 using namespace Firebird;
 
 namespace vestrana::fb {
-
-namespace {
-
-constexpr unsigned kDialect = 3;
-
-}  // namespace
 
 PreparedStatement::Impl::~Impl() {
     if (inputMeta_) inputMeta_->release();

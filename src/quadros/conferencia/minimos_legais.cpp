@@ -12,7 +12,7 @@ namespace {
 
 const char* const kGrupoMinimos = "Aplicações mínimas";
 
-struct MinimoLegal {
+struct MinimoConferido {
     const char* titulo;
     double percentual;
     SelecaoQuadro base;  // the revenue the percentage is taken on
@@ -22,8 +22,8 @@ struct MinimoLegal {
     SelecaoQuadro aplicado;  // the net expense rows (EMPENHADO, LIQUIDADO, PAGO)
 };
 
-const std::vector<MinimoLegal>& minimosLegais() {
-    static const std::vector<MinimoLegal> tabela{
+const std::vector<MinimoConferido>& minimosLegais() {
+    static const std::vector<MinimoConferido> tabela{
         {"Educação: mínimo de 25 % da receita de impostos (Quadro 6)", 25,
          {"6", "cdsQ6A", "SUBGRUPO = 'RECEITAS'", "VALOR2"},
          SelecaoQuadro{"6", "cdsQ6B", "ORDEM = 1", "VALOR2"},
@@ -43,7 +43,7 @@ const std::vector<MinimoLegal>& minimosLegais() {
 std::string reais(double valor) { return "R$ " + TextoReais(valor); }
 std::string percentual(double valor) { return FormatFloat("0.00 %", valor); }
 
-ItemConferencia confere(QuadrosConferidos& quadros, const MinimoLegal& minimo) {
+ItemConferencia confere(QuadrosConferidos& quadros, const MinimoConferido& minimo) {
     const double base = SomaDoQuadro(quadros, minimo.base);
     const double exigido = minimo.minimoImpresso ? SomaDoQuadro(quadros, *minimo.minimoImpresso)
                                                  : Arredonda(2, base * minimo.percentual / 100);
@@ -80,7 +80,7 @@ ItemConferencia confere(QuadrosConferidos& quadros, const MinimoLegal& minimo) {
 
 std::vector<ItemConferencia> ConfereMinimos(QuadrosConferidos& quadros) {
     std::vector<ItemConferencia> itens;
-    for (const MinimoLegal& minimo : minimosLegais()) itens.push_back(confere(quadros, minimo));
+    for (const MinimoConferido& minimo : minimosLegais()) itens.push_back(confere(quadros, minimo));
     return itens;
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "reports/engine/element_placer.h"
+#include "reports/engine/geometry.h"
 
 namespace vestrana::report {
 
 namespace {
 
-constexpr double kTolerance = 0.01;  // mm
 
 struct Placed {
     double designBottom;

@@ -24,4 +24,7 @@ struct Color {
 
 inline constexpr Color kBlack{0, 0, 0};
 
+// How far apart two positions may be and still count as the same (mm).
+inline constexpr double kTolerance = 0.01;
+
 }  // namespace vestrana::report

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/errors.h"
+#include "reports/engine/geometry.h"
 #include "reports/engine/band_flow.h"
 #include "reports/engine/text_layout.h"
 
@@ -12,7 +13,6 @@ namespace vestrana::report {
 
 namespace {
 
-constexpr double kTolerance = 0.01;  // mm
 
 std::string replaceAll(std::string text, const std::string& token, const std::string& value) {
     for (auto at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
