@@ -14,7 +14,7 @@ struct DemoRequest {
     int exercicio = 2026;
     long long lancamentos = 200000;  // postings wanted; at least one per movement is written
     std::uint64_t semente = 1;
-    std::string chaveCifra;        // the cipher key of SENHA; "" writes no users
+    std::string chaveCifra = {};      // the cipher key of SENHA; "" writes no users
 };
 
 // Progress texts for the user (Portuguese).

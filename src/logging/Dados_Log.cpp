@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "base/funcoes.h"
 #include "base/literal_texto.h"
 #include "data/BaseDados.h"
@@ -151,17 +153,16 @@ std::vector<std::string> Campos(fb::Connection& conexao, const std::string& sql,
 
 std::vector<std::string> TdmLog::qrPK(const std::string& tabela) {
     return Campos(dm_.Conexao,
-                  std::string(kSelectChave) +
-                      "C.RDB$RELATION_NAME= CAST(? AS VARCHAR(63)) AND C.RDB$CONSTRAINT_TYPE='PRIMARY KEY'" + kJuncoesChave,
+                  fmt::format("{}C.RDB$RELATION_NAME= CAST(? AS VARCHAR(63)) AND C.RDB$CONSTRAINT_TYPE='PRIMARY KEY'{}",
+                              kSelectChave, kJuncoesChave),
                   tabela);
 }
 
 std::vector<std::string> TdmLog::qrUnqIXU(const std::string& tabela) {
     return Campos(dm_.Conexao,
-                  std::string(kSelectChave) +
-                      "C.RDB$RELATION_NAME = CAST(? AS VARCHAR(63)) AND C.RDB$CONSTRAINT_TYPE = 'UNIQUE' "
-                      "AND C.RDB$CONSTRAINT_NAME LIKE 'IXU_%'" +
-                      kJuncoesChave + " ORDER BY I.RDB$INDEX_NAME, I.RDB$FIELD_POSITION",
+                  fmt::format("{}C.RDB$RELATION_NAME = CAST(? AS VARCHAR(63)) AND C.RDB$CONSTRAINT_TYPE = 'UNIQUE' "
+                              "AND C.RDB$CONSTRAINT_NAME LIKE 'IXU_%'{} ORDER BY I.RDB$INDEX_NAME, I.RDB$FIELD_POSITION",
+                              kSelectChave, kJuncoesChave),
                   tabela);
 }
 

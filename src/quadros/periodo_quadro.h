@@ -19,7 +19,7 @@ struct PeriodoQuadro {
     std::string anoExercicio;   // the entity's exercise (CADCLI.MEXER)
     // The quarter chosen; the dialog lets its dates be edited afterwards, so
     // the dates need not be the quarter's.
-    std::optional<Trimestre> trimestre;
+    std::optional<Trimestre> trimestre = std::nullopt;
 
     // The quarter's dates in the exercise. AppError when the exercise is not
     // a year.

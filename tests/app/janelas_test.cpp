@@ -89,8 +89,9 @@ TEST_F(JanelasTest, CatalogueClickOpensTheDialogOfItsRowAndUnticksAfterwards) {
             EXPECT_EQ(dialogo.lbTitulo()->text(), QString::fromUtf8(caso.titulo));
             EXPECT_EQ(dialogo.HelpTopic(), caso.ajuda);
             EXPECT_EQ(dialogo.ClienteExercicio(), 2026);
-            if (caso.linha >= 0)
+            if (caso.linha >= 0) {
                 EXPECT_EQ(catalogo.ListView1()->topLevelItem(caso.linha)->checkState(0), Qt::Checked);
+            }
         });
         EXPECT_TRUE(aberto);
         for (int i = 0; i < 9; ++i) EXPECT_EQ(catalogo.ListView1()->topLevelItem(i)->checkState(0), Qt::Unchecked);

@@ -455,8 +455,11 @@ TEST_F(CliTest, ImprimirTodosWritesNinePdfsAndTellsTheOneThatFails) {
     EXPECT_NE(r.codigo, 0);
     EXPECT_THAT(r.erros, HasSubstr("Quadro 3: "));
     EXPECT_THAT(r.erros, HasSubstr("Quadros não impressos: 3."));
-    for (const std::string& nome : nomes)
-        if (nome != "quadro-3") EXPECT_TRUE(fs::is_regular_file(outra / (nome + ".pdf"))) << nome;
+    for (const std::string& nome : nomes) {
+        if (nome != "quadro-3") {
+            EXPECT_TRUE(fs::is_regular_file(outra / (nome + ".pdf"))) << nome;
+        }
+    }
 }
 
 }  // namespace

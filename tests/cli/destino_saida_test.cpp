@@ -17,7 +17,7 @@ TEST(DestinoSaida, ADatabaseOnAServerOfThisMachineIsItsLocalFile) {
     ASSERT_EQ(gethostname(nome, sizeof nome - 1), 0);
     const std::string arquivo = "/srv/tavo/X.FDB";
     EXPECT_EQ(cli::ArquivoDoBancoNestaMaquina(arquivo), arquivo);
-    for (const std::string servidor : {std::string("localhost"), std::string("LOCALHOST"), std::string("127.0.0.1"),
+    for (const std::string& servidor : {std::string("localhost"), std::string("LOCALHOST"), std::string("127.0.0.1"),
                                        std::string("127.0.0.1/3050"), std::string("localhost/3051"),
                                        std::string(nome)})
         EXPECT_EQ(cli::ArquivoDoBancoNestaMaquina(servidor + ":" + arquivo), arquivo) << servidor;

@@ -198,7 +198,7 @@ TEST_F(ConfiguracaoTest, AnAccentedCipherKeyIsFourCharactersInAWin1252OrUtf8File
     ambiente.variables["XDG_CONFIG_HOME"] = (raiz / "xdg").string();
     fs::create_directories(raiz / "xdg" / "Vorantis");
     const std::string arquivo = (raiz / "xdg" / "Vorantis" / "vestrana.conf").string();
-    for (const std::string chave : {std::string("\xC7\xE3#1"), std::string("Çã#1")}) {
+    for (const std::string& chave : {std::string("\xC7\xE3#1"), std::string("Çã#1")}) {
         std::ofstream(arquivo) << "[cifra]\nchave=" << chave << "\nautenticacao=texto-de-18-chars!\n";
         EXPECT_EQ(CarregaChavesCifra(ambiente).chave, "Çã#1");
     }

@@ -47,7 +47,9 @@ TEST(ExpenseSpread, GivesACommitmentToAboutEveryEightExecutionPostings) {
             EXPECT_EQ(keys.empenhos.front(), CommitmentKey(kExpenses[e]));
             const bool old = kExpenses[e].chaves == ExpenseKeys::ViaOldCommitment;
             EXPECT_EQ(keys.fichas.empty(), old);
-            if (!old) EXPECT_EQ(keys.fichas.front(), kExpenses[e].ficha);
+            if (!old) {
+                EXPECT_EQ(keys.fichas.front(), kExpenses[e].ficha);
+            }
             EXPECT_LE(keys.fichas.size(), keys.empenhos.size());
             for (int f : keys.fichas) EXPECT_TRUE(fichas.insert(f).second) << "ficha repetida " << f;
             for (int k : keys.empenhos) EXPECT_TRUE(empenhos.insert(k).second) << "empenho repetido " << k;
@@ -94,7 +96,9 @@ TEST(ExpenseSpread, GivesACommitmentToAboutEveryEightExecutionPostings) {
             EXPECT_GT(perCommitment, 7.0) << postings;
             EXPECT_LT(perCommitment, 9.0) << postings;
         }
-        if (postings == 200000) EXPECT_GT(fichas.size(), std::size(kExpenses)) << "several budget lines a line";
+        if (postings == 200000) {
+            EXPECT_GT(fichas.size(), std::size(kExpenses)) << "several budget lines a line";
+        }
     }
 }
 

@@ -58,8 +58,9 @@ TEST(Reconexao, KilledAttachmentIsReopenedAndTheNextComputationWorks) {
     EXPECT_THAT(parametros, HasSubstr("Database=" + servidor->params().database));
     EXPECT_THAT(parametros, HasSubstr("Password=***********"));
     EXPECT_THAT(parametros, HasSubstr("User_Name=***********"));
-    if (!servidor->params().password.empty())
+    if (!servidor->params().password.empty()) {
         for (const auto& m : ui.messages()) EXPECT_THAT(m.text, Not(HasSubstr(servidor->params().password)));
+    }
 
     EXPECT_EQ(Acumulado(dm, ui), Variant(1234.56));
     EXPECT_NE(dm.Conexao.query("SELECT CURRENT_CONNECTION FROM RDB$DATABASE").rows.at(0).at(0), id);

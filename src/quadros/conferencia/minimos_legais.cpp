@@ -51,8 +51,6 @@ ItemConferencia confere(QuadrosConferidos& quadros, const MinimoConferido& minim
     const double liquidado = Arredonda(2, SomaDoQuadro(quadros, minimo.aplicado, "LIQUIDADO"));
     const double pago = Arredonda(2, SomaDoQuadro(quadros, minimo.aplicado, "PAGO"));
     const std::optional<Montante> percentualAplicado = PercentualSobre(liquidado, base);
-    const std::optional<double> aplicadoPer =
-        percentualAplicado ? std::optional<double>(percentualAplicado->valor) : std::nullopt;
 
     ItemConferencia item{kGrupoMinimos, minimo.titulo};
     item.valores = {{"Receita base", base},
@@ -60,8 +58,11 @@ ItemConferencia confere(QuadrosConferidos& quadros, const MinimoConferido& minim
                     {"Empenhado", empenhado},
                     {"Liquidado", liquidado},
                     {"Pago", pago}};
-    if (aplicadoPer) item.valores.push_back({"Aplicado", *aplicadoPer, FormaValor::Percentual});
-    const std::string aplicado = aplicadoPer ? percentual(*aplicadoPer) : reais(liquidado);
+    std::string aplicado = reais(liquidado);
+    if (percentualAplicado) {
+        item.valores.push_back({"Aplicado", percentualAplicado->valor, FormaValor::Percentual});
+        aplicado = percentual(percentualAplicado->valor);
+    }
     // A cent below the minimum is a miss: the statements print cents.
     const double falta = Arredonda(2, exigido - liquidado);
     if (falta > 0) {

@@ -47,8 +47,13 @@ std::vector<Variant> chaveDaLinha(const FormaConsulta& forma, const LinhaRetrato
 
 fb::ResultSet resultadoVazio(const ConsultaDiario& consulta) {
     fb::ResultSet rs;
-    for (const auto& coluna : consulta.forma->colunas) rs.columns.push_back({coluna.nome});
-    fb::Column soma{consulta.alias};
+    for (const auto& coluna : consulta.forma->colunas) {
+        fb::Column semValor;
+        semValor.name = coluna.nome;
+        rs.columns.push_back(semValor);
+    }
+    fb::Column soma;
+    soma.name = consulta.alias;
     soma.kind = fb::ColumnKind::Numeric;
     soma.scale = -2;
     rs.columns.insert(rs.columns.begin() + static_cast<long>(consulta.forma->posicaoSoma), soma);

@@ -13,34 +13,6 @@ namespace {
 // blanks do not count.
 std::string chaveTexto(const Variant& valor) { return std::string(SemBrancosFinais(valor.asString())); }
 
-// A small table read whole, its rows by their primary key.
-class Tabela {
-public:
-    Tabela(fb::Connection& conexao, const std::string& consulta, int colunasDaChave) {
-        resultado_ = conexao.query(consulta);
-        for (std::size_t i = 0; i < resultado_.rows.size(); ++i) {
-            std::string chave;
-            for (int c = 0; c < colunasDaChave; ++c) chave += chaveTexto(resultado_.rows[i][c]) + '\x1f';
-            linhas_.emplace(chave, i);
-        }
-    }
-
-    // The row of a primary key, or none (also when a value is null).
-    const std::vector<Variant>* unica(const std::vector<Variant>& valores) const {
-        std::string chave;
-        for (const Variant& v : valores) {
-            if (v.isNull()) return nullptr;
-            chave += chaveTexto(v) + '\x1f';
-        }
-        const auto it = linhas_.find(chave);
-        return it == linhas_.end() ? nullptr : &resultado_.rows[it->second];
-    }
-
-private:
-    fb::ResultSet resultado_;
-    std::unordered_map<std::string, std::size_t> linhas_;
-};
-
 Variant coluna(const std::vector<Variant>* linha, std::size_t indice) {
     return linha ? (*linha)[indice] : Variant();
 }
@@ -78,6 +50,34 @@ struct CadastrosDiario::Empenho {
 };
 
 struct CadastrosDiario::Tabelas {
+    // A small table read whole, its rows by their primary key.
+    class Tabela {
+    public:
+        Tabela(fb::Connection& conexao, const std::string& consulta, int colunasDaChave) {
+            resultado_ = conexao.query(consulta);
+            for (std::size_t i = 0; i < resultado_.rows.size(); ++i) {
+                std::string chave;
+                for (int c = 0; c < colunasDaChave; ++c) chave += chaveTexto(resultado_.rows[i][c]) + '\x1f';
+                linhas_.emplace(chave, i);
+            }
+        }
+
+        // The row of a primary key, or none (also when a value is null).
+        const std::vector<Variant>* unica(const std::vector<Variant>& valores) const {
+            std::string chave;
+            for (const Variant& v : valores) {
+                if (v.isNull()) return nullptr;
+                chave += chaveTexto(v) + '\x1f';
+            }
+            const auto it = linhas_.find(chave);
+            return it == linhas_.end() ? nullptr : &resultado_.rows[it->second];
+        }
+
+    private:
+        fb::ResultSet resultado_;
+        std::unordered_map<std::string, std::size_t> linhas_;
+    };
+
     explicit Tabelas(fb::Connection& c)
         : contas(c, "SELECT CONTA, VINGRUPO, VINCODIGO, BANCO, AGENCIA, RECUR FROM DESCON", 1),
           unidades(c, "SELECT EMPRESA, NOME, ADM FROM TABEMPRESA", 1),

@@ -105,7 +105,7 @@ void ElementPlacer::visit(SumText& sum) {
 void ElementPlacer::visit(PageNumberText& pageNumber) {
     height_ = pageNumber.box.height;
     const double lineHeight = breakText({}, pageNumber.style, pageNumber.box.width).lineHeight;
-    out_.push_back(TextItem{placedBox(pageNumber), {}, lineHeight, pageNumber.style, pageNumber.format});
+    out_.push_back(TextItem{placedBox(pageNumber), {}, lineHeight, pageNumber.style, pageNumber.format, std::nullopt});
 }
 
 void ElementPlacer::visit(Line& line) {
