@@ -7,7 +7,10 @@ set(VESTRANA_SANITIZE "" CACHE STRING
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 if(VESTRANA_WERROR)
-  add_compile_options(-Werror)
+  # GCC 12's flow-based diagnostics also fire inside the standard library
+  # (std::function in a variant, std::string copies) where nothing is wrong:
+  # they stay warnings.
+  add_compile_options(-Werror -Wno-error=maybe-uninitialized -Wno-error=array-bounds)
 endif()
 
 if(VESTRANA_SANITIZE)

@@ -10,7 +10,9 @@
 # (ALVOS="test_app" scripts/sanitizers.sh tsan -- -R '^Janela'). A report
 # stops the test that caused it (the run ends with status 1); the
 # suppressions of reports from libraries we do not build (Qt, Firebird) are
-# in scripts/sanitizers/.
+# in scripts/sanitizers/. The leak check runs with intercept_tls_get_addr=0:
+# with it on, GCC 12's LeakSanitizer crashes reading the thread-local blocks
+# the Firebird client leaves behind ("Tracer caught signal 11").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -182,7 +182,7 @@ void MostraOrigem(DataSetsDoQuadro& dataSets, fb::Connection& conexao, const rep
         QMessageBox::information(pai, "Origem do valor", "Este texto não é um valor calculado pelo quadro.");
         return;
     }
-    JanelaOrigem janela(MontaArvore(*escolhido->origem, escolhido->celula, escolhido->valor, &conexao), pai);
+    JanelaOrigem janela(MontaArvore(escolhido->origem, escolhido->celula, escolhido->valor, &conexao), pai);
     janela.mostraPrimeiraSoma();
     janela.exec();
 }

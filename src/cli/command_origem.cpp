@@ -62,7 +62,7 @@ ArvoreOrigem origem(const OpcoesOrigem& opcoes, const QuadroDefinicao& quadro, f
     const ValorEscolhido escolhido = valorPedido(opcoes, dataSets);
     if (!escolhido.origem)
         throw AppError("O valor de " + opcoes.campo + " nessa linha não é calculado (não tem origem registrada).");
-    ArvoreOrigem arvore = MontaArvore(*escolhido.origem, escolhido.celula, escolhido.valor, &conexao);
+    ArvoreOrigem arvore = MontaArvore(escolhido.origem, escolhido.celula, escolhido.valor, &conexao);
     conexao.commit();
     return arvore;
 }

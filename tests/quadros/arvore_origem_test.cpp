@@ -38,7 +38,7 @@ void ContaSomas(const ArvoreOrigem& arvore, Contagem& contagem) {
 void ConfereValor(const std::string& contexto, const ValorEscolhido& v, fb::Connection& conexao, Contagem& contagem) {
     ++contagem.valores;
     ASSERT_TRUE(v.origem) << contexto << ": sem origem em " << v.celula;
-    const ArvoreOrigem arvore = MontaArvore(*v.origem, v.celula, v.valor, &conexao);
+    const ArvoreOrigem arvore = MontaArvore(v.origem, v.celula, v.valor, &conexao);
     ContaSomas(arvore, contagem);
     ASSERT_TRUE(arvore.divergencias.empty()) << contexto << ": " << v.celula << ": " << arvore.divergencias.front();
 }
@@ -137,6 +137,30 @@ TEST(OrigemDemoTest, EveryAmountOfEveryQuadroOfTheDemoIsExplained) {
         ConfereQuadro("demo, quadro " + quadro.numero, dataSets, conexao, contagem);
     }
     EXPECT_GT(contagem.somasDoDiario, 100);
+}
+
+// The command line writes the tree after the computation's datasets, which
+// held its nodes as cell notes, are gone.
+TEST(OrigemDemoTest, TheTreeKeepsItsNodesAfterTheDatasetsAreGone) {
+    test::TestDatabase db;
+    test::PreencheDiarioAleatorio(db.connection(), 21);
+    const QuadroDefinicao& quadro = CatalogoQuadros().front();
+    std::weak_ptr<const NoOrigem> raiz;
+    ArvoreOrigem arvore;
+    {
+        RegistroOrigens registro;
+        auto dataSets = Gera(quadro, Calculo(db.connection()), {{2026, 1, 1}, {2026, 12, 31}, 0, "2026"});
+        DataSet& cds = (*dataSets)[quadro.dataSets.front()];
+        ValorEscolhido v;
+        for (cds.first(); !cds.eof() && !v.origem; cds.next()) v = ValorDasLinhas(cds, {cds.rowId()}, "ACUMULADO");
+        ASSERT_TRUE(v.origem);
+        raiz = v.origem;
+        arvore = MontaArvore(v.origem, v.celula, v.valor, nullptr);
+    }
+    ASSERT_FALSE(raiz.expired());
+    ASSERT_FALSE(arvore.linhas.empty());
+    EXPECT_EQ(arvore.linhas.front().no, raiz.lock().get());
+    EXPECT_DOUBLE_EQ(arvore.linhas.front().no->valor, Recalcula(*arvore.linhas.front().no));
 }
 
 TEST(OrigemDesligadaTest, NothingIsRecordedUnlessAsked) {

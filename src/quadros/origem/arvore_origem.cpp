@@ -115,9 +115,10 @@ double Recalcula(const NoOrigem& no) {
     return no.valor;
 }
 
-ArvoreOrigem MontaArvore(const NoOrigem& raiz, const std::string& celula, const Variant& valorImpresso,
+ArvoreOrigem MontaArvore(Origem origem, const std::string& celula, const Variant& valorImpresso,
                          fb::Connection* conexao) {
-    ArvoreOrigem arvore{celula, valorImpresso, {}, {}};
+    const NoOrigem& raiz = *origem;
+    ArvoreOrigem arvore{std::move(origem), celula, valorImpresso, {}, {}};
     Percurso(arvore, conexao).visita(raiz, 0, 0);
     // A text cell shows the amount through a mask; compare what it shows.
     const auto* textoImpresso = std::get_if<std::string>(&valorImpresso.storage());

@@ -24,6 +24,9 @@ struct LinhaArvore {
 };
 
 struct ArvoreOrigem {
+    // The tree walked: it keeps the nodes the lines point to alive after the
+    // datasets whose cells held them are gone.
+    Origem raiz;
     std::string celula;       // "cdsQ5C, ORDEM 1, EMPENHADO"
     Variant valorImpresso;    // the cell's value
     std::vector<LinhaArvore> linhas;
@@ -36,7 +39,7 @@ double Recalcula(const NoOrigem& no);
 
 // Walks the tree from `raiz`; lists the postings of each journal sum on
 // `conexao` unless it is null.
-ArvoreOrigem MontaArvore(const NoOrigem& raiz, const std::string& celula, const Variant& valorImpresso,
+ArvoreOrigem MontaArvore(Origem raiz, const std::string& celula, const Variant& valorImpresso,
                          fb::Connection* conexao);
 
 }  // namespace vestrana
