@@ -13,6 +13,9 @@
 # in scripts/sanitizers/. The leak check runs with intercept_tls_get_addr=0:
 # with it on, GCC 12's LeakSanitizer crashes reading the thread-local blocks
 # the Firebird client leaves behind ("Tracer caught signal 11").
+# ThreadSanitizer runs without its lock-order check: the embedded Firebird
+# engine holds more read locks at once than the check can follow, and stops
+# it with "CHECK failed: sanitizer_deadlock_detector.h".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
