@@ -15,7 +15,9 @@
 # the Firebird client leaves behind ("Tracer caught signal 11").
 # ThreadSanitizer runs without its lock-order check: the embedded Firebird
 # engine holds more read locks at once than the check can follow, and stops
-# it with "CHECK failed: sanitizer_deadlock_detector.h".
+# it with "CHECK failed: sanitizer_deadlock_detector.h". It also lets a
+# test start a program (pdftotext, the command line) after Qt's painter has
+# started its pooled threads: the child only runs exec.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
