@@ -12,7 +12,27 @@ packages=(
   qt6-base-dev libpugixml-dev libsimpleini-dev libcurl4-openssl-dev libfmt-dev
   libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev
   qt6-charts-dev libqt6opengl6-dev poppler-utils libxml2-utils time fonts-liberation2 fonts-urw-base35 qt6-translations-l10n
+  locales tzdata
 )
+
+# The users run in pt_BR.UTF-8, and so do the tests; the others are the
+# locales the tests compare its figures with (another grouping, another
+# decimal mark).
+locales_needed=(pt_BR.UTF-8 en_US.UTF-8 de_DE.UTF-8)
+
+generate_locales() {
+  local have wanted missing_locales=()
+  have=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | tr -d -- '-')
+  for wanted in "${locales_needed[@]}"; do
+    grep -qx "$(tr '[:upper:]' '[:lower:]' <<<"$wanted" | tr -d -- '-')" <<<"$have" || missing_locales+=("$wanted")
+  done
+  ((${#missing_locales[@]} == 0)) && return
+  echo "Gerando os locales: ${missing_locales[*]}"
+  for wanted in "${missing_locales[@]}"; do
+    grep -qx "$wanted UTF-8" /etc/locale.gen 2>/dev/null || echo "$wanted UTF-8" >> /etc/locale.gen
+  done
+  locale-gen >/dev/null
+}
 
 # The catalogue asks for "Bookman Old Style"; URW Bookman stands in for it.
 bookman_alias() {
@@ -41,6 +61,7 @@ done
 if ((${#missing[@]} == 0)); then
   echo "Dependências já instaladas."
   bookman_alias
+  generate_locales
   exit 0
 fi
 
@@ -49,3 +70,4 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}"
 bookman_alias
+generate_locales

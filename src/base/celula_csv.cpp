@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "base/display_mask.h"
+
 namespace vestrana {
 
 std::string CelulaCsv(const std::string& texto, bool numero) {
@@ -13,5 +15,7 @@ std::string CelulaCsv(const std::string& texto, bool numero) {
     for (char c : celula) escapado += c == '"' ? std::string("\"\"") : std::string(1, c);
     return escapado + "\"";
 }
+
+std::string ValorCsv(double valor) { return FormatFloat("0.00", valor, NumberSeparators{',', '\0'}); }
 
 }  // namespace vestrana

@@ -10,4 +10,8 @@ namespace vestrana {
 
 std::string CelulaCsv(const std::string& texto, bool numero);
 
+// An amount as every CSV output writes it: two decimals, a comma as the
+// decimal mark, no grouping ("1234567,89").
+std::string ValorCsv(double valor);
+
 }  // namespace vestrana

@@ -1,27 +1,12 @@
 #include "base/display_mask.h"
 
-#include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "base/funcoes.h"
+#include "base/texto_decimal.h"
 
 namespace vestrana {
-
-NumberSeparators localeSeparators() {
-    const char* name = std::setlocale(LC_NUMERIC, nullptr);
-    // "C.UTF-8" (what a Qt application picks up on a bare system) is the C
-    // locale with another character set.
-    if (name == nullptr || std::strcmp(name, "C") == 0 || std::strncmp(name, "C.", 2) == 0 ||
-        std::strcmp(name, "POSIX") == 0)
-        return {};
-    const std::lconv* conv = std::localeconv();
-    NumberSeparators separators;
-    if (conv->decimal_point && *conv->decimal_point) separators.decimal = *conv->decimal_point;
-    separators.thousands = (conv->thousands_sep && *conv->thousands_sep) ? *conv->thousands_sep : '\0';
-    return separators;
-}
 
 namespace {
 
@@ -70,9 +55,7 @@ std::string FormatFloat(const std::string& mask, double value, const NumberSepar
     const Section section = parseSection(sectionText);
 
     const double rounded = Arredonda(section.decimals, std::fabs(value));
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", section.decimals, rounded);
-    std::string text(buffer);
+    const std::string text = TextoFixo(rounded, section.decimals);
     const auto point = text.find('.');
     std::string integerPart = text.substr(0, point);
     std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
@@ -86,8 +69,6 @@ std::string FormatFloat(const std::string& mask, double value, const NumberSepar
     return out;
 }
 
-std::string FormatFloat(const std::string& mask, double value) {
-    return FormatFloat(mask, value, localeSeparators());
-}
+std::string FormatFloat(const std::string& mask, double value) { return FormatFloat(mask, value, NumberSeparators{}); }
 
 }  // namespace vestrana

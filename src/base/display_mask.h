@@ -1,7 +1,8 @@
 #pragma once
 // Display masks of printed amounts: "#,0.00;-#,0.00", "#,0.00;#,0.00",
-// "#,##0.00", "#,0.00" and "0.00 %". Separators come from the user's locale,
-// Brazilian ("1.234,56") when the locale is C or POSIX.
+// "#,##0.00", "#,0.00" and "0.00 %". The separators are the Brazilian ones
+// ("1.234,56") whatever locale the process runs in: the statements are
+// Brazilian, and a figure must not change with the machine it is printed on.
 #include <string>
 
 namespace vestrana {
@@ -10,9 +11,6 @@ struct NumberSeparators {
     char decimal = ',';
     char thousands = '.';
 };
-
-// Separators of the current LC_NUMERIC locale (Brazilian for C/POSIX).
-NumberSeparators localeSeparators();
 
 // Formats `value` with one of the masks above; the section after ";" is used
 // for negative values and prints no sign unless it holds one. The number is

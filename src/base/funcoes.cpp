@@ -4,11 +4,10 @@
 #include <cctype>
 #include <cmath>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "base/errors.h"
+#include "base/texto_decimal.h"
 #include "base/version.h"
 
 namespace vestrana {
@@ -34,9 +33,7 @@ double Arredonda(int casas, double valor) {
     if (!std::isfinite(valor) || valor == 0.0) return valor;
     // A double's exact decimal expansion has at most 1074 fraction digits:
     // printing that many is exact, so the half test below sees the true value.
-    std::vector<char> buffer(1500);
-    std::snprintf(buffer.data(), buffer.size(), "%.1100f", std::fabs(valor));
-    std::string text(buffer.data());
+    const std::string text = TextoFixo(std::fabs(valor), 1100);
     const auto point = text.find('.');
     std::string integerPart = text.substr(0, point);
     std::string fraction = text.substr(point + 1);
@@ -47,7 +44,7 @@ double Arredonda(int casas, double valor) {
     if (!rest.empty() && rest[0] >= '5') incrementDigits(kept);
     std::string decimal = kept;
     if (casas > 0) decimal.insert(decimal.size() - casas, ".");
-    double result = std::strtod(decimal.c_str(), nullptr);
+    const double result = LeDecimal(decimal).value_or(0.0);
     return valor < 0 ? -result : result;
 }
 

@@ -27,13 +27,17 @@ nlohmann::ordered_json valorJson(const FieldDef& campo, const Variant& valor) {
     return valor.asString();
 }
 
-// The text of a value for people: amounts with two decimals.
-std::string valorTexto(const FieldDef& campo, const Variant& valor, const NumberSeparators& separadores,
-                       bool agrupa) {
-    if (valor.isNull()) return {};
-    if (numerico(campo.type) && !inteiro(campo.type))
-        return FormatFloat(agrupa ? "#,0.00;-#,0.00" : "0.00", valor.asDouble(), separadores);
-    return valor.asString();
+bool valorDecimal(const FieldDef& campo, const Variant& valor) {
+    return !valor.isNull() && numerico(campo.type) && !inteiro(campo.type);
+}
+
+// A cell of the text table: amounts as printed.
+std::string valorTexto(const FieldDef& campo, const Variant& valor) {
+    return valorDecimal(campo, valor) ? FormatFloat("#,0.00;-#,0.00", valor.asDouble()) : valor.asString();
+}
+
+std::string valorCsv(const FieldDef& campo, const Variant& valor) {
+    return valorDecimal(campo, valor) ? ValorCsv(valor.asDouble()) : valor.asString();
 }
 
 // Display width of a UTF-8 text (code points).
@@ -70,7 +74,6 @@ void EscreveJson(std::ostream& saida, const std::string& numero, DataSetsDoQuadr
 }
 
 void EscreveCsv(std::ostream& saida, DataSetsDoQuadro& dataSets) {
-    const NumberSeparators separadores{',', '\0'};
     for (const auto& nome : dataSets.nomes()) {
         DataSet& ds = dataSets[nome];
         saida << "DATASET";
@@ -80,7 +83,7 @@ void EscreveCsv(std::ostream& saida, DataSetsDoQuadro& dataSets) {
             saida << nome;
             for (const auto& campo : linha.fieldDefs())
                 saida << ";"
-                      << CelulaCsv(valorTexto(campo, linha.value(campo.name), separadores, false), numerico(campo.type));
+                      << CelulaCsv(valorCsv(campo, linha.value(campo.name)), numerico(campo.type));
             saida << "\n";
         });
     }
@@ -89,14 +92,13 @@ void EscreveCsv(std::ostream& saida, DataSetsDoQuadro& dataSets) {
 }
 
 void EscreveTexto(std::ostream& saida, DataSetsDoQuadro& dataSets) {
-    const NumberSeparators separadores = localeSeparators();
     for (const auto& nome : dataSets.nomes()) {
         DataSet& ds = dataSets[nome];
         const auto& campos = ds.fieldDefs();
         std::vector<std::vector<std::string>> tabela;
         ds.forEach([&](DataSet& linha) {
             std::vector<std::string> celulas;
-            for (const auto& campo : campos) celulas.push_back(valorTexto(campo, linha.value(campo.name), separadores, true));
+            for (const auto& campo : campos) celulas.push_back(valorTexto(campo, linha.value(campo.name)));
             tabela.push_back(std::move(celulas));
         });
         std::vector<std::size_t> larguras;
@@ -122,7 +124,7 @@ void EscreveTexto(std::ostream& saida, DataSetsDoQuadro& dataSets) {
     for (const auto& [nome, valorDoQuadro] : dataSets.valores()) {
         const Variant& valor = valorDoQuadro->valor;
         saida << nome << ": "
-              << (valor.isNumber() ? FormatFloat("#,0.00", valor.asDouble(), separadores) : valor.asString()) << "\n";
+              << (valor.isNumber() ? FormatFloat("#,0.00", valor.asDouble()) : valor.asString()) << "\n";
     }
 }
 

@@ -35,11 +35,11 @@ int anoDoExercicio(const std::string& texto) {
     return ano;
 }
 
-// VALOR of dataset A, formatted "#,##0.00" by the generator with the
-// locale's separators; an empty caption row reads 0.
+// VALOR of dataset A, formatted "#,##0.00" by the generator; an empty
+// caption row reads 0.
 double valorFormatado(const Variant& valor) {
     if (valor.isNull()) return 0;
-    const NumberSeparators separadores = localeSeparators();
+    const NumberSeparators separadores;
     std::string texto;
     for (char c : valor.asString()) {
         if (c == separadores.thousands) continue;

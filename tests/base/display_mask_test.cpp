@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-
 namespace vestrana {
 namespace {
 
@@ -33,14 +31,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoMascara{"0.00 %", 25.3456, "25,35 %"},
                       CasoMascara{"0.00 %", 1234.5, "1234,50 %"},
                       CasoMascara{"0.00 %", -3.0, "-3,00 %"}));
-
-TEST(LocaleSeparators, CLocaleIsBrazilian) {
-    std::setlocale(LC_NUMERIC, "C");
-    const auto separadores = localeSeparators();
-    EXPECT_EQ(separadores.decimal, ',');
-    EXPECT_EQ(separadores.thousands, '.');
-    EXPECT_EQ(FormatFloat("#,0.00;-#,0.00", 1234.5), "1.234,50");
-}
 
 }  // namespace
 }  // namespace vestrana

@@ -5,6 +5,7 @@
 
 #include "base/display_mask.h"
 #include "base/errors.h"
+#include "base/texto_decimal.h"
 #include "quadros/quadro_dataset.h"
 
 namespace vestrana {
@@ -13,17 +14,14 @@ namespace {
 
 const char* const kQuadrosLidos[] = {"1", "2", "4", "5", "5.1", "6", "8"};
 
-// "1.234,56" (the locale's separators) back to 1234.56; empty reads 0.
+// "1.234,56" (the display masks' separators) back to 1234.56; empty reads 0.
 double valorImpresso(std::string texto) {
-    const NumberSeparators separadores = localeSeparators();
+    const NumberSeparators separadores;
     texto.erase(std::remove(texto.begin(), texto.end(), separadores.thousands), texto.end());
     std::replace(texto.begin(), texto.end(), separadores.decimal, '.');
     if (texto.empty()) return 0;
-    try {
-        return std::stod(texto);
-    } catch (const std::exception&) {
-        throw AppError("Valor impresso que não é um número: \"" + texto + "\".");
-    }
+    if (const std::optional<double> valor = LeDecimal(texto)) return *valor;
+    throw AppError("Valor impresso que não é um número: \"" + texto + "\".");
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include "quadros/motor/semantica_sql.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
+#include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "base/errors.h"
 #include "base/funcoes.h"
+#include "base/texto_decimal.h"
 #include "base/win1252.h"
 
 namespace vestrana {
@@ -21,13 +22,12 @@ double comoNumero(const std::string& texto) {
     const std::string_view limpo = SemBrancosFinais(texto);
     std::size_t inicio = 0;
     while (inicio < limpo.size() && limpo[inicio] == ' ') ++inicio;
-    const std::string numero(limpo.substr(inicio));
-    char* fim = nullptr;
-    errno = 0;
-    const double valor = numero.empty() ? 0 : std::strtod(numero.c_str(), &fim);
-    if (numero.empty() || fim != numero.c_str() + numero.size() || errno != 0)
-        throw AppError("Erro de conversão do texto \"" + texto + "\" em número");
-    return valor;
+    std::string_view numero = limpo.substr(inicio);
+    // The engine takes a leading plus sign, as C notation does.
+    if (numero.size() > 1 && numero.front() == '+' && numero[1] != '-') numero.remove_prefix(1);
+    const std::optional<double> valor = LeDecimal(numero);
+    if (!valor || !std::isfinite(*valor)) throw AppError("Erro de conversão do texto \"" + texto + "\" em número");
+    return *valor;
 }
 
 int sinal(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }

@@ -12,14 +12,29 @@ const std::vector<std::string>& ColunasDosLancamentos() {
     return colunas;
 }
 
+namespace {
+
+bool ehDecimal(const Variant& v) {
+    return std::holds_alternative<Currency>(v.storage()) || std::holds_alternative<double>(v.storage());
+}
+
+}  // namespace
+
 std::string TextoDoValor(const Variant& v) {
     if (v.isNull()) return "";
-    if (std::holds_alternative<Currency>(v.storage()) || std::holds_alternative<double>(v.storage()))
-        return FormatFloat("#,##0.00", v.asDouble());
+    if (ehDecimal(v)) return FormatFloat("#,##0.00", v.asDouble());
     return v.asString();
 }
 
 namespace {
+
+// A posting's column in the CSV: amounts as the quadro CSV writes them,
+// codes and counts as they are.
+std::string celulaLancamento(const Variant& v) {
+    if (v.isNull()) return "";
+    if (ehDecimal(v)) return CelulaCsv(ValorCsv(v.asDouble()), true);
+    return CelulaCsv(v.isNumber() ? v.asString() : TextoDoValor(v), v.isNumber());
+}
 
 std::string valor(double v) { return FormatFloat("#,##0.00", v); }
 
@@ -62,17 +77,14 @@ void EscreveOrigemCsv(std::ostream& saida, const ArvoreOrigem& arvore) {
     saida << "\n";
     for (const LinhaArvore& linha : arvore.linhas) {
         saida << linha.nivel << ";" << linha.sinal << ";" << CelulaCsv(linha.operacao, false) << ";"
-              << linha.no->valor << ";" << CelulaCsv(linha.descricao, false);
+              << ValorCsv(linha.no->valor) << ";" << CelulaCsv(linha.descricao, false);
         for (std::size_t i = 0; i < ColunasDosLancamentos().size(); ++i) saida << ";";
         saida << "\n";
         if (!linha.lancamentos) continue;
         const fb::ResultSet& rs = *linha.lancamentos;
         for (std::size_t l = 0; l < rs.rows.size(); ++l) {
             saida << linha.nivel + 1 << ";0;" << CelulaCsv("Lançamento", false) << ";;";
-            for (const std::string& coluna : ColunasDosLancamentos()) {
-                const Variant& v = rs.value(l, coluna);
-                saida << ";" << (v.isNull() ? "" : CelulaCsv(v.isNumber() ? v.asString() : TextoDoValor(v), v.isNumber()));
-            }
+            for (const std::string& coluna : ColunasDosLancamentos()) saida << ";" << celulaLancamento(rs.value(l, coluna));
             saida << "\n";
         }
     }

@@ -2,8 +2,7 @@
 
 #include <QString>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
+#include <fmt/format.h>
 #include <regex>
 
 #include "base/errors.h"
@@ -56,8 +55,7 @@ std::string withAuthor(std::string pdf, const std::string& author) {
     if (pdf.back() != '\n') pdf += '\n';
     const std::size_t objectOffset = pdf.size();
     pdf += info + " 0 obj\n<<" + entries + "/Author " + pdfTextString(author) + "\n>>\nendobj\n";
-    char entry[24];
-    std::snprintf(entry, sizeof entry, "%010zu 00000 n\r\n", objectOffset);
+    const std::string entry = fmt::format("{:010} 00000 n\r\n", objectOffset);
     const std::size_t xrefOffset = pdf.size();
     pdf += "xref\n" + info + " 1\n" + entry;
     pdf += "trailer\n<< /Size " + size + " /Root " + root + " /Info " + info + " 0 R /Prev " + previousXref +
@@ -68,12 +66,11 @@ std::string withAuthor(std::string pdf, const std::string& author) {
 void setPaperSize(std::string& pdf, double widthPt, double heightPt) {
     static const std::string kMediaBox = "/MediaBox [0 0 ";
     // In hundredths, as PDF producers commonly write A4 (841.89 x 595.28).
-    char exact[64];
-    std::snprintf(exact, sizeof exact, "%.6f %.6f", std::round(widthPt * 100) / 100, std::round(heightPt * 100) / 100);
+    const std::string exact = fmt::format("{:.6f} {:.6f}", std::round(widthPt * 100) / 100, std::round(heightPt * 100) / 100);
     for (std::size_t at = pdf.find(kMediaBox); at != std::string::npos; at = pdf.find(kMediaBox, at + 1)) {
         const std::size_t start = at + kMediaBox.size();
         const std::size_t end = pdf.find(']', start);
-        if (end != std::string::npos && end - start == std::strlen(exact)) pdf.replace(start, end - start, exact);
+        if (end != std::string::npos && end - start == exact.size()) pdf.replace(start, end - start, exact);
     }
 }
 
