@@ -21,6 +21,8 @@
 #include "app/ui_segundo_plano.h"
 #include "app/visualizacao_relatorio.h"
 #include "base/errors.h"
+#include "base/funcoes.h"
+#include "base/texto_decimal.h"
 #include "data/BaseDados.h"
 #include "data/classe.cadcli.h"
 #include "data/config/opcao_quadro2.h"
@@ -124,11 +126,9 @@ void TFrmQuadroGeral::FormShow() {
     if (imprimindo_) return;  // the print under way keeps its report module
     dm_.AbreCliente();
     const std::string mexer = dm_.cdsCliente.isEmpty() ? std::string() : dm_.cdsCliente.value("MEXER").asString();
-    try {
-        clienteExercicio_ = std::stoi(mexer);
-    } catch (const std::exception&) {
-        throw ConversionError("'" + mexer + "' não é um exercício válido (CADCLI.MEXER).");
-    }
+    const std::optional<long long> exercicio = LeInteiro(Apara(mexer));
+    if (!exercicio) throw ConversionError("'" + mexer + "' não é um exercício válido (CADCLI.MEXER).");
+    clienteExercicio_ = static_cast<int>(*exercicio);
     const std::string opcao = LeOpcaoQuadro2();
     dm_.TIPOQ2 = opcao.empty() ? "O" : opcao;
 

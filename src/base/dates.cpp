@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "base/funcoes.h"
+#include "base/texto_decimal.h"
 
 namespace vestrana {
 
@@ -33,7 +34,8 @@ std::optional<Date> Date::parse(const std::string& text) {
     static const std::regex pattern(R"(^\s*(\d{1,2})/(\d{1,2})/(\d{4})\s*$)");
     std::smatch m;
     if (!std::regex_match(text, m, pattern)) return std::nullopt;
-    Date d{std::stoi(m[3]), std::stoi(m[2]), std::stoi(m[1])};
+    const auto parte = [&m](int i) { return static_cast<int>(*LeInteiro(m[i].str())); };
+    Date d{parte(3), parte(2), parte(1)};
     if (!d.valid()) return std::nullopt;
     return d;
 }

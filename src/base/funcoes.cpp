@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cerrno>
 #include <cstdlib>
 
 #include "base/errors.h"
@@ -78,12 +77,12 @@ std::string DigitosComZeros(const std::string& texto, int largura) {
 
 std::string ZerosEsquerda(const std::string& texto, int largura) {
     const std::string trimmed = Apara(texto);
-    char* end = nullptr;
-    errno = 0;
-    const long long value = trimmed.empty() ? 0 : std::strtoll(trimmed.c_str(), &end, 10);
-    if (trimmed.empty() || *end != '\0' || errno != 0)
-        throw ConversionError("'" + texto + "' não é um valor inteiro válido");
-    std::string out = std::to_string(value);
+    // A plus sign is taken, as the suite's other modules take it.
+    const std::string_view digitos =
+        trimmed.size() > 1 && trimmed[0] == '+' && trimmed[1] != '-' ? std::string_view(trimmed).substr(1) : trimmed;
+    const std::optional<long long> value = LeInteiro(digitos);
+    if (!value) throw ConversionError("'" + texto + "' não é um valor inteiro válido");
+    std::string out = std::to_string(*value);
     if (static_cast<int>(out.size()) < largura) out.insert(0, largura - out.size(), '0');
     return out;
 }

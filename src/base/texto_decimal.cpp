@@ -23,4 +23,12 @@ std::optional<double> LeDecimal(std::string_view texto) {
     return valor;
 }
 
+std::optional<long long> LeInteiro(std::string_view texto) {
+    if (texto.empty()) return std::nullopt;
+    long long valor = 0;
+    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    if (erro != std::errc() || fim != texto.data() + texto.size()) return std::nullopt;
+    return valor;
+}
+
 }  // namespace vestrana

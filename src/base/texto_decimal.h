@@ -20,4 +20,8 @@ std::string TextoFixo(double valor, int casas);
 // when any character is left over or the text is empty.
 std::optional<double> LeDecimal(std::string_view texto);
 
+// The whole of `texto` read as a whole number in decimal digits, with an
+// optional leading minus; nothing when anything else is there.
+std::optional<long long> LeInteiro(std::string_view texto);
+
 }  // namespace vestrana

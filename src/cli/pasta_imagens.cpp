@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <regex>
 
+#include "base/texto_decimal.h"
+
 namespace vestrana::cli {
 
 void RemovePaginasExcedentes(const std::string& pasta, const std::string& nomeBase, std::size_t paginas) {
@@ -12,7 +14,7 @@ void RemovePaginasExcedentes(const std::string& pasta, const std::string& nomeBa
     for (const fs::directory_entry& arquivo : fs::directory_iterator(pasta)) {
         std::smatch numero;
         const std::string nome = arquivo.path().filename().string();
-        if (!std::regex_match(nome, numero, pagina) || std::stoul(numero[1].str()) <= paginas) continue;
+        if (!std::regex_match(nome, numero, pagina) || static_cast<std::size_t>(*LeInteiro(numero[1].str())) <= paginas) continue;
         if (arquivo.is_symlink() || arquivo.is_regular_file()) fs::remove(arquivo.path());
     }
 }

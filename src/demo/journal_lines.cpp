@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "base/texto_decimal.h"
+
 namespace vestrana::demo {
 
 namespace {
@@ -102,7 +104,7 @@ int CommitmentKey(const ExpenseLine& line) {
     return (line.chaves == ExpenseKeys::ViaOldCommitment ? 20000 : 10000) + line.ficha;
 }
 
-int ModalityOf(const char* catec) { return std::atoi(std::string(catec).substr(4, 2).c_str()); }
+int ModalityOf(const char* catec) { return static_cast<int>(LeInteiro(std::string_view(catec).substr(4, 2)).value_or(0)); }
 
 std::vector<JournalLine> DemoJournalLines() {
     std::vector<JournalLine> all;

@@ -1,6 +1,8 @@
 #include "quadros/periodo_quadro.h"
 
 #include "base/errors.h"
+#include "base/funcoes.h"
+#include "base/texto_decimal.h"
 #include "data/mostra_mensagem.h"
 
 namespace vestrana {
@@ -12,11 +14,9 @@ const char* const kMensagemDatasForaDoTrimestre =
 namespace {
 
 std::optional<int> anoDoExercicio(const std::string& anoExercicio) {
-    try {
-        return std::stoi(anoExercicio);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    const std::optional<long long> ano = LeInteiro(Apara(anoExercicio));
+    if (!ano) return std::nullopt;
+    return static_cast<int>(*ano);
 }
 
 }  // namespace

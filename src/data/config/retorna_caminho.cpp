@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "base/funcoes.h"
+#include "base/texto_decimal.h"
 #include "data/config/arquivo_ini.h"
 #include "data/config/conta_banco.h"
 #include "data/config/localiza_arquivo_ini.h"
@@ -17,16 +18,10 @@ const char* const kTituloBaseNaoEncontrada = "Erro na Base de Dados";
 namespace {
 
 int anoNumerico(const std::string& ano) {
-    std::size_t lidos = 0;
-    int valor = 0;
-    try {
-        valor = std::stoi(ano, &lidos);
-    } catch (const std::exception&) {
-        lidos = 0;
-    }
-    if (ano.empty() || lidos != ano.size())
+    const std::optional<long long> valor = LeInteiro(ano);
+    if (!valor || *valor < 0 || *valor > 9999)
         throw ConversionError("'" + ano + "' não é um ano válido (chave \"ano\" da seção [TAVO] do TAVO.INI)");
-    return valor;
+    return static_cast<int>(*valor);
 }
 
 }  // namespace

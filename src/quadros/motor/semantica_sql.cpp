@@ -109,7 +109,7 @@ Variant NumeroDoCodigoSql(const Variant& valor) {
     const bool digitos = !codigo.empty() && codigo.size() <= 18 &&
                          std::all_of(codigo.begin(), codigo.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
     if (!digitos) return Variant();
-    return Variant(static_cast<long long>(std::stoll(std::string(codigo))));
+    return Variant(*LeInteiro(codigo));
 }
 
 Variant SubstringSql(const Variant& valor, int inicio, int tamanho) {
