@@ -1,6 +1,7 @@
 #include "base/dates.h"
 
 #include <chrono>
+#include <ctime>
 #include <regex>
 
 #include <fmt/format.h>
@@ -49,9 +50,12 @@ std::string DateTime::toIso() const {
 }
 
 Date today() {
-    using namespace std::chrono;
-    const auto now = floor<days>(system_clock::now());
-    return Date::fromSerial(static_cast<int>(now.time_since_epoch().count()));
+    // The date on the user's calendar, not in UTC: west of Greenwich the UTC
+    // date is already tomorrow in the evening.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 }  // namespace vestrana

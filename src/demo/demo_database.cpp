@@ -21,14 +21,18 @@ namespace {
 constexpr int kPrimeiroExercicio = 2000;
 constexpr int kUltimoExercicio = 2099;
 
-void Validate(const DemoRequest& request) {
-    if (request.arquivo.empty()) throw AppError("Informe o arquivo do banco de dados a criar.");
-    if (std::filesystem::exists(request.arquivo))
-        throw AppError("O arquivo " + request.arquivo + " já existe. Informe um arquivo novo.");
+void ValidateContents(const DemoRequest& request) {
     if (request.exercicio < kPrimeiroExercicio || request.exercicio > kUltimoExercicio)
         throw AppError("Exercício inválido: " + std::to_string(request.exercicio) + ". Informe um ano entre " +
                        std::to_string(kPrimeiroExercicio) + " e " + std::to_string(kUltimoExercicio) + ".");
     if (request.lancamentos < 1) throw AppError("O número de lançamentos deve ser maior que zero.");
+}
+
+void Validate(const DemoRequest& request) {
+    if (request.arquivo.empty()) throw AppError("Informe o arquivo do banco de dados a criar.");
+    if (std::filesystem::exists(request.arquivo))
+        throw AppError("O arquivo " + request.arquivo + " já existe. Informe um arquivo novo.");
+    ValidateContents(request);
 }
 
 fb::ConnectionParams OwnerParams(const std::string& arquivo) {
@@ -39,7 +43,10 @@ fb::ConnectionParams OwnerParams(const std::string& arquivo) {
     return params;
 }
 
-long long Fill(fb::Connection& connection, const DemoRequest& request, const DemoProgress& progress) {
+}  // namespace
+
+long long FillDemoDatabase(fb::Connection& connection, const DemoRequest& request, const DemoProgress& progress) {
+    ValidateContents(request);
     progress("Gravando os cadastros da entidade...");
     WriteEntity(connection, request.exercicio);
     WriteSignatures(connection, std::filesystem::absolute(request.arquivo).parent_path().string());
@@ -58,8 +65,6 @@ long long Fill(fb::Connection& connection, const DemoRequest& request, const Dem
     return written;
 }
 
-}  // namespace
-
 std::string FormatCount(long long value) {
     std::string digits = std::to_string(value < 0 ? -value : value);
     for (int pos = static_cast<int>(digits.size()) - 3; pos > 0; pos -= 3) digits.insert(pos, ".");
@@ -76,7 +81,7 @@ long long CreateDemoDatabase(const DemoRequest& request, const DemoProgress& pro
     {
         fb::Connection connection;
         CreateDatabaseWithBuiltInSchema(connection, OwnerParams(staging.file()));
-        written = Fill(connection, request, progress);
+        written = FillDemoDatabase(connection, request, progress);
         connection.close();
     }
     staging.publish();

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "data/firebird/connection.h"
+
 namespace vestrana::demo {
 
 struct DemoRequest {
@@ -25,6 +27,11 @@ using DemoProgress = std::function<void(const std::string&)>;
 // its name only when complete, and only where no file is: a failure halfway
 // leaves nothing behind, and a file that appeared meanwhile is kept.
 long long CreateDemoDatabase(const DemoRequest& request, const DemoProgress& progress);
+
+// Writes the demo municipality into `connection`, an open database with the
+// project's schema (or one shaped like it) and no rows; `request.arquivo`
+// names that database. Returns the number of postings written.
+long long FillDemoDatabase(fb::Connection& connection, const DemoRequest& request, const DemoProgress& progress);
 
 // "2000000" -> "2.000.000".
 std::string FormatCount(long long value);

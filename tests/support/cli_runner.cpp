@@ -7,9 +7,19 @@
 
 namespace vestrana::test {
 
+std::string ParaShell(const std::string& texto) {
+    std::string palavra = "'";
+    for (char c : texto) palavra += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return palavra + "'";
+}
+
 Resultado cli(const std::string& argumentos, const std::filesystem::path& pasta) {
+    return cli(std::filesystem::path(VESTRANA_CLI_PATH), argumentos, pasta);
+}
+
+Resultado cli(const std::filesystem::path& programa, const std::string& argumentos, const std::filesystem::path& pasta) {
     const std::string erros = (pasta / "stderr.txt").string();
-    const std::string comando = std::string(VESTRANA_CLI_PATH) + " " + argumentos + " 2>" + erros;
+    const std::string comando = ParaShell(programa.string()) + " " + argumentos + " 2>" + ParaShell(erros);
     Resultado r;
     FILE* processo = popen(comando.c_str(), "r");
     std::array<char, 4096> buffer{};

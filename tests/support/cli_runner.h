@@ -14,5 +14,10 @@ struct Resultado {
 };
 
 Resultado cli(const std::string& argumentos, const std::filesystem::path& pasta);
+// The same with another copy of the program.
+Resultado cli(const std::filesystem::path& programa, const std::string& argumentos, const std::filesystem::path& pasta);
+
+// `texto` as one word of the shell, whatever it holds (spaces, accents, quotes).
+std::string ParaShell(const std::string& texto);
 
 }  // namespace vestrana::test

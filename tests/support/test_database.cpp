@@ -67,6 +67,12 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
+void CriaBancoVazio(Esquema esquema, const std::string& arquivo) {
+    std::filesystem::copy_file(SchemaTemplate::instance(esquema).file(), arquivo);
+}
+
+fb::ConnectionParams ParametrosDoDono(const std::string& arquivo) { return OwnerParams(arquivo); }
+
 Esquema EsquemaDoProcesso() { return NoEsquemaDaSuite() ? Esquema::Suite : Esquema::Projeto; }
 
 TestDatabase::TestDatabase(Esquema esquema) : params_(OwnerParams(folder_.file("TESTE.FDB"))) {

@@ -37,6 +37,11 @@ enum class Esquema { Projeto, Suite };
 // The schema this test process runs on (VESTRANA_TEST_ESQUEMA).
 Esquema EsquemaDoProcesso();
 
+// A database with the schema and no rows at `arquivo` (which must not exist),
+// and the parameters that open it as the owner of its objects.
+void CriaBancoVazio(Esquema esquema, const std::string& arquivo);
+fb::ConnectionParams ParametrosDoDono(const std::string& arquivo);
+
 class TestDatabase {
 public:
     explicit TestDatabase(Esquema esquema = EsquemaDoProcesso());
