@@ -4,6 +4,9 @@
 # the figures are quoted in ("scans"), measured again next to each figure
 # since the machine's speed drifts.
 #   source bench/comum.sh NAME "$@"   (then $postings $runs $cli $db $out)
+# The users' own environment, as the tests run in.
+export LANG=pt_BR.UTF-8 TZ=America/Sao_Paulo
+unset LC_ALL
 postings=${2:-1000000}
 runs=${3:-3}
 build=${BUILD_DIR:-build}
