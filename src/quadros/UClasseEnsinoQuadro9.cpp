@@ -22,20 +22,36 @@ RunParameters TEnsinoQ9::Parametros;
 
 namespace {
 
-// Named figures of one run, read from the source quadros.
+// Named figures of one run, read from the source quadros, unrounded.
 using Figuras = std::map<FiguraResumo, Montante>;
 
 // ---------------------------------------------------------------------------
 // The court's layout of Quadro 8, as data.
 
-// A row of dataset A: a figure of the run, or the share of it the law
-// requires; no figure leaves VALOR empty (the row continues a caption).
+// A row of dataset A: a figure of the run; no figure leaves VALOR empty
+// (the row continues a caption).
 struct LinhaResumo {
     int seq;
     const char* grupo;
     const char* titulo;
     std::optional<FiguraResumo> figura = std::nullopt;
-    std::optional<double> percentual = std::nullopt;
+};
+
+// A minimum the law requires: a share of a base figure, taken on the
+// unrounded base and rounded once.
+struct MinimoResumo {
+    FiguraResumo minimo;
+    FiguraResumo base;
+    double percentual;
+};
+
+// The 70 % leaves out the VAAR complementation (VII and VIII); the 90 % is
+// taken on all the fund received, as Quadro 5 takes its percentage.
+const MinimoResumo kMinimosResumo[] = {
+    {FiguraResumo::MinimoEnsino, FiguraResumo::ReceitaImpostos, 25},
+    {FiguraResumo::MinimoProfissionais, FiguraResumo::FundebSemVAAR, 70},
+    {FiguraResumo::MinimoFundeb, FiguraResumo::FundebTotal, 90},
+    {FiguraResumo::MinimoFundef, FiguraResumo::FundefTotal, 60},
 };
 
 // The figures of a block and the rows that show them, appended as soon as
@@ -65,7 +81,7 @@ const std::vector<BlocoResumo>& blocosResumo() {
              {1, kImpostos, "Impostos Próprios", FiguraResumo::ImpostosProprios},
              {2, kImpostos, "Transferências Constitucionais", FiguraResumo::Transferencias},
              {3, kImpostos, "Total da Receita de Impostos", FiguraResumo::ReceitaImpostos},
-             {4, kConstituicao, "Aplicação mínima de 25% das Receitas de", FiguraResumo::ReceitaImpostos, 25},
+             {4, kConstituicao, "Aplicação mínima de 25% das Receitas de", FiguraResumo::MinimoEnsino},
              {5, kConstituicao, "Impostos, conforme artigo 212"},
          }},
         {figurasFundeb,
@@ -81,17 +97,17 @@ const std::vector<BlocoResumo>& blocosResumo() {
              {18, kFundeb, "Complementação União - ETI - Principal (IX)", FiguraResumo::Fundeb9},
              {19, kFundeb, "Compl. União - ETI - Rend. Aplic. Financ. (X)", FiguraResumo::Fundeb10},
              {20, kFundeb, "Total do FUNDEB", FiguraResumo::FundebTotal},
-             // The minimums leave out the VAAR complementation (VII and VIII).
-             {21, kLei14113, "Magistério - art.26 - mínimo 70% (I+II+III+IV+V+VI+IX+X)", FiguraResumo::FundebSemVAAR, 70},
-             {21, kLei14113, "Aplicação total - art.25, §3º - mínima de 90% (I+II+III+IV+V+VI+IX+X)",
-              FiguraResumo::FundebSemVAAR, 90},
+             {21, kLei14113, "Magistério - art.26 - mínimo 70% (I+II+III+IV+V+VI+IX+X)",
+              FiguraResumo::MinimoProfissionais},
+             {21, kLei14113, "Aplicação total - art.25, §3º - mínima de 90% (I+II+III+IV+V+VI+VII+VIII+IX+X)",
+              FiguraResumo::MinimoFundeb},
          }},
         {figurasFundef,
          {
              {30, kFundef, "Saldo de Exer.Anteriores", FiguraResumo::FundefSaldo},
              {31, kFundef, "Aplicações Financeiras", FiguraResumo::FundefAplicacoes},
              {32, kFundef, "Total do FUNDEF", FiguraResumo::FundefTotal},
-             {40, kLei9424, "Magistério - mínimo de 60%", FiguraResumo::FundefTotal, 60},
+             {40, kLei9424, "Magistério - mínimo de 60%", FiguraResumo::MinimoFundef},
              {41, kLei9424, "Total - 100% dos recursos", FiguraResumo::FundefTotal},
          }},
         {figurasVinculados,
@@ -109,6 +125,7 @@ const std::vector<BlocoResumo>& blocosResumo() {
 // A row of dataset B: the six columns of the rows of a source dataset that
 // pass the filter (summed, or the first of them).
 struct LinhaAplicacao {
+    AplicacaoResumo aplicacao;
     int ordem;
     const char* grupo;
     const char* titulo;
@@ -129,21 +146,21 @@ std::unique_ptr<DataSet> despesasFundef(const Calculo& calculo);
 const std::vector<BlocoAplicacao>& blocosAplicacao() {
     static const std::vector<BlocoAplicacao> tabela{
         {despesasRecursosProprios,
-         {{1, "Recursos Próprios - Ed. Básica", "Recursos Próprios - Ed. Básica",
+         {{AplicacaoResumo::RecursosProprios, 1, "Recursos Próprios - Ed. Básica", "Recursos Próprios - Ed. Básica",
            " (ORDEM = 30) OR  (ORDEM = 31) OR  (ORDEM = 32) ", true}}},
         {despesasFundeb,
          {
-             {2, kFundeb, "PROFISSIONAIS EDUCAÇÃO BÁSICA* - exceto VAAR (mín. 70%)", " ORDEM = 41 "},
-             {3, kFundeb, "PROFISSIONAIS EDUCAÇÃO BÁSICA* - VAAR", " ORDEM = 42 "},
-             {3, kFundeb, "OUTRAS", " ORDEM = 43 ", false, false},
-             {4, kFundeb, "TOTAL (mín. 90%)**", " ORDEM = 40 "},
+             {AplicacaoResumo::FundebProfissionais, 2, kFundeb, "PROFISSIONAIS EDUCAÇÃO BÁSICA* - exceto VAAR (mín. 70%)", " ORDEM = 41 "},
+             {AplicacaoResumo::FundebVAAR, 3, kFundeb, "PROFISSIONAIS EDUCAÇÃO BÁSICA* - VAAR", " ORDEM = 42 "},
+             {AplicacaoResumo::FundebOutras, 3, kFundeb, "OUTRAS", " ORDEM = 43 ", false, false},
+             {AplicacaoResumo::FundebTotal, 4, kFundeb, "TOTAL (mín. 90%)**", " ORDEM = 40 "},
          }},
         // The FUNDEF of earlier exercises applied in the year: the net rows
         // of Quadro 5.1, as shares of the FUNDEF resources to apply.
         {despesasFundef,
          {
-             {5, "FUNDEF EXERC.ANTERIORES", "Magistério", " ORDEM = 31 "},
-             {6, "FUNDEF EXERC.ANTERIORES", "Total", " ORDEM = 30 "},
+             {AplicacaoResumo::FundefMagisterio, 5, "FUNDEF EXERC.ANTERIORES", "Magistério", " ORDEM = 31 "},
+             {AplicacaoResumo::FundefTotal, 6, "FUNDEF EXERC.ANTERIORES", "Total", " ORDEM = 30 "},
          }},
     };
     return tabela;
@@ -242,33 +259,37 @@ std::unique_ptr<DataSet> despesasFundef(const Calculo& calculo) {
     return roda(calculo, TEnsinoQ51::Parametros, TEnsinoQ51::GeraQuadroB);
 }
 
-void acrescentaResumo(DataSet& cds, const LinhaResumo& linha, const Figuras& figuras) {
+// The six columns of a source row, each rounded once.
+ValoresAplicados aplicados(const LinhaAplicacao& linha, DataSet& origem) {
+    const std::vector<Montante> v = linha.somaLinhas ? SomaSelecao(origem, linha.filtro, kColunasAplicacao)
+                                                     : PrimeiraDaSelecao(origem, linha.filtro, kColunasAplicacao);
+    return {Arredondado(v[0]), Arredondado(v[1]), Arredondado(v[2]),
+            Arredondado(v[3]), Arredondado(v[4]), Arredondado(v[5]), linha.comPercentuais};
+}
+
+void acrescentaResumo(DataSet& cds, const LinhaResumo& linha, const FigurasResumo& figuras) {
     cds.append();
     cds.fieldByName("QUADRO").setValue(0);
     cds.fieldByName("SEQ").setValue(linha.seq);
     cds.fieldByName("GRUPO").setValue(linha.grupo);
     cds.fieldByName("TITULO").setValue(linha.titulo);
-    if (linha.figura) {
-        const Montante& figura = figuras.at(*linha.figura);
-        // The share is taken on the unrounded figure and rounded once.
-        const Montante valor = linha.percentual ? figura * *linha.percentual / 100 : figura;
-        GravaMontanteFormatado(cds, "VALOR", "#,##0.00", Arredondado(valor));
-    }
+    if (linha.figura) GravaMontanteFormatado(cds, "VALOR", "#,##0.00", figuras[*linha.figura]);
     cds.post();
 }
 
-void acrescentaAplicacao(DataSet& cds, const LinhaAplicacao& linha, DataSet& origem) {
-    const std::vector<Montante> valores = linha.somaLinhas ? SomaSelecao(origem, linha.filtro, kColunasAplicacao)
-                                                         : PrimeiraDaSelecao(origem, linha.filtro, kColunasAplicacao);
+void acrescentaAplicacao(DataSet& cds, const LinhaAplicacao& linha, const ValoresAplicados& valores) {
     cds.append();
     cds.fieldByName("QUADRO").setValue(2);
     cds.fieldByName("ORDEM").setValue(linha.ordem);
     cds.fieldByName("GRUPO").setValue(linha.grupo);
     cds.fieldByName("TITULO").setValue(linha.titulo);
-    for (std::size_t c = 0; c < kColunasAplicacao.size(); ++c) {
-        const bool percentual = kColunasAplicacao[c].ends_with("_PER");
-        if (!percentual || linha.comPercentuais)
-            GravaMontante(cds, kColunasAplicacao[c], Arredondado(valores[c]));
+    GravaMontante(cds, "EMPENHADO", valores.empenhado);
+    GravaMontante(cds, "LIQUIDADO", valores.liquidado);
+    GravaMontante(cds, "PAGO", valores.pago);
+    if (valores.comPercentuais) {
+        GravaMontante(cds, "EMPENHADO_PER", valores.empenhadoPer);
+        GravaMontante(cds, "LIQUIDADO_PER", valores.liquidadoPer);
+        GravaMontante(cds, "PAGO_PER", valores.pagoPer);
     }
     cds.post();
 }
@@ -283,26 +304,35 @@ FiguraResumo FiguraFundeb(int ordem) {
 int SeqDaFigura(FiguraResumo figura) {
     for (const BlocoResumo& bloco : blocosResumo())
         for (const LinhaResumo& linha : bloco.linhas)
-            if (linha.figura == figura && !linha.percentual) return linha.seq;
+            if (linha.figura == figura) return linha.seq;
     throw std::out_of_range("Quadro 8 shows no row of this figure");
 }
 
-void TEnsinoQ9::GeraQuadroA(const Calculo& calculo, DataSet& cds) {
-    PreparaDataSet(cds, camposA());
-    Figuras figuras;
-    for (const BlocoResumo& bloco : blocosResumo()) {
-        bloco.le(calculo, figuras);
-        for (const LinhaResumo& linha : bloco.linhas) acrescentaResumo(cds, linha, figuras);
+FigurasResumo TEnsinoQ9::CalculaFiguras(const Calculo& calculo) {
+    Figuras lidas;
+    for (const BlocoResumo& bloco : blocosResumo()) bloco.le(calculo, lidas);
+    for (const MinimoResumo& minimo : kMinimosResumo)
+        lidas[minimo.minimo] = lidas.at(minimo.base) * minimo.percentual / 100;
+    FigurasResumo figuras;
+    for (const auto& [figura, valor] : lidas) figuras.define(figura, Arredondado(valor));
+    for (const BlocoAplicacao& bloco : blocosAplicacao()) {
+        const auto origem = bloco.gera(calculo);
+        for (const LinhaAplicacao& linha : bloco.linhas) figuras.define(linha.aplicacao, aplicados(linha, *origem));
     }
+    return figuras;
+}
+
+void TEnsinoQ9::GeraQuadroA(const FigurasResumo& figuras, DataSet& cds) {
+    PreparaDataSet(cds, camposA());
+    for (const BlocoResumo& bloco : blocosResumo())
+        for (const LinhaResumo& linha : bloco.linhas) acrescentaResumo(cds, linha, figuras);
     FinalizaDataSet(cds, "SEQ");
 }
 
-void TEnsinoQ9::GeraQuadroB(const Calculo& calculo, DataSet& cds) {
+void TEnsinoQ9::GeraQuadroB(const FigurasResumo& figuras, DataSet& cds) {
     PreparaDataSet(cds, camposB());
-    for (const BlocoAplicacao& bloco : blocosAplicacao()) {
-        const auto origem = bloco.gera(calculo);
-        for (const LinhaAplicacao& linha : bloco.linhas) acrescentaAplicacao(cds, linha, *origem);
-    }
+    for (const BlocoAplicacao& bloco : blocosAplicacao())
+        for (const LinhaAplicacao& linha : bloco.linhas) acrescentaAplicacao(cds, linha, figuras[linha.aplicacao]);
     FinalizaDataSet(cds, "");
 }
 

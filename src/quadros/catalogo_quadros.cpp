@@ -96,8 +96,9 @@ const std::vector<QuadroDefinicao>& CatalogoQuadros() {
          "Quadro Resumo da Aplicação em Educação \r\nReceitas e Aplicações Mínimas", "::/IDH_Topic80.htm",
          {"cdsQ9A1", "cdsQ9A2", "cdsQ9B"}, false, &TEnsinoQ9::Parametros,
          [](const Calculo& c, DataSetsDoQuadro& d) {
-             TEnsinoQ9::GeraQuadroA(c, d["cdsQ9A1"]);
-             TEnsinoQ9::GeraQuadroB(c, d["cdsQ9B"]);
+             d.figurasResumo = TEnsinoQ9::CalculaFiguras(c);
+             TEnsinoQ9::GeraQuadroA(*d.figurasResumo, d["cdsQ9A1"]);
+             TEnsinoQ9::GeraQuadroB(*d.figurasResumo, d["cdsQ9B"]);
          }},
     });
     return catalogo;

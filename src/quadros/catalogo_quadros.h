@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "quadros/UClasseEnsinoQuadro9.h"
 #include "quadros/motor/calculo.h"
 #include "dataset/dataset.h"
 #include "quadros/origem/origem_valor.h"
@@ -57,6 +58,8 @@ public:
 
     // Quadro 5's VAAT complementation collected (TEnsinoQ5::ARRECADADO_VAAT).
     std::optional<ValorDoQuadro> arrecadadoVAAT;
+    // Quadro 8's figures, which its datasets show (TEnsinoQ9::CalculaFiguras).
+    std::optional<FigurasResumo> figurasResumo;
     // The single values the quadro holds, by the names the outputs print
     // them under, in name order.
     std::vector<std::pair<std::string, const ValorDoQuadro*>> valores() const;

@@ -3,28 +3,18 @@
 #include <algorithm>
 #include <charconv>
 
-#include "base/display_mask.h"
 #include "base/errors.h"
 #include "base/funcoes.h"
 #include "quadros/calcula_quadro.h"
 #include "quadros/catalogo_quadros.h"
-#include "quadros/soma_selecao.h"
+#include "quadros/UClasseEnsinoQuadro9.h"
 
 namespace vestrana {
 
 namespace {
 
-// Quadro 8 in the catalogue, its summary rows (dataset A, SEQ) and its
-// application rows (dataset B, ORDEM) the evolution reads.
+// Quadro 8 in the catalogue, whose figures the evolution reads.
 const char* const kQuadroResumo = "8";
-constexpr int kSeqReceitaImpostos = 3;
-constexpr int kSeqMinimoEnsino = 4;       // 25 % of the tax revenue
-constexpr int kSeqTotalFundeb = 20;
-constexpr int kSeqMinimoProfissionais = 21;  // 70 % of FUNDEB without VAAR (the first of two rows 21)
-const char* const kOrdemEnsino = " ORDEM = 1 ";
-const char* const kOrdemProfissionais = " ORDEM = 2 ";
-const char* const kOrdemTotalFundeb = " ORDEM = 4 ";
-constexpr double kMinimoFundeb = 90;
 const char* const kTextoAguarde = "Aguarde...";
 
 int anoDoExercicio(const std::string& texto) {
@@ -35,35 +25,13 @@ int anoDoExercicio(const std::string& texto) {
     return ano;
 }
 
-// VALOR of dataset A, formatted "#,##0.00" by the generator; an empty
-// caption row reads 0.
-double valorFormatado(const Variant& valor) {
-    if (valor.isNull()) return 0;
-    const NumberSeparators separadores;
-    std::string texto;
-    for (char c : valor.asString()) {
-        if (c == separadores.thousands) continue;
-        texto += c == separadores.decimal ? '.' : c;
-    }
-    double numero = 0;
-    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), numero);
-    if (texto.empty() || erro != std::errc() || fim != texto.data() + texto.size())
-        throw AppError("Valor do Quadro 8 ilegível: \"" + valor.asString() + "\".");
-    return numero;
-}
-
-// VALOR of the first row of dataset A with SEQ `seq`; 0 when there is none.
-double valorDoResumo(DataSet& resumoA, int seq) {
-    std::optional<double> achado;
-    resumoA.forEach([&](DataSet& linha) {
-        if (!achado && linha.value("SEQ").asInt64() == seq) achado = valorFormatado(linha.value("VALOR"));
-    });
-    return achado.value_or(0);
-}
-
-AplicacaoMinima aplicacao(double exigido, DataSet& resumoB, const char* filtro) {
-    const std::vector<Montante> liquidado = PrimeiraDaSelecao(resumoB, filtro, {"LIQUIDADO", "LIQUIDADO_PER"});
-    return {exigido, liquidado[0].valor, liquidado[1].valor, std::max(0.0, Arredonda(2, exigido - liquidado[0].valor))};
+// The minimum as Quadro 8 prints it against its application: what is
+// missing is the printed minimum less the printed liquidated amount.
+AplicacaoMinima aplicacao(const FigurasResumo& figuras, FiguraResumo minimo, AplicacaoResumo aplicado) {
+    const double exigido = figuras[minimo].valor;
+    const ValoresAplicados& valores = figuras[aplicado];
+    return {exigido, valores.liquidado.valor, valores.liquidadoPer.valor,
+            std::max(0.0, Arredonda(2, exigido - valores.liquidado.valor))};
 }
 
 // The journal's last date; AppError when the exercise has no posting.
@@ -81,7 +49,7 @@ const std::vector<MinimoLegal>& MinimosLegais() {
     static const std::vector<MinimoLegal> minimos{
         {"Ensino - art. 212 CF (mín. 25 %)", 25, &MesEvolucao::ensino},
         {"FUNDEB profissionais - art. 26 (mín. 70 %)", 70, &MesEvolucao::profissionais},
-        {"FUNDEB total - art. 25, § 3º (mín. 90 %)", kMinimoFundeb, &MesEvolucao::fundeb},
+        {"FUNDEB total - art. 25, § 3º (mín. 90 %)", 90, &MesEvolucao::fundeb},
     };
     return minimos;
 }
@@ -95,17 +63,14 @@ std::vector<Date> CortesDoExercicio(int ano, const Date& ate) {
     return cortes;
 }
 
-MesEvolucao FigurasDoResumo(const Date& fim, DataSet& resumoA, DataSet& resumoB) {
+MesEvolucao FigurasDoResumo(const Date& fim, const FigurasResumo& figuras) {
     MesEvolucao mes;
     mes.fim = fim;
-    mes.receitaImpostos = valorDoResumo(resumoA, kSeqReceitaImpostos);
-    mes.receitaFundeb = valorDoResumo(resumoA, kSeqTotalFundeb);
-    mes.ensino = aplicacao(valorDoResumo(resumoA, kSeqMinimoEnsino), resumoB, kOrdemEnsino);
-    mes.profissionais = aplicacao(valorDoResumo(resumoA, kSeqMinimoProfissionais), resumoB, kOrdemProfissionais);
-    // Quadro 8 takes this percentage on the whole FUNDEB, VAAR included (its
-    // 90 % row of dataset A leaves VAAR out): what is missing follows the
-    // percentage, so that both reach the minimum together.
-    mes.fundeb = aplicacao(Arredonda(2, mes.receitaFundeb * kMinimoFundeb / 100), resumoB, kOrdemTotalFundeb);
+    mes.receitaImpostos = figuras[FiguraResumo::ReceitaImpostos].valor;
+    mes.receitaFundeb = figuras[FiguraResumo::FundebTotal].valor;
+    mes.ensino = aplicacao(figuras, FiguraResumo::MinimoEnsino, AplicacaoResumo::RecursosProprios);
+    mes.profissionais = aplicacao(figuras, FiguraResumo::MinimoProfissionais, AplicacaoResumo::FundebProfissionais);
+    mes.fundeb = aplicacao(figuras, FiguraResumo::MinimoFundeb, AplicacaoResumo::FundebTotal);
     return mes;
 }
 
@@ -129,10 +94,8 @@ EvolucaoExercicio CalculaEvolucao(const Calculo& calculo, Ui& ui, const PedidoEv
     }
     const QuadroDefinicao& resumo = BuscaQuadro(kQuadroResumo);
     for (std::size_t i = 0; i < cortes.size(); ++i) {
-        DataSetsDoQuadro dataSets(resumo.dataSets);
         resumo.defineParametros(parametros[i]);
-        resumo.gera(calculo, dataSets);
-        evolucao.meses.push_back(FigurasDoResumo(cortes[i], dataSets["cdsQ9A1"], dataSets["cdsQ9B"]));
+        evolucao.meses.push_back(FigurasDoResumo(cortes[i], TEnsinoQ9::CalculaFiguras(calculo)));
     }
     return evolucao;
 }

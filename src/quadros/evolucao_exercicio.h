@@ -13,7 +13,7 @@
 
 #include "base/dates.h"
 #include "base/ui.h"
-#include "dataset/dataset.h"
+#include "quadros/UClasseEnsinoQuadro9.h"
 #include "quadros/motor/calculo.h"
 
 namespace vestrana {
@@ -33,7 +33,7 @@ struct MesEvolucao {
     double receitaFundeb = 0;      // Quadro 8 "Total do FUNDEB"
     AplicacaoMinima ensino;        // 25 % of the tax revenue (art. 212)
     AplicacaoMinima profissionais; // 70 % of FUNDEB without VAAR (Lei 14.113, art. 26)
-    AplicacaoMinima fundeb;        // 90 % of FUNDEB (Lei 14.113, art. 25, § 3º)
+    AplicacaoMinima fundeb;        // 90 % of the whole FUNDEB (Lei 14.113, art. 25, § 3º)
 };
 
 struct EvolucaoExercicio {
@@ -63,9 +63,8 @@ const std::vector<MinimoLegal>& MinimosLegais();
 // not a month end. Throws AppError when `ate` is not in the exercise.
 std::vector<Date> CortesDoExercicio(int ano, const Date& ate);
 
-// The figures of one month from Quadro 8's datasets A (cdsQ9A1, all rows)
-// and B (cdsQ9B) as its generator leaves them.
-MesEvolucao FigurasDoResumo(const Date& fim, DataSet& resumoA, DataSet& resumoB);
+// The figures of one month, as Quadro 8 prints them.
+MesEvolucao FigurasDoResumo(const Date& fim, const FigurasResumo& figuras);
 
 // Quadro 8 at every date of CortesDoExercicio, in one computation, behind
 // the wait window. Fails with the print's messages when the journal is not

@@ -52,10 +52,10 @@ protected:
         diario.lanca({{"BALCO", kSaldoFundef}, {"CDFUNCAO", "12"}, {"IE", 1}, {"VINGRUPO", "251"}, {"DEBIT", valor}});
     }
 
-    std::vector<Row> gera(void (*procedimento)(const Calculo&, DataSet&)) {
+    std::vector<Row> gera(void (*procedimento)(const FigurasResumo&, DataSet&)) {
         TEnsinoQ9::Parametros = {"2026", Date{2026, 1, 1}, test::kDataFimPadrao, 1};
         DataSet cds;
-        procedimento(Calculo(db.connection()), cds);
+        procedimento(TEnsinoQ9::CalculaFiguras(Calculo(db.connection())), cds);
         return test::RowsOf(cds);
     }
 
@@ -117,7 +117,8 @@ TEST_F(TEnsinoQ9Test, UpperHalfTakesTheRevenueBasesAndTheirMinimums) {
                              {19, "Compl. União - ETI - Rend. Aplic. Financ. (X)", "0,00"},
                              {20, "Total do FUNDEB", "11.330,00"},
                              {21, "Magistério - art.26 - mínimo 70% (I+II+III+IV+V+VI+IX+X)", "7.700,00"},
-                             {21, "Aplicação total - art.25, §3º - mínima de 90% (I+II+III+IV+V+VI+IX+X)", "9.900,00"},
+                             {21, "Aplicação total - art.25, §3º - mínima de 90% (I+II+III+IV+V+VI+VII+VIII+IX+X)",
+                              "10.197,00"},
                              {30, "Saldo de Exer.Anteriores", "2.000,00"},
                              {31, "Aplicações Financeiras", "100,00"},
                              {32, "Total do FUNDEF", "2.100,00"},
@@ -202,7 +203,8 @@ TEST(FiguraResumoTest, EachFigureHasItsRow) {
     EXPECT_EQ(SeqDaFigura(FiguraResumo::FundefTotal), 32);
     EXPECT_EQ(SeqDaFigura(FiguraResumo::VinculadosTotal), 52);
     EXPECT_THROW(FiguraFundeb(11), std::out_of_range);
-    EXPECT_THROW(SeqDaFigura(FiguraResumo::FundebSemVAAR), std::out_of_range) << "shown only as its minimums";
+    EXPECT_EQ(SeqDaFigura(FiguraResumo::MinimoEnsino), 4);
+    EXPECT_THROW(SeqDaFigura(FiguraResumo::FundebSemVAAR), std::out_of_range) << "shown only as its minimum";
 }
 
 TEST_F(TEnsinoQ9Test, CatalogueFillsBothHalves) {
@@ -226,7 +228,7 @@ TEST_F(TEnsinoQ9Test, CatalogueFillsBothHalves) {
                                       19, 20, 21, 21, 30, 31, 32, 40, 41, 50, 51, 52, 53, 54}));
     EXPECT_FALSE(dataSets["cdsQ9A2"].active() && dataSets["cdsQ9A2"].recordCount() > 0);
     EXPECT_TRUE(dataSets["cdsQ9A1"].locate(
-        "SEQ;TITULO", {21, "Aplicação total - art.25, §3º - mínima de 90% (I+II+III+IV+V+VI+IX+X)"}));
+        "SEQ;TITULO", {21, "Aplicação total - art.25, §3º - mínima de 90% (I+II+III+IV+V+VI+VII+VIII+IX+X)"}));
     EXPECT_EQ(test::RowsOf(dataSets["cdsQ9B"]).size(), 7u);
 }
 

@@ -282,11 +282,7 @@ TEST_F(ConferenciaTest, AFigureThatDisagreesIsTheModulesFault) {
     QuadrosConferidos quadros(calculo, ui, {Date{2026, 1, 1}, test::kDataFimPadrao, 0, "2026"});
     EXPECT_EQ(ConfereRepeticoesDoResumo(quadros).situacao, Situacao::Ok);
 
-    DataSet& resumo = quadros("8", "cdsQ9A1");
-    ASSERT_TRUE(resumo.locate("SEQ", {1}));
-    resumo.edit();
-    resumo.fieldByName("VALOR").setValue("10.000,01");
-    resumo.post();
+    quadros.figurasResumo().define(FiguraResumo::ImpostosProprios, 10000.01);
     const ItemConferencia repeticoes = ConfereRepeticoesDoResumo(quadros);
     EXPECT_EQ(repeticoes.situacao, Situacao::Atencao);
     EXPECT_EQ(repeticoes.mensagem, kFalhaDoModulo);
@@ -299,7 +295,7 @@ TEST_F(ConferenciaTest, AFigureThatDisagreesIsTheModulesFault) {
     });
     ASSERT_NE(resumoTotais, totais.end());
     EXPECT_EQ(resumoTotais->situacao, Situacao::Atencao);
-    EXPECT_EQ(resumoTotais->detalhes, std::vector<std::string>{"Total da Receita de Impostos (3 = 1 + 2) (VALOR): "
+    EXPECT_EQ(resumoTotais->detalhes, std::vector<std::string>{"Total da Receita de Impostos (3 = 1 + 2): "
                                                               "impresso 10.000,00, soma das linhas 10.000,01"});
     for (const ItemConferencia& i : totais)
         if (&i != &*resumoTotais) {

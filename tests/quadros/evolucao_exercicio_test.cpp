@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "base/display_mask.h"
 #include "base/errors.h"
 #include "quadros/calcula_quadro.h"
 #include "quadros/catalogo_quadros.h"
@@ -48,7 +47,7 @@ protected:
     // Quadro 8 alone for 01/01 to `fim`, in a computation of its own.
     MesEvolucao quadro8(const Date& fim, int unidade) {
         DataSetsDoQuadro dataSets = GeraQuadro8(Calculo(db.connection(), GetParam()), fim, unidade);
-        return FigurasDoResumo(fim, dataSets["cdsQ9A1"], dataSets["cdsQ9B"]);
+        return FigurasDoResumo(fim, *dataSets.figurasResumo);
     }
 
     test::TestDatabase db;
@@ -109,50 +108,30 @@ TEST(EvolucaoExercicioCortes, EveryMonthEndUpToTheDateAndTheDateItself) {
     }
 }
 
-// Quadro 8's datasets as its generator leaves them, with the figures given.
+// Quadro 8's figures as its generator leaves them.
 class FigurasDoResumoTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        a.addFieldDef("SEQ", FieldType::Integer);
-        a.addFieldDef("VALOR", FieldType::String, 25);
-        a.createDataSet();
-        b.addFieldDef("ORDEM", FieldType::Integer);
-        b.addFieldDef("LIQUIDADO", FieldType::Double);
-        b.addFieldDef("LIQUIDADO_PER", FieldType::Double);
-        b.createDataSet();
-    }
-    void linhaA(int seq, std::optional<double> valor) {
-        a.append();
-        a.fieldByName("SEQ").setValue(seq);
-        if (valor) a.fieldByName("VALOR").setValue(FormatFloat("#,##0.00", *valor));
-        a.post();
-    }
-    void linhaB(int ordem, double liquidado, double percentual) {
-        b.append();
-        b.fieldByName("ORDEM").setValue(ordem);
-        b.fieldByName("LIQUIDADO").setValue(liquidado);
-        b.fieldByName("LIQUIDADO_PER").setValue(percentual);
-        b.post();
+    void aplicado(AplicacaoResumo linha, double liquidado, double percentual) {
+        ValoresAplicados valores;
+        valores.liquidado = liquidado;
+        valores.liquidadoPer = percentual;
+        figuras.define(linha, valores);
     }
 
-    DataSet a;
-    DataSet b;
+    FigurasResumo figuras;
 };
 
 TEST_F(FigurasDoResumoTest, MinimumsAppliedPercentagesAndWhatIsMissing) {
-    linhaA(3, 1234567.89);  // tax revenue
-    linhaA(4, 308641.97);   // its 25 %
-    linhaA(5, std::nullopt);
-    linhaA(20, 1000000.00);  // FUNDEB, VAAR included
-    linhaA(21, 630000.00);   // 70 % without VAAR
-    linhaA(21, 810000.00);   // 90 % without VAAR
-    linhaB(1, 300000.00, 24.30);
-    linhaB(2, 700000.00, 77.78);
-    linhaB(3, 50000.00, 5.56);
-    linhaB(3, 20000.00, 0);
-    linhaB(4, 850000.50, 85.00);
+    figuras.define(FiguraResumo::ReceitaImpostos, 1234567.89);
+    figuras.define(FiguraResumo::MinimoEnsino, 308641.97);
+    figuras.define(FiguraResumo::FundebTotal, 1000000.00);  // VAAR included
+    figuras.define(FiguraResumo::MinimoProfissionais, 630000.00);
+    figuras.define(FiguraResumo::MinimoFundeb, 900000.00);
+    aplicado(AplicacaoResumo::RecursosProprios, 300000.00, 24.30);
+    aplicado(AplicacaoResumo::FundebProfissionais, 700000.00, 77.78);
+    aplicado(AplicacaoResumo::FundebTotal, 850000.50, 85.00);
 
-    const MesEvolucao mes = FigurasDoResumo({2026, 5, 31}, a, b);
+    const MesEvolucao mes = FigurasDoResumo({2026, 5, 31}, figuras);
     EXPECT_DOUBLE_EQ(mes.receitaImpostos, 1234567.89);
     EXPECT_DOUBLE_EQ(mes.receitaFundeb, 1000000.00);
     EXPECT_DOUBLE_EQ(mes.ensino.exigido, 308641.97);
@@ -163,17 +142,10 @@ TEST_F(FigurasDoResumoTest, MinimumsAppliedPercentagesAndWhatIsMissing) {
     EXPECT_DOUBLE_EQ(mes.profissionais.exigido, 630000.00);
     EXPECT_DOUBLE_EQ(mes.profissionais.percentual, 77.78);
     EXPECT_DOUBLE_EQ(mes.profissionais.falta, 0);
-    // The 90 % follows its percentage, on the whole FUNDEB.
+    // The printed minimum less the printed application.
     EXPECT_DOUBLE_EQ(mes.fundeb.exigido, 900000.00);
     EXPECT_DOUBLE_EQ(mes.fundeb.aplicado, 850000.50);
     EXPECT_DOUBLE_EQ(mes.fundeb.falta, 49999.50);
-}
-
-TEST_F(FigurasDoResumoTest, AMissingRowReadsZero) {
-    const MesEvolucao mes = FigurasDoResumo({2026, 1, 31}, a, b);
-    EXPECT_EQ(mes.receitaImpostos, 0);
-    EXPECT_EQ(mes.ensino.percentual, 0);
-    EXPECT_EQ(mes.ensino.falta, 0);
 }
 
 TEST(EvolucaoExercicioErros, AreToldInPortuguese) {

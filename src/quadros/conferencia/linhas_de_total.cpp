@@ -1,5 +1,7 @@
 // Every total line of the quadros beside the sum of the lines it totals.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "quadros/conferencia/coerencia_quadros.h"
 
@@ -96,20 +98,44 @@ const std::vector<TotaisDoQuadro>& totaisDosQuadros() {
              {"Educação infantil líquida (31)", "ORDEM = 31", {{"ORDEM = 2"}, {"ORDEM = 20", -1}}},
              {"Retenção ao FUNDEB líquida (32)", "ORDEM = 32", {{"ORDEM = 3"}, {"ORDEM = 25", -1}}},
          }},
-        {"Quadro 8: totais e mínimos do resumo", "8", "cdsQ9A1", {"VALOR"},
-         {
-             {"Total da Receita de Impostos (3 = 1 + 2)", "SEQ = 3", {{"SEQ = 1"}, {"SEQ = 2"}}},
-             {"Aplicação mínima de 25 %", "SEQ = 4", {{"SEQ = 3", 0.25}}, kUmArredondamento},
-             {"Total do FUNDEB (20)", "SEQ = 20", {{"(SEQ >= 10) AND (SEQ <= 19)"}}},
-             {"Magistério, mínimo de 70 %", "SEQ = 21 AND TITULO LIKE 'Magist%'",
-              {{"(SEQ >= 10) AND (SEQ <= 19) AND SEQ <> 16 AND SEQ <> 17", 0.7}},
-              kUmArredondamento},
-             {"Aplicação total, mínimo de 90 %", "SEQ = 21 AND TITULO LIKE 'Aplica%'",
-              {{"(SEQ >= 10) AND (SEQ <= 19) AND SEQ <> 16 AND SEQ <> 17", 0.9}},
-              kUmArredondamento},
-             {"Total do FUNDEF (32 = 30 + 31)", "SEQ = 32", {{"SEQ = 30"}, {"SEQ = 31"}}},
-             {"Total de Rec.Vinculados (52 = 50 + 51)", "SEQ = 52", {{"SEQ = 50"}, {"SEQ = 51"}}},
-         }},
+    };
+    return tabela;
+}
+
+// Quadro 8's totals and minimums, on its figures: a total, and the figures
+// it adds up, each times its factor.
+struct TotalDoResumo {
+    const char* rotulo;
+    FiguraResumo total;
+    std::vector<std::pair<FiguraResumo, double>> parcelas;
+    double tolerancia = kExato;
+};
+
+std::vector<std::pair<FiguraResumo, double>> receitasFundeb(double fator, bool comVAAR) {
+    std::vector<std::pair<FiguraResumo, double>> parcelas;
+    for (int ordem = 1; ordem <= 10; ++ordem)
+        if (comVAAR || (ordem != 7 && ordem != 8)) parcelas.emplace_back(FiguraFundeb(ordem), fator);
+    return parcelas;
+}
+
+const std::vector<TotalDoResumo>& totaisDoResumo() {
+    static const std::vector<TotalDoResumo> tabela{
+        {"Total da Receita de Impostos (3 = 1 + 2)",
+         FiguraResumo::ReceitaImpostos,
+         {{FiguraResumo::ImpostosProprios, 1}, {FiguraResumo::Transferencias, 1}}},
+        {"Aplicação mínima de 25 %", FiguraResumo::MinimoEnsino, {{FiguraResumo::ReceitaImpostos, 0.25}},
+         kUmArredondamento},
+        {"Total do FUNDEB (20)", FiguraResumo::FundebTotal, receitasFundeb(1, true)},
+        {"Magistério, mínimo de 70 %", FiguraResumo::MinimoProfissionais, receitasFundeb(0.7, false),
+         kUmArredondamento},
+        {"Aplicação total, mínimo de 90 %", FiguraResumo::MinimoFundeb, receitasFundeb(0.9, true),
+         kUmArredondamento},
+        {"Total do FUNDEF (32 = 30 + 31)",
+         FiguraResumo::FundefTotal,
+         {{FiguraResumo::FundefSaldo, 1}, {FiguraResumo::FundefAplicacoes, 1}}},
+        {"Total de Rec.Vinculados (52 = 50 + 51)",
+         FiguraResumo::VinculadosTotal,
+         {{FiguraResumo::VinculadosRecebidos, 1}, {FiguraResumo::VinculadosSaldo, 1}}},
     };
     return tabela;
 }
@@ -135,6 +161,28 @@ void confere(QuadrosConferidos& quadros, const TotaisDoQuadro& totais, ItemConfe
     }
 }
 
+// The counts and the message of an item whose totals are compared.
+void fecha(ItemConferencia& item, int comparados) {
+    item.valores = {{"Totais conferidos", static_cast<double>(comparados), FormaValor::Quantidade},
+                    {"Diferentes", static_cast<double>(item.detalhes.size()), FormaValor::Quantidade}};
+    item.mensagem = item.detalhes.empty() ? "Cada total é a soma das suas linhas." : kFalhaDoModulo;
+}
+
+ItemConferencia confereResumo(const FigurasResumo& figuras) {
+    ItemConferencia item{"Coerência dos quadros", "Quadro 8: totais e mínimos do resumo"};
+    for (const TotalDoResumo& linha : totaisDoResumo()) {
+        double soma = 0;
+        for (const auto& [figura, fator] : linha.parcelas) soma += fator * figuras[figura].valor;
+        const double impresso = figuras[linha.total].valor;
+        if (std::fabs(impresso - soma) <= linha.tolerancia) continue;
+        item.situacao = Situacao::Atencao;
+        item.detalhes.push_back(std::string(linha.rotulo) + ": impresso " + TextoReais(impresso) +
+                                ", soma das linhas " + TextoReais(soma));
+    }
+    fecha(item, static_cast<int>(totaisDoResumo().size()));
+    return item;
+}
+
 }  // namespace
 
 std::vector<ItemConferencia> ConfereLinhasDeTotal(QuadrosConferidos& quadros) {
@@ -148,10 +196,9 @@ std::vector<ItemConferencia> ConfereLinhasDeTotal(QuadrosConferidos& quadros) {
         }
         ItemConferencia& item = itens.back();
         confere(quadros, totais, item, comparados);
-        item.valores = {{"Totais conferidos", static_cast<double>(comparados), FormaValor::Quantidade},
-                        {"Diferentes", static_cast<double>(item.detalhes.size()), FormaValor::Quantidade}};
-        item.mensagem = item.detalhes.empty() ? "Cada total é a soma das suas linhas." : kFalhaDoModulo;
+        fecha(item, comparados);
     }
+    itens.push_back(confereResumo(quadros.figurasResumo()));
     return itens;
 }
 

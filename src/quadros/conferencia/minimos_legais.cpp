@@ -4,7 +4,7 @@
 
 #include "base/display_mask.h"
 #include "base/funcoes.h"
-#include "quadros/soma_selecao.h"
+#include "quadros/UClasseEnsinoQuadro9.h"
 
 namespace vestrana {
 
@@ -12,30 +12,24 @@ namespace {
 
 const char* const kGrupoMinimos = "Aplicações mínimas";
 
+// Each minimum as Quadro 8 prints it (the quadro named in the title prints
+// the same figures; the check of the repeated figures holds them equal).
 struct MinimoConferido {
     const char* titulo;
     double percentual;
-    SelecaoQuadro base;  // the revenue the percentage is taken on
-    // The minimum as the statement prints it; computed from the base when the
-    // statement prints none.
-    std::optional<SelecaoQuadro> minimoImpresso;
-    SelecaoQuadro aplicado;  // the net expense rows (EMPENHADO, LIQUIDADO, PAGO)
+    FiguraResumo base;    // the revenue the percentage is taken on
+    FiguraResumo minimo;  // the printed minimum
+    AplicacaoResumo aplicado;
 };
 
 const std::vector<MinimoConferido>& minimosLegais() {
     static const std::vector<MinimoConferido> tabela{
-        {"Educação: mínimo de 25 % da receita de impostos (Quadro 6)", 25,
-         {"6", "cdsQ6A", "SUBGRUPO = 'RECEITAS'", "VALOR2"},
-         SelecaoQuadro{"6", "cdsQ6B", "ORDEM = 1", "VALOR2"},
-         {"6", "cdsQ6C", "(ORDEM = 30) OR (ORDEM = 31) OR (ORDEM = 32)", "LIQUIDADO"}},
+        {"Educação: mínimo de 25 % da receita de impostos (Quadro 6)", 25, FiguraResumo::ReceitaImpostos,
+         FiguraResumo::MinimoEnsino, AplicacaoResumo::RecursosProprios},
         {"FUNDEB: mínimo de 70 % aos profissionais da educação básica, exceto VAAR (Quadro 5)", 70,
-         {"5", "cdsQ5A", "ORDEM = 9 AND SUBGRUPO = 'APLICAÇÕES'", "VALOR2"},
-         SelecaoQuadro{"5", "cdsQ5A", "ORDEM = 10 AND SUBGRUPO = 'APLICAÇÕES'", "VALOR2"},
-         {"5", "cdsQ5C", "ORDEM = 41", "LIQUIDADO"}},
-        {"FUNDEB: mínimo de 90 % aplicado no exercício (Quadro 5)", 90,
-         {"5", "cdsQ5A", "SUBGRUPO = 'RECEITAS'", "VALOR2"},
-         std::nullopt,
-         {"5", "cdsQ5C", "ORDEM = 40", "LIQUIDADO"}},
+         FiguraResumo::FundebSemVAAR, FiguraResumo::MinimoProfissionais, AplicacaoResumo::FundebProfissionais},
+        {"FUNDEB: mínimo de 90 % aplicado no exercício (Quadro 5)", 90, FiguraResumo::FundebTotal,
+         FiguraResumo::MinimoFundeb, AplicacaoResumo::FundebTotal},
     };
     return tabela;
 }
@@ -43,14 +37,16 @@ const std::vector<MinimoConferido>& minimosLegais() {
 std::string reais(double valor) { return "R$ " + TextoReais(valor); }
 std::string percentual(double valor) { return FormatFloat("0.00 %", valor); }
 
-ItemConferencia confere(QuadrosConferidos& quadros, const MinimoConferido& minimo) {
-    const double base = SomaDoQuadro(quadros, minimo.base);
-    const double exigido = minimo.minimoImpresso ? SomaDoQuadro(quadros, *minimo.minimoImpresso)
-                                                 : Arredonda(2, base * minimo.percentual / 100);
-    const double empenhado = Arredonda(2, SomaDoQuadro(quadros, minimo.aplicado, "EMPENHADO"));
-    const double liquidado = Arredonda(2, SomaDoQuadro(quadros, minimo.aplicado, "LIQUIDADO"));
-    const double pago = Arredonda(2, SomaDoQuadro(quadros, minimo.aplicado, "PAGO"));
-    const std::optional<Montante> percentualAplicado = PercentualSobre(liquidado, base);
+ItemConferencia confere(const FigurasResumo& figuras, const MinimoConferido& minimo) {
+    const double base = figuras[minimo.base].valor;
+    const double exigido = figuras[minimo.minimo].valor;
+    const ValoresAplicados& aplicacao = figuras[minimo.aplicado];
+    const double empenhado = aplicacao.empenhado.valor;
+    const double liquidado = aplicacao.liquidado.valor;
+    const double pago = aplicacao.pago.valor;
+    // Quadro 8 prints a percentage of a base it has.
+    const std::optional<double> percentualAplicado =
+        base != 0 ? std::optional<double>(aplicacao.liquidadoPer.valor) : std::nullopt;
 
     ItemConferencia item{kGrupoMinimos, minimo.titulo};
     item.valores = {{"Receita base", base},
@@ -60,10 +56,11 @@ ItemConferencia confere(QuadrosConferidos& quadros, const MinimoConferido& minim
                     {"Pago", pago}};
     std::string aplicado = reais(liquidado);
     if (percentualAplicado) {
-        item.valores.push_back({"Aplicado", percentualAplicado->valor, FormaValor::Percentual});
-        aplicado = percentual(percentualAplicado->valor);
+        item.valores.push_back({"Aplicado", *percentualAplicado, FormaValor::Percentual});
+        aplicado = percentual(*percentualAplicado);
     }
-    // A cent below the minimum is a miss: the statements print cents.
+    // A cent below the minimum is a miss: the statements print cents. What
+    // is missing is the printed minimum less the printed application.
     const double falta = Arredonda(2, exigido - liquidado);
     if (falta > 0) {
         item.situacao = Situacao::Atencao;
@@ -81,7 +78,7 @@ ItemConferencia confere(QuadrosConferidos& quadros, const MinimoConferido& minim
 
 std::vector<ItemConferencia> ConfereMinimos(QuadrosConferidos& quadros) {
     std::vector<ItemConferencia> itens;
-    for (const MinimoConferido& minimo : minimosLegais()) itens.push_back(confere(quadros, minimo));
+    for (const MinimoConferido& minimo : minimosLegais()) itens.push_back(confere(quadros.figurasResumo(), minimo));
     return itens;
 }
 

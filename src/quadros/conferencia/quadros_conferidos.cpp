@@ -1,11 +1,7 @@
 #include "quadros/conferencia/quadros_conferidos.h"
 
-#include <algorithm>
 #include <optional>
 
-#include "base/display_mask.h"
-#include "base/errors.h"
-#include "base/texto_decimal.h"
 #include "quadros/quadro_dataset.h"
 
 namespace vestrana {
@@ -13,16 +9,6 @@ namespace vestrana {
 namespace {
 
 const char* const kQuadrosLidos[] = {"1", "2", "4", "5", "5.1", "6", "8"};
-
-// "1.234,56" (the display masks' separators) back to 1234.56; empty reads 0.
-double valorImpresso(std::string texto) {
-    const NumberSeparators separadores;
-    texto.erase(std::remove(texto.begin(), texto.end(), separadores.thousands), texto.end());
-    std::replace(texto.begin(), texto.end(), separadores.decimal, '.');
-    if (texto.empty()) return 0;
-    if (const std::optional<double> valor = LeDecimal(texto)) return *valor;
-    throw AppError("Valor impresso que não é um número: \"" + texto + "\".");
-}
 
 }  // namespace
 
@@ -35,6 +21,8 @@ QuadrosConferidos::QuadrosConferidos(const Calculo& calculo, Ui& ui, const Perio
         quadros_[numero] = std::move(dataSets);
     }
 }
+
+FigurasResumo& QuadrosConferidos::figurasResumo() { return *quadros_.at("8")->figurasResumo; }
 
 DataSet& QuadrosConferidos::operator()(const std::string& numero, const std::string& dataSet) {
     return (*quadros_.at(numero))[dataSet];
@@ -53,7 +41,7 @@ double SomaDoQuadro(QuadrosConferidos& quadros, const SelecaoQuadro& selecao, co
     for (; !cds.eof(); cds.next()) {
         const Field campo = cds.fieldByName(coluna);
         if (campo.isNull()) continue;
-        soma += campo.type() == FieldType::String ? valorImpresso(campo.asString()) : campo.asFloat();
+        soma += campo.asFloat();
     }
     return soma;
 }

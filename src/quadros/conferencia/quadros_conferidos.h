@@ -20,14 +20,15 @@ public:
 
     // The dataset `dataSet` of catalogue quadro `numero` ("cdsQ5C" of "5").
     DataSet& operator()(const std::string& numero, const std::string& dataSet);
+    // Quadro 8's figures, as its datasets show them.
+    FigurasResumo& figurasResumo();
 
 private:
     std::map<std::string, std::unique_ptr<DataSetsDoQuadro>> quadros_;
 };
 
-// A figure of a quadro: the sum of `coluna` over the rows of the dataset
-// that pass `filtro` (every row when empty). Text amounts (Quadro 8's VALOR)
-// are read back from their printed form.
+// A figure of a quadro: the sum of the numeric `coluna` over the rows of the
+// dataset that pass `filtro` (every row when empty).
 struct SelecaoQuadro {
     const char* quadro;
     const char* dataSet;

@@ -9,14 +9,7 @@ namespace vestrana {
 
 namespace {
 
-struct Repeticao {
-    const char* rotulo;
-    SelecaoQuadro resumo;  // the row of Quadro 8 (column given below)
-    SelecaoQuadro fonte;
-};
-
-// Upper half: one amount each (VALOR, printed text) on the row that shows
-// the figure.
+// Upper half: one amount each.
 struct RepeticaoFigura {
     const char* rotulo;
     FiguraResumo figura;
@@ -46,32 +39,45 @@ const std::vector<RepeticaoFigura>& valoresDoResumo() {
 }
 
 // Lower half: the committed, liquidated and paid amounts of each row.
-const std::vector<Repeticao>& aplicacoesDoResumo() {
-    static const std::vector<Repeticao> tabela{
-        {"Recursos Próprios - Ed. Básica", {"8", "cdsQ9B", "ORDEM = 1", ""},
+struct RepeticaoAplicacao {
+    const char* rotulo;
+    AplicacaoResumo aplicacao;
+    SelecaoQuadro fonte;
+};
+
+const std::vector<RepeticaoAplicacao>& aplicacoesDoResumo() {
+    static const std::vector<RepeticaoAplicacao> tabela{
+        {"Recursos Próprios - Ed. Básica", AplicacaoResumo::RecursosProprios,
          {"6", "cdsQ6C", "(ORDEM = 30) OR (ORDEM = 31) OR (ORDEM = 32)", ""}},
-        {"FUNDEB - Profissionais, exceto VAAR", {"8", "cdsQ9B", "ORDEM = 2", ""}, {"5", "cdsQ5C", "ORDEM = 41", ""}},
-        {"FUNDEB - Profissionais, VAAR", {"8", "cdsQ9B", "ORDEM = 3 AND TITULO <> 'OUTRAS'", ""},
-         {"5", "cdsQ5C", "ORDEM = 42", ""}},
-        {"FUNDEB - Outras", {"8", "cdsQ9B", "ORDEM = 3 AND TITULO = 'OUTRAS'", ""}, {"5", "cdsQ5C", "ORDEM = 43", ""}},
-        {"FUNDEB - Total", {"8", "cdsQ9B", "ORDEM = 4", ""}, {"5", "cdsQ5C", "ORDEM = 40", ""}},
-        {"FUNDEF - Magistério", {"8", "cdsQ9B", "ORDEM = 5", ""}, {"5.1", "cdsQ51B", "ORDEM = 31", ""}},
-        {"FUNDEF - Total", {"8", "cdsQ9B", "ORDEM = 6", ""}, {"5.1", "cdsQ51B", "ORDEM = 30", ""}},
+        {"FUNDEB - Profissionais, exceto VAAR", AplicacaoResumo::FundebProfissionais, {"5", "cdsQ5C", "ORDEM = 41", ""}},
+        {"FUNDEB - Profissionais, VAAR", AplicacaoResumo::FundebVAAR, {"5", "cdsQ5C", "ORDEM = 42", ""}},
+        {"FUNDEB - Outras", AplicacaoResumo::FundebOutras, {"5", "cdsQ5C", "ORDEM = 43", ""}},
+        {"FUNDEB - Total", AplicacaoResumo::FundebTotal, {"5", "cdsQ5C", "ORDEM = 40", ""}},
+        {"FUNDEF - Magistério", AplicacaoResumo::FundefMagisterio, {"5.1", "cdsQ51B", "ORDEM = 31", ""}},
+        {"FUNDEF - Total", AplicacaoResumo::FundefTotal, {"5.1", "cdsQ51B", "ORDEM = 30", ""}},
     };
     return tabela;
 }
 
-const char* const kColunasAplicacao[] = {"EMPENHADO", "LIQUIDADO", "PAGO"};
+struct ColunaAplicada {
+    const char* nome;
+    Montante ValoresAplicados::*valor;
+};
 
-// Compares one column; a difference adds a line to `item`.
-void compara(QuadrosConferidos& quadros, const Repeticao& repeticao, const std::string& colunaResumo,
-             const std::string& colunaFonte, const std::string& rotulo, ItemConferencia& item, int& comparados) {
-    const double noResumo = SomaDoQuadro(quadros, repeticao.resumo, colunaResumo);
-    const double naFonte = SomaDoQuadro(quadros, repeticao.fonte, colunaFonte);
+const ColunaAplicada kColunasAplicacao[] = {
+    {"EMPENHADO", &ValoresAplicados::empenhado},
+    {"LIQUIDADO", &ValoresAplicados::liquidado},
+    {"PAGO", &ValoresAplicados::pago},
+};
+
+// Compares one amount; a difference adds a line to `item`.
+void compara(QuadrosConferidos& quadros, double noResumo, const SelecaoQuadro& fonte, const std::string& coluna,
+             const std::string& rotulo, ItemConferencia& item, int& comparados) {
+    const double naFonte = SomaDoQuadro(quadros, fonte, coluna);
     ++comparados;
     if (std::fabs(noResumo - naFonte) < 0.005) return;
     item.situacao = Situacao::Atencao;
-    item.detalhes.push_back(rotulo + ": Quadro 8 mostra " + TextoReais(noResumo) + ", Quadro " + repeticao.fonte.quadro +
+    item.detalhes.push_back(rotulo + ": Quadro 8 mostra " + TextoReais(noResumo) + ", Quadro " + fonte.quadro +
                             " mostra " + TextoReais(naFonte));
 }
 
@@ -80,14 +86,13 @@ void compara(QuadrosConferidos& quadros, const Repeticao& repeticao, const std::
 ItemConferencia ConfereRepeticoesDoResumo(QuadrosConferidos& quadros) {
     ItemConferencia item{"Coerência dos quadros", "Valores que o Quadro 8 repete dos Quadros 1, 5, 5.1 e 6"};
     int comparados = 0;
-    for (const RepeticaoFigura& r : valoresDoResumo()) {
-        const std::string filtro = "SEQ = " + std::to_string(SeqDaFigura(r.figura));
-        const Repeticao repeticao{r.rotulo, {"8", "cdsQ9A1", filtro.c_str(), "VALOR"}, r.fonte};
-        compara(quadros, repeticao, "VALOR", r.fonte.coluna, r.rotulo, item, comparados);
-    }
-    for (const Repeticao& r : aplicacoesDoResumo())
-        for (const char* coluna : kColunasAplicacao)
-            compara(quadros, r, coluna, coluna, std::string(r.rotulo) + " (" + coluna + ")", item, comparados);
+    const FigurasResumo& figuras = quadros.figurasResumo();
+    for (const RepeticaoFigura& r : valoresDoResumo())
+        compara(quadros, figuras[r.figura].valor, r.fonte, r.fonte.coluna, r.rotulo, item, comparados);
+    for (const RepeticaoAplicacao& r : aplicacoesDoResumo())
+        for (const ColunaAplicada& coluna : kColunasAplicacao)
+            compara(quadros, (figuras[r.aplicacao].*coluna.valor).valor, r.fonte, coluna.nome,
+                    std::string(r.rotulo) + " (" + coluna.nome + ")", item, comparados);
     item.valores = {{"Valores comparados", static_cast<double>(comparados), FormaValor::Quantidade},
                     {"Diferentes", static_cast<double>(item.detalhes.size()), FormaValor::Quantidade}};
     item.mensagem = item.detalhes.empty() ? "Todos iguais aos dos quadros de origem." : kFalhaDoModulo;
