@@ -27,7 +27,9 @@ void geraAgrupada(int quadro, int seq, const std::string& tituloLinha, const Cla
     const std::vector<ColunaDaLinha> colunas{
         {{vinculada, previsao, "PREVISAO", c.where1}, "PREVISAO", "PREV_INICIAL", ""},
         {{vinculada, previsao, "ATUALIZAD0", c.where2}, "ATUALIZAD0", "PREV_ATUAL", kChaveCategoria},
-        {{vinculada, arrecadacao, "ACUMULADO", c.where3}, "ACUMULADO", "ACUMULADO", kChaveReceita},
+        // One code's collections under several categories add up, each
+        // category once (two names of the code repeat a category's row).
+        {{vinculada, arrecadacao, "ACUMULADO", c.where3}, "ACUMULADO", "ACUMULADO", kChaveReceita, Efeito::Soma, "CATEC"},
         {{vinculada, arrecadacao, "ACUMULADO", c.where4}, "ACUMULADO", "ACUMULADO", kChaveCategoria, Efeito::Abate},
     };
     for (const ColunaDaLinha& coluna : colunas) gravador.executa(calculo, coluna);

@@ -24,7 +24,7 @@ struct ClausulasQ2 {
 // Grouped mode: the updated forecast and the deductions land on the row of
 // the same source group, binding, code and category; the collection on the
 // first row of the same source group, binding and code (the category is not
-// compared). A deduction lowers the collection by its absolute value,
+// compared), the collections of its several categories added up. A deduction lowers the collection by its absolute value,
 // whichever side it was posted on. Every forecast is debits minus credits,
 // every collection credits minus debits. QUADRO other than 1 to 3 adds
 // nothing.

@@ -1,5 +1,8 @@
 #include "quadros/gravador_linhas.h"
 
+#include <map>
+#include <set>
+
 #include "dataset/field_list.h"
 #include "quadros/nomes_receita.h"
 #include "quadros/origem/celula_origem.h"
@@ -27,6 +30,16 @@ Variant GravadorLinhas::valorDoCampo(const std::string& campo, const fb::ResultS
     throw DataSetError("Campo sem origem na linha do quadro: " + campo);
 }
 
+std::string GravadorLinhas::textoDosCampos(const std::vector<std::string>& campos, const fb::ResultSet& rs,
+                                           std::size_t linha) const {
+    std::string texto;
+    for (const auto& campo : campos) {
+        const Variant valor = valorDoCampo(campo, rs, linha);
+        texto += (valor.isNull() ? std::string("\x01") : valor.asString()) + '\x1f';
+    }
+    return texto;
+}
+
 void GravadorLinhas::acrescenta(const fb::ResultSet& rs, std::size_t linha, const MontantesCampos& montantes,
                                 const ValoresCampos& valores) {
     cds_.append();
@@ -48,7 +61,7 @@ void GravadorLinhas::executa(const Calculo& calculo, const ColunaDaLinha& coluna
     if (coluna.chave.empty())
         acrescentaTodas(resultado, coluna.campo);
     else
-        aplica(resultado, coluna.campo, coluna.chave, coluna.efeito);
+        aplica(resultado, coluna.campo, coluna.chave, coluna.efeito, coluna.parcela);
 }
 
 void GravadorLinhas::acrescentaTodas(const Resultado& resultado, const std::string& campo) {
@@ -57,22 +70,34 @@ void GravadorLinhas::acrescentaTodas(const Resultado& resultado, const std::stri
 }
 
 void GravadorLinhas::aplica(const Resultado& resultado, const std::string& campo, const std::string& chave,
-                            Efeito efeito) {
+                            Efeito efeito, const std::string& parcela) {
     const std::vector<std::string> nomes = SplitFieldList(chave);
+    const std::vector<std::string> camposParcela = SplitFieldList(parcela);
+    // Soma: the parcels each row has received in this call, by key.
+    std::map<std::string, std::set<std::string>> parcelas;
     const fb::ResultSet& rs = resultado.rs;
     for (std::size_t linha = 0; linha < rs.rows.size(); ++linha) {
         std::vector<Variant> valoresChave;
         for (const auto& nome : nomes) valoresChave.push_back(valorDoCampo(nome, rs, linha));
         const Montante& valor = resultado.montantes[linha];
         const Montante deducao = Absoluto(valor);
+        bool primeiraParcela = true;
+        if (efeito == Efeito::Soma) {
+            std::set<std::string>& recebidas = parcelas[textoDosCampos(nomes, rs, linha)];
+            primeiraParcela = recebidas.empty();
+            if (!recebidas.insert(textoDosCampos(camposParcela, rs, linha)).second) continue;
+        }
         if (cds_.locate(chave, valoresChave)) {
             const Montante atual = MontanteDaCelula(cds_, campo);
+            const Montante novo = efeito == Efeito::Abate ? Arredondado(atual - deducao)
+                                  : efeito == Efeito::Soma && !primeiraParcela ? Arredondado(atual + valor)
+                                                                                : valor;
             cds_.edit();
-            GravaMontante(cds_, campo, efeito == Efeito::Substitui ? valor : Arredondado(atual - deducao));
+            GravaMontante(cds_, campo, novo);
             cds_.post();
         } else {
             // 0.0 - x: a zero deduction stays +0.00, never -0.00.
-            acrescenta(rs, linha, {{campo, efeito == Efeito::Substitui ? valor : Montante(0.0) - deducao}});
+            acrescenta(rs, linha, {{campo, efeito == Efeito::Abate ? Montante(0.0) - deducao : valor}});
         }
     }
 }

@@ -48,6 +48,7 @@ struct ModeloLinha {
 // How a column's amount lands on the row found for it.
 enum class Efeito {
     Substitui,  // the amount replaces the field
+    Soma,       // the amounts of the query rows that find one row add up, once for each parcel
     Abate,      // a deduction: lowers the field by the amount's absolute value
 };
 
@@ -58,6 +59,10 @@ struct ColunaDaLinha {
     std::string campo;   // amount field it feeds
     std::string chave;   // fields that find a row ("QUADRO;FONGRUPO;..."); empty: every query row is a new row
     Efeito efeito = Efeito::Substitui;
+    // Soma: the fields that tell one parcel of a row's amount from another
+    // ("CATEC"); query rows of a parcel already added (the same collection
+    // under two names of its revenue code) add nothing.
+    std::string parcela = {};
 };
 
 class GravadorLinhas {
@@ -86,12 +91,16 @@ public:
     // For each query row, finds the first quadro row whose `chave` fields
     // ("QUADRO;FONGRUPO;...") equal the query row's values and applies its
     // amount to `campo`; a row not found is appended with the amount (a
-    // deduction as its negative absolute value).
+    // deduction as its negative absolute value). With Soma the first parcel
+    // a row gets replaces the field and each further `parcela` adds to it.
     void aplica(const Resultado& resultado, const std::string& campo, const std::string& chave,
-                Efeito efeito = Efeito::Substitui);
+                Efeito efeito = Efeito::Substitui, const std::string& parcela = {});
 
 private:
     Variant valorDoCampo(const std::string& campo, const fb::ResultSet& rs, std::size_t linha) const;
+    // The values of `campos` for query row `linha`, as one text.
+    std::string textoDosCampos(const std::vector<std::string>& campos, const fb::ResultSet& rs,
+                               std::size_t linha) const;
 
     DataSet& cds_;
     ModeloLinha modelo_;

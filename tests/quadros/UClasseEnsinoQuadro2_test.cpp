@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+
 #include "dataset/dataset.h"
 #include "quadros/UClasseEnsinoQuadro2.h"
+#include "quadros/calcula_quadro.h"
+#include "quadros/catalogo_quadros.h"
+#include "quadros/soma_selecao.h"
 #include "support/dataset_rows.h"
 #include "support/journal_fixture.h"
 #include "support/plano_contas.h"
@@ -240,6 +246,92 @@ TEST_F(TEnsinoQ2Test, ComplementationCollectionSplitsItsOwnBindingFromTheRest) {
     EXPECT_EQ(vaat.at("ACUMULADO"), Variant(0.66));
     EXPECT_EQ(vaat.at("ACUMULADOF"), Variant(2.01));
 }
+
+// A key collected under two categories, on both engines: the collections add
+// up in Quadro 2 and every quadro that reads the key takes the sum; a code
+// with two names in RECTAB, whose join repeats the collection row, counts
+// its collection once.
+struct CasoArrecadacao {
+    const char* nome;
+    const char* codre;
+    const char* fonte;
+    const char* vinculo;
+    std::vector<std::pair<double, const char*>> arrecadacoes;  // amount, category ("" for none)
+    double esperado;
+    const char* quadro;  // the quadro that reads the key, with its cell (none: Quadro 8 alone)
+    const char* dataSet;
+    const char* filtro;
+    const char* coluna;
+    std::optional<FiguraResumo> figura;  // and Quadro 8's figure of it
+    bool doisNomes = false;
+};
+
+class ArrecadacaoPorCategoriaTest : public ::testing::TestWithParam<std::tuple<Motor, CasoArrecadacao>> {
+protected:
+    DataSetsDoQuadro calcula(const std::string& numero, const Calculo& calculo) {
+        const QuadroDefinicao& quadro = BuscaQuadro(numero);
+        DataSetsDoQuadro dataSets(quadro.dataSets);
+        const RunParameters parametros = PeriodoQuadro{{2026, 1, 1}, test::kDataFimPadrao, 0, "2026"}.parametros();
+        quadro.defineParametros(parametros);
+        calculo.preveParametros(parametros);
+        quadro.gera(calculo, dataSets);
+        return dataSets;
+    }
+
+    test::TestDatabase db;
+    JournalFixture diario{db};
+};
+
+TEST_P(ArrecadacaoPorCategoriaTest, CollectionsOfOneKeyAddUpEachCategoryOnce) {
+    const auto& [motor, caso] = GetParam();
+    diario.insere("TABCATEC", {{"CATEC", "3.3.90.30.00"}, {"NOME", "MATERIAL DE CONSUMO"}});
+    if (caso.doisNomes) {
+        diario.insere("RECTAB", {{"CODRE", "1751.50.00.00"}, {"CODRENUMERO", "1751500000"}, {"NOMRE", "FUNDEB"}});
+        diario.insere("RECTAB",
+                      {{"CODRE", "1751-50-00-00"}, {"CODRENUMERO", "1751500000"}, {"NOMRE", "TRANSFERÊNCIAS DO FUNDEB"}});
+    }
+    for (const auto& [valor, categoria] : caso.arrecadacoes) {
+        JournalFixture::Colunas colunas{{"BALCO", kArrecadacao}, {"CODRE", caso.codre}, {"FONGRUPO", caso.fonte},
+                                        {"VINGRUPO", caso.vinculo}, {"VINCODIGO", "001"}, {"CREDI", valor}};
+        if (*categoria != '\0') colunas["CDCATEC"] = categoria;
+        diario.lanca(colunas);
+    }
+    const Calculo calculo(db.connection(), motor);
+
+    DataSetsDoQuadro q2 = calcula("2", calculo);
+    const std::string chave = "CODRE = '" + std::string(caso.codre) + "' AND VINGRUPO = '" + caso.vinculo + "'";
+    EXPECT_EQ(SomaSelecao(q2["cdsQ2"], chave, {"ACUMULADO"})[0].valor, caso.esperado);
+    if (caso.quadro) {
+        DataSetsDoQuadro leitor = calcula(caso.quadro, calculo);
+        EXPECT_EQ(Absoluto(SomaSelecao(leitor[caso.dataSet], caso.filtro, {caso.coluna})[0]).valor, caso.esperado)
+            << "Quadro " << caso.quadro;
+    }
+    if (caso.figura) {
+        DataSetsDoQuadro q8 = calcula("8", calculo);
+        EXPECT_EQ((*q8.figurasResumo)[*caso.figura].valor, caso.esperado);
+    }
+}
+
+const std::vector<std::pair<double, const char*>> kDuasCategorias{{31000.00, ""}, {4000.00, "3.3.90.30.00"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Quadro2, ArrecadacaoPorCategoriaTest,
+    ::testing::Combine(
+        ::testing::Values(Motor::Memoria, Motor::Sql),
+        ::testing::Values(
+            CasoArrecadacao{"FundebInQuadro5", "17515001", "02", "261", kDuasCategorias, 35000.00, "5", "cdsQ5A",
+                            "ORDEM = 1", "VALOR2", FiguraResumo::Fundeb1},
+            CasoArrecadacao{"FundefYieldInQuadro51", "13210001", "02", "253", kDuasCategorias, 35000.00, "5.1",
+                            "cdsQ51A", "ORDEM = 2", "VALOR", FiguraResumo::FundefAplicacoes},
+            CasoArrecadacao{"OwnYieldInQuadro6", "13210001", "01", "221", kDuasCategorias, 35000.00, "6", "cdsQ6C",
+                            "ORDEM = 10", "EMPENHADO", std::nullopt},
+            CasoArrecadacao{"LinkedResourceInQuadro8", "17185001", "02", "220", kDuasCategorias, 35000.00, nullptr,
+                            nullptr, nullptr, nullptr, FiguraResumo::VinculadosRecebidos},
+            CasoArrecadacao{"OneCodeTwoNames", "175150", "02", "261", {{31000.00, ""}}, 31000.00, "5", "cdsQ5A",
+                            "ORDEM = 1", "VALOR2", FiguraResumo::Fundeb1, true})),
+    [](const auto& info) {
+        return std::string(std::get<1>(info.param).nome) + "_" + TextoDoMotor(std::get<0>(info.param));
+    });
 
 }  // namespace
 }  // namespace vestrana
