@@ -4,6 +4,7 @@
 set -euo pipefail
 
 # lld: links the test programs faster than the default linker.
+# python3-openpyxl: the tests read the spreadsheets back with it.
 # libqt6opengl6-dev: Qt Charts' CMake package requires Qt's OpenGL one, which
 # qt6-charts-dev does not pull in.
 packages=(
@@ -12,7 +13,7 @@ packages=(
   qt6-base-dev libpugixml-dev libsimpleini-dev libcurl4-openssl-dev libfmt-dev
   libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev
   qt6-charts-dev libqt6opengl6-dev poppler-utils libxml2-utils time fonts-liberation2 fonts-urw-base35 qt6-translations-l10n
-  locales tzdata
+  locales tzdata libxlsxwriter-dev python3-openpyxl
 )
 
 # The users run in pt_BR.UTF-8, and so do the tests; the others are the
