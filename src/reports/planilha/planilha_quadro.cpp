@@ -1,6 +1,6 @@
 #include "reports/planilha/planilha_quadro.h"
 
-#include <charconv>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +12,7 @@
 #include "base/display_mask.h"
 #include "base/errors.h"
 #include "base/funcoes.h"
+#include "base/texto_decimal.h"
 #include "dataset/dataset.h"
 #include "reports/planilha/colunas_planilha.h"
 
@@ -149,7 +150,7 @@ std::string conteudo(const std::string& arquivo) {
 }  // namespace
 
 bool NumeroDoTexto(const std::string& texto, double& numero, bool& percentual) {
-    const NumberSeparators separadores = localeSeparators();
+    const NumberSeparators brasileiro;
     std::string_view resto(texto);
     percentual = resto.ends_with("%");
     if (percentual) resto.remove_suffix(1);
@@ -160,30 +161,31 @@ bool NumeroDoTexto(const std::string& texto, double& numero, bool& percentual) {
         resto.remove_prefix(1);
     }
     // Two decimals, as every mask of the print writes them.
-    const std::size_t virgula = resto.find(separadores.decimal);
+    const std::size_t virgula = resto.find(brasileiro.decimal);
     if (virgula == std::string_view::npos || resto.size() - virgula != 3) return false;
+    // Digits, grouped by three or not grouped at all.
     const std::string_view inteira = resto.substr(0, virgula);
-    const std::string_view fracao = resto.substr(virgula + 1);
-    // Digits in groups of three after the first, which holds one to three.
+    const bool agrupado = inteira.find(brasileiro.thousands) != std::string_view::npos;
+    const auto digito = [](char c) { return c >= '0' && c <= '9'; };
     std::size_t grupo = 0;
-    for (std::size_t i = 0; i < inteira.size(); ++i) {
-        const char c = inteira[i];
-        if (c >= '0' && c <= '9') {
-            simples += c;
-            ++grupo;
-        } else if (separadores.thousands != '\0' && c == separadores.thousands && grupo > 0 &&
-                   (simples.size() == grupo + (simples[0] == '-') ? grupo <= 3 : grupo == 3)) {
+    bool primeiroGrupo = true;
+    for (const char c : inteira) {
+        if (c == brasileiro.thousands && agrupado) {
+            if (grupo == 0 || grupo > 3 || (!primeiroGrupo && grupo != 3)) return false;
             grupo = 0;
-        } else
-            return false;
+            primeiroGrupo = false;
+            continue;
+        }
+        if (!digito(c)) return false;
+        simples += c;
+        ++grupo;
     }
-    const bool agrupado = separadores.thousands != '\0' && inteira.find(separadores.thousands) != std::string_view::npos;
     if (grupo == 0 || (agrupado && grupo != 3)) return false;
-    if (fracao.find_first_not_of("0123456789") != std::string_view::npos) return false;
-    simples += '.';
-    simples += fracao;
-    const auto [fim, erro] = std::from_chars(simples.data(), simples.data() + simples.size(), numero);
-    return erro == std::errc() && fim == simples.data() + simples.size();
+    const std::string_view fracao = resto.substr(virgula + 1);
+    if (!std::all_of(fracao.begin(), fracao.end(), digito)) return false;
+    const std::optional<double> lido = LeDecimal(simples + "." + std::string(fracao));
+    if (lido) numero = *lido;
+    return lido.has_value();
 }
 
 void GravaPlanilha(const ReportLayout& relatorio, const std::vector<std::string>& cabecalho,
