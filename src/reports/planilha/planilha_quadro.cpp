@@ -107,6 +107,8 @@ void escreveFolha(lxw_workbook* livro, const TabelaPlanilha& tabela, const std::
         definicoes.push_back(definicao);
         worksheet_set_column(folha, c, c, definicao->type == FieldType::String ? 60 : 18, nullptr);
     }
+    // Heads of two printed lines wrap in a row tall enough for them.
+    worksheet_set_row(folha, linha, 30, nullptr);
     worksheet_repeat_rows(folha, linha, linha);
     worksheet_freeze_panes(folha, linha + 1, 0);
     ++linha;
