@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j2 --target vestrana-cli vestrana tavo-host
+cmake --build build -j"$(nproc)" --target vestrana-cli vestrana tavo-host
 
 source scripts/cifra-demo.sh
 

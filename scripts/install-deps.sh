@@ -4,6 +4,9 @@
 set -euo pipefail
 
 # lld: links the test programs faster than the default linker.
+# python3-openpyxl: the tests read the spreadsheets back with it.
+# man-db, dpkg-dev: the installation test renders the manual pages; CPack
+# reads the package's library dependencies with dpkg-shlibdeps.
 # libqt6opengl6-dev: Qt Charts' CMake package requires Qt's OpenGL one, which
 # qt6-charts-dev does not pull in.
 packages=(
@@ -12,7 +15,7 @@ packages=(
   qt6-base-dev libpugixml-dev libsimpleini-dev libcurl4-openssl-dev libfmt-dev
   libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev
   qt6-charts-dev libqt6opengl6-dev poppler-utils libxml2-utils time fonts-liberation2 fonts-urw-base35 qt6-translations-l10n
-  locales tzdata
+  locales tzdata libxlsxwriter-dev python3-openpyxl man-db dpkg-dev
 )
 
 # The users run in pt_BR.UTF-8, and so do the tests; the others are the
@@ -38,16 +41,7 @@ generate_locales() {
 bookman_alias() {
   local conf=/etc/fonts/conf.d/61-vestrana-bookman.conf
   [[ -f $conf ]] && return
-  cat > "$conf" <<'XML'
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig>
-  <alias binding="same">
-    <family>Bookman Old Style</family>
-    <prefer><family>URW Bookman</family></prefer>
-  </alias>
-</fontconfig>
-XML
+  cp "$(dirname "${BASH_SOURCE[0]}")/../packaging/fontconfig/61-vestrana-bookman.conf" "$conf"
   fc-cache -f >/dev/null 2>&1 || true
 }
 

@@ -20,7 +20,7 @@ export VESTRANA_CIFRA_AUTENTICACAO=${VESTRANA_CIFRA_AUTENTICACAO:-demonstracao-v
 
 if [[ ! -x $build/src/vestrana-telas || ! -x $build/src/tavo-host ]]; then
   cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" -j2 --target vestrana-telas tavo-host vestrana-cli
+  cmake --build "$build" -j"$(nproc)" --target vestrana-telas tavo-host vestrana-cli
 fi
 if [[ ! -f $banco ]]; then
   mkdir -p "$(dirname "$banco")"

@@ -10,8 +10,8 @@ scripts/install-deps.sh
 export LANG=pt_BR.UTF-8 TZ=America/Sao_Paulo
 unset LC_ALL
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j2
+cmake --build build -j"$(nproc)"
 
 source scripts/servidor-de-teste.sh
 
-ctest --test-dir build --output-on-failure -j2 --timeout 600
+ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600

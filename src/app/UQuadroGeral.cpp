@@ -194,9 +194,12 @@ void TFrmQuadroGeral::BtnImprimirClick() {
 void TFrmQuadroGeral::mostraImpressao(TdmQuadroEnsino& modulo) {
     const std::string& codEmp = modulo.TAVO_EMPRESA();
     VerificaAssinaturaPerguntando(dm_, codEmp, [&] { contexto_.extensoes.abreDefineAssina(contexto_, this, codEmp); });
-    MostraVisualizacao(modulo.Documento(), modulo.quadro().titulo, [&](const report::TextSource& fonte) {
-        MostraOrigem(modulo.dataSets(), dm_.Conexao, fonte, QApplication::activeModalWidget());
-    });
+    MostraVisualizacao(
+        modulo.Documento(), modulo.quadro().titulo,
+        [&](const report::TextSource& fonte) {
+            MostraOrigem(modulo.dataSets(), dm_.Conexao, fonte, QApplication::activeModalWidget());
+        },
+        [&](const std::string& arquivo) { modulo.ExportaPlanilha(arquivo); });
 }
 
 void TFrmQuadroGeral::terminaImpressao(std::exception_ptr erro) {

@@ -60,10 +60,16 @@ VisualizacaoRelatorio::VisualizacaoRelatorio(report::Document documento, const Q
     totalPaginas_ = new QLabel(QString("de %1").arg(paginas()));
     escolhaZoom_ = new QComboBox;
     for (const OpcaoZoom& opcao : kZooms) escolhaZoom_->addItem(QString::fromUtf8(opcao.texto));
+    // The figures are read at the page's width; the whole page is a choice.
+    escolhaZoom_->setCurrentIndex(1);
 
     auto* barra = new QHBoxLayout;
     barra->addWidget(botao("Imprimir...", [this] { imprime(); }));
     barra->addWidget(botao("Exportar PDF...", [this] { exportaComDialogo(); }));
+    botaoPlanilha_ = botao("Exportar Planilha...", [this] { exportaPlanilhaComDialogo(); });
+    botaoPlanilha_->setObjectName("ExportarPlanilha");
+    botaoPlanilha_->setVisible(false);
+    barra->addWidget(botaoPlanilha_);
     barra->addSpacing(16);
     barra->addWidget(botao("|<", [this] { vaiParaPagina(0); }));
     barra->addWidget(botao("<", [this] { vaiParaPagina(pagina_ - 1); }));
@@ -87,6 +93,8 @@ VisualizacaoRelatorio::VisualizacaoRelatorio(report::Document documento, const Q
     rolagem_->setWidget(folha_);
     rolagem_->setAlignment(Qt::AlignCenter);
     rolagem_->setBackgroundRole(QPalette::Dark);
+    // The fitted zooms follow the area the page is shown in, once laid out.
+    rolagem_->viewport()->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(barra);
@@ -111,11 +119,6 @@ void VisualizacaoRelatorio::defineZoom(Zoom zoom, int percentual) {
     zoom_ = zoom;
     percentual_ = percentual;
     desenha();
-}
-
-void VisualizacaoRelatorio::resizeEvent(QResizeEvent* evento) {
-    QDialog::resizeEvent(evento);
-    if (zoom_ != Zoom::Percentual) desenha();
 }
 
 void VisualizacaoRelatorio::desenha() {
@@ -143,6 +146,7 @@ bool VisualizacaoRelatorio::escolheValorEm(double xMm, double yMm) {
 }
 
 bool VisualizacaoRelatorio::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == rolagem_->viewport() && evento->type() == QEvent::Resize && zoom_ != Zoom::Percentual) desenha();
     if (objeto == folha_ && evento->type() == QEvent::MouseButtonDblClick) {
         // The sheet is as large as the page's image: its pixels are the page's.
         const QPointF ponto = static_cast<QMouseEvent*>(evento)->position();
@@ -162,6 +166,17 @@ void VisualizacaoRelatorio::exportaComDialogo() {
     if (!arquivo.isEmpty()) exportaPDF(arquivo);
 }
 
+void VisualizacaoRelatorio::permiteExportarPlanilha(std::function<void(const std::string&)> grava) {
+    gravaPlanilha_ = std::move(grava);
+    botaoPlanilha_->setVisible(static_cast<bool>(gravaPlanilha_));
+}
+
+void VisualizacaoRelatorio::exportaPlanilhaComDialogo() {
+    const QString arquivo = QFileDialog::getSaveFileName(this, "Exportar Planilha", windowTitle() + ".xlsx",
+                                                         "Planilha do Excel (*.xlsx)");
+    if (!arquivo.isEmpty()) exportaPlanilha(arquivo);
+}
+
 void VisualizacaoRelatorio::imprime() {
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setDocName(windowTitle());
@@ -174,9 +189,11 @@ void VisualizacaoRelatorio::imprime() {
 }
 
 void MostraVisualizacao(const report::Document& documento, const std::string& titulo,
-                        std::function<void(const report::TextSource&)> aoEscolherValor) {
+                        std::function<void(const report::TextSource&)> aoEscolherValor,
+                        std::function<void(const std::string&)> gravaPlanilha) {
     VisualizacaoRelatorio visualizacao(documento, QString::fromStdString(titulo));
     visualizacao.aoEscolherValor = std::move(aoEscolherValor);
+    if (gravaPlanilha) visualizacao.permiteExportarPlanilha(std::move(gravaPlanilha));
     visualizacao.setWindowState(Qt::WindowMaximized);
     visualizacao.exec();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The screen preview of a printed report: the laid-out pages painted by the
 // same code as the PDF, with page navigation, zoom, printing through the
-// system's print dialog and export to PDF. A double click on a text printed
+// system's print dialog and export to PDF (and to a spreadsheet, when the
+// caller can write one). It opens at the page's width. A double click on a text printed
 // from data hands its source (found on the laid-out page) to the caller.
 #include <QDialog>
 
@@ -34,6 +35,11 @@ public:
     void exportaPDF(const QString& arquivo) const;
     // The system's print dialog, then the printer it chose.
     void imprime();
+    // Shows "Exportar Planilha...", which asks for a file and hands it to `grava`.
+    void permiteExportarPlanilha(std::function<void(const std::string& arquivo)> grava);
+    bool exportaPlanilhas() const { return static_cast<bool>(gravaPlanilha_); }
+    // Writes the report's spreadsheet through what permiteExportarPlanilha gave.
+    void exportaPlanilha(const QString& arquivo) const { gravaPlanilha_(arquivo.toStdString()); }
 
     const report::Document& documento() const { return documento_; }
     // What a double click at a point of the current page (millimetres from
@@ -43,16 +49,16 @@ public:
     std::function<void(const report::TextSource&)> aoEscolherValor;
 
 protected:
-    void resizeEvent(QResizeEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void desenha();
     void exportaComDialogo();
+    void exportaPlanilhaComDialogo();
 
     report::Document documento_;
     int pagina_ = 0;
-    Zoom zoom_ = Zoom::PaginaInteira;
+    Zoom zoom_ = Zoom::LarguraPagina;
     int percentual_ = 100;
     double dpi_ = 96;
     QImage imagem_;
@@ -61,11 +67,15 @@ private:
     QSpinBox* numeroPagina_;
     QLabel* totalPaginas_;
     QComboBox* escolhaZoom_;
+    QWidget* botaoPlanilha_;
+    std::function<void(const std::string&)> gravaPlanilha_;
 };
 
 // Shows the preview modally; a double click on a printed value calls
-// `aoEscolherValor` when given.
+// `aoEscolherValor` when given; `gravaPlanilha`, when given, writes the
+// spreadsheet "Exportar Planilha..." asks for.
 void MostraVisualizacao(const report::Document& documento, const std::string& titulo,
-                        std::function<void(const report::TextSource&)> aoEscolherValor = {});
+                        std::function<void(const report::TextSource&)> aoEscolherValor = {},
+                        std::function<void(const std::string&)> gravaPlanilha = {});
 
 }  // namespace vestrana

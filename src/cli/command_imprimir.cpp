@@ -33,6 +33,7 @@ struct OpcoesImprimir {
     OpcoesPeriodo periodo;
     std::string saida;
     std::string imagens;
+    std::string planilhas;
     std::string motor = TextoDoMotor(Motor::Memoria);
 };
 
@@ -46,9 +47,10 @@ struct Impressao {
     std::optional<Calculo> calculo;
 };
 
-// One quadro to `pdf`, and its pages to `imagens` when a folder is given.
+// One quadro to `pdf`, its pages to `imagens` when a folder is given and
+// its spreadsheet to `planilha` when a file is.
 void imprimeQuadro(const Impressao& impressao, const std::string& numero, const std::string& pdf,
-                   const std::string& imagens) {
+                   const std::string& imagens, const std::string& planilha = {}) {
     auto modulo = CriaModuloRelatorio(impressao.dm, numero, impressao.database);
     modulo->AcrescentaVersaoLeiaute(kVersaoLeiauteEnsino);
     modulo->motor = impressao.motor;
@@ -60,8 +62,13 @@ void imprimeQuadro(const Impressao& impressao, const std::string& numero, const 
         if (!imagens.empty())
             for (const auto& imagem : exportador.paths(documento, imagens, "pagina"))
                 RecusaSaidaSobreBanco(imagem, impressao.database);
+        if (!planilha.empty()) RecusaSaidaSobreBanco(planilha, impressao.database);
         TdmQuadroEnsino::GravaPDF(documento, pdf);
         std::cerr << "PDF gravado em " << pdf << " (" << QuantasPaginas(documento.pages.size()) << ")\n";
+        if (!planilha.empty()) {
+            m.ExportaPlanilha(planilha);
+            std::cerr << "Planilha gravada em " << planilha << "\n";
+        }
         if (imagens.empty()) return;
         fs::create_directories(imagens);
         const auto arquivos = exportador.write(documento, imagens, "pagina");
@@ -76,12 +83,16 @@ void imprimeQuadro(const Impressao& impressao, const std::string& numero, const 
 // quadro that fails is told by name and the others are still printed.
 void imprimeTodos(const Impressao& impressao, const OpcoesImprimir& opcoes, Ui& ui) {
     fs::create_directories(opcoes.saida);
+    if (!opcoes.planilhas.empty()) fs::create_directories(opcoes.planilhas);
     std::string falhas;
     for (const LeiauteQuadro* leiaute : LeiautesQuadros()) {
         const std::string nome = "quadro-" + leiaute->numero;
         const std::string imagens = opcoes.imagens.empty() ? "" : (fs::path(opcoes.imagens) / nome).string();
+        const std::string planilha =
+            opcoes.planilhas.empty() ? "" : (fs::path(opcoes.planilhas) / (nome + ".xlsx")).string();
         try {
-            imprimeQuadro(impressao, leiaute->numero, (fs::path(opcoes.saida) / (nome + ".pdf")).string(), imagens);
+            imprimeQuadro(impressao, leiaute->numero, (fs::path(opcoes.saida) / (nome + ".pdf")).string(), imagens,
+                          planilha);
             continue;
         } catch (...) {
             if (Interrupcao::Sinal()) throw;  // the rest is not printed either
@@ -107,7 +118,7 @@ void executa(const OpcoesImprimir& opcoes, Ui& ui) {
         imprimeTodos(impressao, opcoes, ui);
     }
     else
-        imprimeQuadro(impressao, opcoes.numero, opcoes.saida, opcoes.imagens);
+        imprimeQuadro(impressao, opcoes.numero, opcoes.saida, opcoes.imagens, opcoes.planilhas);
 }
 
 }  // namespace
@@ -122,6 +133,9 @@ void registerImprimirCommand(CLI::App& app) {
     AdicionaOpcaoMotor(*comando, opcoes->motor);
     comando->add_option("--imagens", opcoes->imagens,
                         "Pasta onde gravar uma imagem PNG (150 dpi) por página; com todos, uma subpasta por quadro");
+    comando->add_option("--planilha", opcoes->planilhas,
+                        "Arquivo XLSX onde gravar também a planilha do quadro; com todos, a pasta das planilhas "
+                        "(quadro-N.xlsx)");
     DefineExecucao(*comando, [opcoes](Ui& ui) { executa(*opcoes, ui); });
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/standard_descriptors.h"
+#include "base/version.h"
 #include "cli/commands.h"
 #include "cli/erros_opcoes.h"
 #include "cli/interrupcao.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     }
     CLI::App app{"Módulo de Ensino: quadros do ensino sem janela"};
     app.require_subcommand(1);
+    app.set_version_flag("--version", "vestrana-cli " VESTRANA_VERSION, "Mostra a versão do programa e termina");
     vestrana::cli::registerQuadroCommand(app);
     vestrana::cli::registerDemoDbCommand(app);
     vestrana::cli::registerImprimirCommand(app);

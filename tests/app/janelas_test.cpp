@@ -33,6 +33,7 @@
 #include "reports/frame/TdmQuadroEnsino.h"
 #include "reports/modulos_relatorio.h"
 #include "signatures/pergunta_assinatura.h"
+#include "support/fixtures.h"
 #include "support/journal_fixture.h"
 #include "support/pdf_text.h"
 #include "support/scripted_ui.h"
@@ -136,10 +137,15 @@ TEST_F(JanelasTest, PrintingQuadro1ForTheFirstQuarterPreviewsWhatTheCommandLineP
     dialogo.show();
     dialogo.cbMesRef()->setCurrentIndex(0);
     const std::string pdfPrevia = db.folder() + "/previa.pdf";
+    const std::string planilha = db.folder() + "/previa.xlsx";
     ui.willAnswer(Answer::No);  // the entity has no signatures: print without them
     int paginas = 0;
     QuandoModal("VisualizacaoRelatorio", [&](QWidget* janela) {
         auto* previa = qobject_cast<VisualizacaoRelatorio*>(janela);
+        // It opens at the page's width, where the figures can be read.
+        EXPECT_GT(previa->imagemAtual().width(), previa->width() * 0.9);
+        ASSERT_TRUE(previa->exportaPlanilhas());
+        previa->exportaPlanilha(QString::fromStdString(planilha));
         paginas = previa->paginas();
         previa->vaiParaPagina(paginas - 1);
         EXPECT_EQ(previa->paginaAtual(), paginas - 1);
@@ -159,6 +165,7 @@ TEST_F(JanelasTest, PrintingQuadro1ForTheFirstQuarterPreviewsWhatTheCommandLineP
     EXPECT_FALSE(ui.waitVisible());
     EXPECT_EQ(std::to_string(paginas), test::PdfInfo(pdfCli).at("Pages"));
     EXPECT_EQ(test::PdfText(pdfPrevia), test::PdfText(pdfCli));
+    EXPECT_EQ(test::Conteudo(planilha).substr(0, 2), "PK");  // a zip package: the workbook
 }
 
 TEST_F(JanelasTest, TheDialogAddsTheLayoutVersionToTheReportsVersionLabel) {

@@ -5,6 +5,7 @@
 #include "quadros/origem/origem_valor.h"
 #include "reports/engine/paginator.h"
 #include "reports/engine/pdf_exporter.h"
+#include "reports/planilha/planilha_quadro.h"
 
 namespace vestrana {
 
@@ -86,6 +87,20 @@ void TdmQuadroEnsino::ExportaPDF(const std::string& arquivo) { GravaPDF(Document
 
 void TdmQuadroEnsino::GravaPDF(const report::Document& documento, const std::string& arquivo) {
     report::PdfExporter("TAVO", "Vorantis").write(documento, arquivo);
+}
+
+void TdmQuadroEnsino::ExportaPlanilha(const std::string& arquivo) {
+    LeValoresImpressao();
+    const auto cliente = [this](const char* campo) {
+        return dm_.cdsCliente.isEmpty() ? std::string() : dm_.cdsCliente.value(campo).asString();
+    };
+    const report::TextosCabecalho& textos = leiaute_.aparencia.cabecalho;
+    std::string titulo = textos.anexo + " - " + textos.titulo;
+    if (!textos.subtitulo.empty()) titulo += " - " + textos.subtitulo;
+    report::GravaPlanilha(relatorio_,
+                          {cliente("CLNT1"), "CNPJ: " + cliente("CGC"), valores_.exercicio, titulo, valores_.periodo,
+                           "Valores em " + valores_.unidade},
+                          arquivo);
 }
 
 void TdmQuadroEnsino::AcrescentaVersaoLeiaute(const std::string& texto) { valores_.versaoLeiaute += texto; }

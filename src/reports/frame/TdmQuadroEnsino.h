@@ -64,6 +64,8 @@ public:
     // The printed report as a PDF file (author "Vorantis", title "TAVO").
     void ExportaPDF(const std::string& arquivo);
     static void GravaPDF(const report::Document& documento, const std::string& arquivo);
+    // The computed quadro as a spreadsheet (reports/planilha/planilha_quadro.h).
+    void ExportaPlanilha(const std::string& arquivo);
 
     // Where a print goes: the screen preview in the application, a file in
     // the command line.
