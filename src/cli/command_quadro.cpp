@@ -25,12 +25,14 @@ struct OpcoesQuadro {
 
 void executa(const OpcoesQuadro& opcoes, Ui& ui) {
     const QuadroDefinicao& quadro = BuscaQuadro(opcoes.numero);
+    const Motor motor = MotorDoTexto(opcoes.motor);
     auto conexao = opcoes.periodo.abreBanco();
-    opcoes.periodo.acertaContas(*conexao, ui);
+    // Every option is checked before the fix writes anything.
     const PeriodoQuadro periodo = opcoes.periodo.periodo(*conexao);
+    opcoes.periodo.acertaContas(*conexao, ui);
     DataSetsDoQuadro dataSets(quadro.dataSets);
     const long long comandosAntes = conexao->statementCount();
-    const Calculo calculo(*conexao, MotorDoTexto(opcoes.motor));
+    const Calculo calculo(*conexao, motor);
     {
         std::optional<RegistroOrigens> registro;
         if (opcoes.registraOrigens) registro.emplace();

@@ -64,6 +64,8 @@ public:
     // The printed report as a PDF file (author "Vorantis", title "TAVO").
     void ExportaPDF(const std::string& arquivo);
     static void GravaPDF(const report::Document& documento, const std::string& arquivo);
+    // The same PDF as bytes (for standard output).
+    static std::string BytesPDF(const report::Document& documento);
 
     // Where a print goes: the screen preview in the application, a file in
     // the command line.
