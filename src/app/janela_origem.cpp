@@ -13,10 +13,11 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <vector>
 
+#include "base/atomic_file.h"
 #include "base/display_mask.h"
 #include "base/errors.h"
 #include "quadros/origem/linha_escolhida.h"
@@ -161,9 +162,9 @@ void JanelaOrigem::mostraLancamentos(int indice) {
 }
 
 void JanelaOrigem::exportaCsv(const QString& arquivo) const {
-    std::ofstream saida(arquivo.toStdString(), std::ios::binary);
-    EscreveOrigemCsv(saida, arvore_);
-    if (!saida) throw AppError("Não foi possível gravar " + arquivo.toStdString());
+    std::ostringstream csv;
+    EscreveOrigemCsv(csv, arvore_);
+    WriteFileAtomically(arquivo.toStdString(), csv.str());
 }
 
 void MostraOrigem(DataSetsDoQuadro& dataSets, fb::Connection& conexao, const report::TextSource& fonte,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/output_target.h"
 #include "base/private_folder.h"
 
 namespace vestrana {
@@ -18,25 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Why the system refused the file, and what to do about it.
-std::string Reason(int error) {
-    switch (error) {
-        case ENOENT: return ": a pasta não existe. Crie a pasta ou informe outro caminho.";
-        case ENOTDIR: return ": parte do caminho não é uma pasta. Verifique o caminho informado.";
-        case EACCES:
-        case EPERM: return ": sem permissão de gravação na pasta. Escolha uma pasta em que você possa gravar.";
-        case EROFS: return ": a pasta fica num disco somente leitura. Escolha outra pasta.";
-        case EISDIR: return ": já existe uma pasta com esse nome. Informe outro nome de arquivo.";
-        case ENAMETOOLONG: return ": o nome é longo demais. Informe um caminho mais curto.";
-        case ENOSPC:
-        case EDQUOT: return ": não há espaço no disco. Libere espaço e tente novamente.";
-        default: return ".";
-    }
-}
-
-AppError WriteFailure(const std::string& path, int error) {
-    return AppError("Não foi possível gravar o arquivo " + path + Reason(error));
-}
+AppError WriteFailure(const std::string& path, int error) { return OutputFailure(path, error); }
 
 // What the temporary names beside a target begin with: hidden, and telling
 // whose they are.
@@ -45,7 +28,7 @@ std::string HiddenPrefix(const fs::path& target) { return "." + target.filename(
 // The mode of the file being replaced, so that a private file stays
 // private; for a new file, the mode open(O_CREAT, 0666) would give (mkstemp
 // gives 0600).
-mode_t ModeFor(const std::string& path) {
+mode_t ModeFor(const fs::path& path) {
     struct stat current {};
     if (stat(path.c_str(), &current) == 0 && S_ISREG(current.st_mode)) return current.st_mode & 07777;
     const mode_t mask = umask(0);
@@ -66,18 +49,25 @@ bool WriteAll(int fd, std::string_view bytes) {
 }  // namespace
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    const fs::path target(path);
+    const fs::path target(CheckOutputTarget(path));
     const std::string pattern = (target.parent_path() / (HiddenPrefix(target) + "XXXXXX")).string();
     std::vector<char> temporary(pattern.c_str(), pattern.c_str() + pattern.size() + 1);
     const int fd = mkstemp(temporary.data());
     if (fd < 0) throw WriteFailure(path, errno);
-    bool written = fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+    bool written = fchmod(fd, ModeFor(target)) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
     int error = written ? 0 : errno;
     if (::close(fd) != 0 && written) {
         written = false;
         error = errno;
     }
-    if (written && std::rename(temporary.data(), path.c_str()) != 0) {
+    try {
+        // What stood at the target may have changed while the file was built.
+        if (written) CheckOutputTarget(target.string());
+    } catch (...) {
+        ::unlink(temporary.data());
+        throw;
+    }
+    if (written && std::rename(temporary.data(), target.c_str()) != 0) {
         written = false;
         error = errno;
     }

@@ -10,8 +10,10 @@
 namespace vestrana {
 
 // Writes `bytes` to `path`, replacing a file already there (whose permission
-// bits the new file keeps). Throws AppError
-// naming the file when it cannot be written; the temporary file is removed.
+// bits the new file keeps); a link to a file keeps leading to the new one.
+// Only where CheckOutputTarget allows (output_target.h). Throws AppError
+// naming the file, with the reason, when it cannot be written; the temporary
+// file is removed.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // A private folder (mode 0700, made by mkdtemp) beside `target`, in which a

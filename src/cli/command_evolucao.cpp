@@ -38,7 +38,7 @@ void executa(const OpcoesEvolucao& opcoes, Ui& ui) {
     std::optional<AplicacaoQt> aplicacao;
     if (!opcoes.grafico.empty()) aplicacao.emplace();
     const fb::ConnectionParams params = ConfereBanco(opcoes.db);
-    if (!opcoes.grafico.empty()) RecusaSaidaSobreBanco(opcoes.grafico, params.database);
+    if (!opcoes.grafico.empty()) ConfereDestinoSaida(opcoes.grafico, params.database);
     Tdm dm(params, PastaDocumentos(opcoes.db), ui);
     pedido.anoExercicio = opcoes.exercicio.empty() ? dm.CADCLI->Exercicio() : opcoes.exercicio;
 

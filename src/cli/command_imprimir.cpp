@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/errors.h"
+#include "base/output_target.h"
 #include "cli/aplicacao_qt.h"
 #include "cli/commands.h"
 #include "cli/destino_saida.h"
@@ -14,6 +15,7 @@
 #include "cli/executa_comando.h"
 #include "cli/interrupcao.h"
 #include "cli/pasta_imagens.h"
+#include "cli/saida_padrao.h"
 #include "data/BaseDados.h"
 #include "errors/uAppException.h"
 #include "reports/engine/image_exporter.h"
@@ -58,13 +60,19 @@ void imprimeQuadro(const Impressao& impressao, const std::string& numero, const 
     modulo->destinoImpressao = [&](TdmQuadroEnsino& m) {
         const report::Document documento = m.Documento();
         const report::ImageExporter exportador(150);
-        RecusaSaidaSobreBanco(pdf, impressao.database);
+        ConfereDestinoSaida(pdf, impressao.database);
         if (!imagens.empty())
             for (const auto& imagem : exportador.paths(documento, imagens, "pagina"))
-                RecusaSaidaSobreBanco(imagem, impressao.database);
-        if (!planilha.empty()) RecusaSaidaSobreBanco(planilha, impressao.database);
-        TdmQuadroEnsino::GravaPDF(documento, pdf);
-        std::cerr << "PDF gravado em " << pdf << " (" << QuantasPaginas(documento.pages.size()) << ")\n";
+                ConfereDestinoSaida(imagem, impressao.database);
+        if (!planilha.empty()) ConfereDestinoSaida(planilha, impressao.database);
+        if (pdf == kSaidaPadrao) {
+            std::cout << TdmQuadroEnsino::BytesPDF(documento);
+            ConfirmaSaidaPadrao();
+            std::cerr << "PDF gravado na saída padrão (" << QuantasPaginas(documento.pages.size()) << ")\n";
+        } else {
+            TdmQuadroEnsino::GravaPDF(documento, pdf);
+            std::cerr << "PDF gravado em " << pdf << " (" << QuantasPaginas(documento.pages.size()) << ")\n";
+        }
         if (!planilha.empty()) {
             m.ExportaPlanilha(planilha);
             std::cerr << "Planilha gravada em " << planilha << "\n";
@@ -72,9 +80,9 @@ void imprimeQuadro(const Impressao& impressao, const std::string& numero, const 
         if (imagens.empty()) return;
         fs::create_directories(imagens);
         const auto arquivos = exportador.write(documento, imagens, "pagina");
-        RemovePaginasExcedentes(imagens, "pagina", arquivos.size());
         std::cerr << "Imagens das páginas em " << imagens << " (" << arquivos.size()
                   << (arquivos.size() == 1 ? " arquivo" : " arquivos") << ")\n";
+        AvisaPaginasAnteriores(imagens, "pagina", arquivos.size());
     };
     modulo->imprime(impressao.periodo, true);
 }
@@ -83,6 +91,7 @@ void imprimeQuadro(const Impressao& impressao, const std::string& numero, const 
 // quadro that fails is told by name and the others are still printed.
 void imprimeTodos(const Impressao& impressao, const OpcoesImprimir& opcoes, Ui& ui) {
     fs::create_directories(opcoes.saida);
+    if (!opcoes.imagens.empty()) fs::create_directories(opcoes.imagens);
     if (!opcoes.planilhas.empty()) fs::create_directories(opcoes.planilhas);
     std::string falhas;
     for (const LeiauteQuadro* leiaute : LeiautesQuadros()) {
@@ -104,15 +113,29 @@ void imprimeTodos(const Impressao& impressao, const OpcoesImprimir& opcoes, Ui& 
     if (!falhas.empty()) throw AppError("Quadros não impressos: " + falhas + ".");
 }
 
+// Every destination is checked before the database is opened, and so before
+// the bank-account fix writes anything.
+void confereDestinos(const OpcoesImprimir& opcoes, const std::string& banco) {
+    if (opcoes.numero == kTodos) {
+        if (opcoes.saida == kSaidaPadrao) throw AppError("Com todos, --saida é uma pasta: informe o nome de uma pasta.");
+        CheckOutputFolder(opcoes.saida);
+        if (!opcoes.planilhas.empty()) CheckOutputFolder(opcoes.planilhas);
+    } else {
+        ConfereDestinoSaida(opcoes.saida, banco);
+        if (!opcoes.planilhas.empty()) ConfereDestinoSaida(opcoes.planilhas, banco);
+    }
+    if (!opcoes.imagens.empty()) CheckOutputFolder(opcoes.imagens);
+}
+
 void executa(const OpcoesImprimir& opcoes, Ui& ui) {
     if (opcoes.numero != kTodos) BuscaLeiaute(opcoes.numero);  // an unknown number before opening anything
+    const Motor motor = MotorDoTexto(opcoes.motor);
     AplicacaoQt aplicacao;
     const fb::ConnectionParams params = ConfereBanco(opcoes.periodo.db);
-    if (opcoes.numero != kTodos) RecusaSaidaSobreBanco(opcoes.saida, params.database);
+    confereDestinos(opcoes, params.database);
     Tdm dm(params, PastaDocumentos(opcoes.periodo.db), ui);
+    Impressao impressao{dm, params.database, opcoes.periodo.periodo(dm.Conexao), motor, std::nullopt};
     opcoes.periodo.acertaContas(dm.Conexao, ui);
-    Impressao impressao{dm, params.database, opcoes.periodo.periodo(dm.Conexao), MotorDoTexto(opcoes.motor),
-                        std::nullopt};
     if (opcoes.numero == kTodos) {
         if (impressao.motor == Motor::Memoria) impressao.calculo.emplace(dm.Conexao, impressao.motor);
         imprimeTodos(impressao, opcoes, ui);
@@ -129,7 +152,7 @@ void registerImprimirCommand(CLI::App& app) {
     comando->add_option("numero", opcoes->numero, "Quadro do catálogo (1, 2, 3, 4, 5, 5.1, 6, 7 ou 8) ou todos")
         ->required();
     opcoes->periodo.adiciona(*comando);
-    comando->add_option("--saida", opcoes->saida, "Arquivo PDF a gravar; com todos, a pasta dos PDFs")->required();
+    comando->add_option("--saida", opcoes->saida, "Arquivo PDF a gravar (- para a saída padrão); com todos, a pasta dos PDFs")->required();
     AdicionaOpcaoMotor(*comando, opcoes->motor);
     comando->add_option("--imagens", opcoes->imagens,
                         "Pasta onde gravar uma imagem PNG (150 dpi) por página; com todos, uma subpasta por quadro");

@@ -28,6 +28,9 @@ struct OpcoesPublicar {
 };
 
 void executa(const OpcoesPublicar& opcoes, Ui& ui) {
+    // Every argument and setting is checked before anything is written.
+    BuscaLeiaute(opcoes.numero);
+    const Motor motor = MotorConfigurado();
     AplicacaoQt aplicacao;
     const fb::ConnectionParams params = ConfereBanco(opcoes.periodo.db);
     Tdm dm(params, PastaDocumentos(opcoes.periodo.db), ui);
@@ -36,13 +39,13 @@ void executa(const OpcoesPublicar& opcoes, Ui& ui) {
     if (!direito.pode()) throw AppError("Relatório não publicado. " + direito.impedimento);
     // The audit names the user as SENHA does.
     dm.sessao.usuario = direito.usuario->nome;
+    const PeriodoQuadro periodo = opcoes.periodo.periodo(dm.Conexao);
     TdmLog log(dm);
     opcoes.periodo.acertaContas(dm.Conexao, ui);
 
     auto modulo = CriaModuloRelatorio(dm, opcoes.numero, params.database);
     modulo->AcrescentaVersaoLeiaute(kVersaoLeiauteEnsino);
-    modulo->motor = MotorConfigurado();
-    const PeriodoQuadro periodo = opcoes.periodo.periodo(dm.Conexao);
+    modulo->motor = motor;
     modulo->imprime(periodo, true);
 
     const DadosPublicacao dados = DadosDoQuadro(dm, *modulo, periodo.trimestre.value());

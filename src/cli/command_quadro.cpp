@@ -35,7 +35,7 @@ void gravaPlanilha(const OpcoesQuadro& opcoes, Ui& ui) {
     if (opcoes.saida.empty()) throw AppError("Informe em --saida o arquivo da planilha (.xlsx).");
     AplicacaoQt aplicacao;
     const fb::ConnectionParams params = ConfereBanco(opcoes.periodo.db);
-    RecusaSaidaSobreBanco(opcoes.saida, params.database);
+    ConfereDestinoSaida(opcoes.saida, params.database);
     Tdm dm(params, PastaDocumentos(opcoes.periodo.db), ui);
     opcoes.periodo.acertaContas(dm.Conexao, ui);
     auto modulo = CriaModuloRelatorio(dm, opcoes.numero, params.database);
@@ -49,12 +49,14 @@ void executa(const OpcoesQuadro& opcoes, Ui& ui) {
     if (opcoes.formato == "xlsx") return gravaPlanilha(opcoes, ui);
     if (!opcoes.saida.empty()) throw AppError("--saida só vale com --formato xlsx; os outros formatos vão à saída padrão.");
     const QuadroDefinicao& quadro = BuscaQuadro(opcoes.numero);
+    const Motor motor = MotorDoTexto(opcoes.motor);
     auto conexao = opcoes.periodo.abreBanco();
-    opcoes.periodo.acertaContas(*conexao, ui);
+    // Every option is checked before the fix writes anything.
     const PeriodoQuadro periodo = opcoes.periodo.periodo(*conexao);
+    opcoes.periodo.acertaContas(*conexao, ui);
     DataSetsDoQuadro dataSets(quadro.dataSets);
     const long long comandosAntes = conexao->statementCount();
-    const Calculo calculo(*conexao, MotorDoTexto(opcoes.motor));
+    const Calculo calculo(*conexao, motor);
     {
         std::optional<RegistroOrigens> registro;
         if (opcoes.registraOrigens) registro.emplace();

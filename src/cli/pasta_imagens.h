@@ -1,14 +1,15 @@
 #pragma once
-// A folder of page images holds exactly the pages of the print just made:
-// a shorter print into a used folder removes the pages it did not make.
+// A print into a folder of page images writes pagina-1.png to pagina-N.png.
+// Pages of an earlier, longer print are not this run's files: they are left
+// where they are and named in a warning.
 #include <cstddef>
 #include <string>
 
 namespace vestrana::cli {
 
-// Removes <pasta>/<nomeBase>-N.png for every N above `paginas`; any other
-// file in the folder is left alone.
-void RemovePaginasExcedentes(const std::string& pasta, const std::string& nomeBase, std::size_t paginas);
+// Tells on standard error which <pasta>/<nomeBase>-N.png, N above `paginas`,
+// the folder still holds; deletes nothing.
+void AvisaPaginasAnteriores(const std::string& pasta, const std::string& nomeBase, std::size_t paginas);
 
 // "1 página", "3 páginas".
 std::string QuantasPaginas(std::size_t paginas);

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QImage>
@@ -20,6 +22,7 @@
 #include "app/janela_evolucao.h"
 #include "app/janelas_fixture.h"
 #include "base/environment.h"
+#include "base/output_target.h"
 #include "data/BaseDados.h"
 #include "support/journal_fixture.h"
 #include "support/pdf_text.h"
@@ -102,6 +105,27 @@ TEST_F(JanelaEvolucaoTest, SavesTheChartAsPngOrPdfAndTellsAnyOtherName) {
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_THAT(ui.messages()[0].text, HasSubstr("O gráfico é gravado em PNG ou PDF"));
     EXPECT_FALSE(std::filesystem::exists(db.folder() + "/grafico.jpg"));
+}
+
+TEST_F(JanelaEvolucaoTest, TheOpenDatabaseOrAPipeIsNeverReplacedByTheChart) {
+    JanelaEvolucao janela(contexto());
+    janela.calcula();
+    test::EsperaAte([&] { return !janela.calculando(); });
+    const std::string fila = db.folder() + "/fila.png";
+    ASSERT_EQ(mkfifo(fila.c_str(), 0600), 0);
+    // The open database under another name, as a save dialog would give it.
+    const std::string atalho = db.folder() + "/banco.pdf";
+    std::filesystem::create_symlink(db.path(), atalho);
+    const auto tamanho = std::filesystem::file_size(db.path());
+    janela.salva(QString::fromStdString(fila));
+    janela.salva(QString::fromStdString(atalho));
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_THAT(ui.messages()[0].text, HasSubstr("O destino " + fila + " é um pipe nomeado (FIFO)"));
+    EXPECT_THAT(ui.messages()[1].text, HasSubstr("O destino " + atalho + " é o banco de dados aberto"));
+    EXPECT_TRUE(std::filesystem::is_fifo(fila));
+    EXPECT_TRUE(std::filesystem::is_symlink(atalho));
+    EXPECT_EQ(std::filesystem::file_size(db.path()), tamanho);
+    EXPECT_TRUE(IsFirebirdDatabase(db.path()));
 }
 
 TEST_F(JanelaEvolucaoTest, AFailureIsToldAndTheWindowStaysWithNothingToSave) {

@@ -68,7 +68,7 @@ TEST_F(AtomicFileTest, AFailedWriteKeepsWhatWasThereAndLeavesNoTemporaryFile) {
         WriteFileAtomically(occupied.string(), "novo");
         FAIL() << "writing over a folder must fail";
     } catch (const AppError& error) {
-        EXPECT_THAT(error.what(), HasSubstr("Não foi possível gravar o arquivo " + occupied.string()));
+        EXPECT_THAT(error.what(), HasSubstr("O destino " + occupied.string() + " é uma pasta"));
     }
     EXPECT_TRUE(fs::is_directory(occupied / "conteudo"));
     EXPECT_TRUE(Others({"Q1.pdf"}).empty());
@@ -77,14 +77,12 @@ TEST_F(AtomicFileTest, AFailedWriteKeepsWhatWasThereAndLeavesNoTemporaryFile) {
 }
 
 TEST_F(AtomicFileTest, AFailedWriteSaysWhy) {
-    fs::create_directories(folder_ / "Q1.pdf" / "conteudo");
     const struct {
         fs::path file;
         const char* reason;
     } cases[] = {
         {folder_ / "nao-existe" / "Q1.pdf", ": a pasta não existe. Crie a pasta ou informe outro caminho."},
         {folder_ / (std::string(300, 'q') + ".pdf"), ": o nome é longo demais. Informe um caminho mais curto."},
-        {folder_ / "Q1.pdf", ": já existe uma pasta com esse nome. Informe outro nome de arquivo."},
     };
     for (const auto& c : cases) {
         try {

@@ -73,7 +73,7 @@ const char* const kComandos[] = {
     "origem 5 --trimestre 1 --campo ARRECADADO_VAAT --formato json",
 };
 
-const char* const kQuadros[] = {"1", "2", "3", "4", "5", "5.1", "6", "7", "8"};
+const char* const kQuadrosDoAmbiente[] = {"1", "2", "3", "4", "5", "5.1", "6", "7", "8"};
 
 // Sets the locale, time zone and home folder of the commands this test runs,
 // and puts back the suite's own when it goes.
@@ -134,7 +134,7 @@ std::map<std::string, std::string> Saidas(const fs::path& programa, const std::s
     const Resultado impressos = test::cli(
         programa, "imprimir todos --trimestre 1 --db " + ParaShell(banco) + " --saida " + ParaShell(pdfs.string()), pasta);
     EXPECT_EQ(impressos.codigo, 0) << impressos.erros;
-    for (const char* quadro : kQuadros)
+    for (const char* quadro : kQuadrosDoAmbiente)
         saidas[std::string("quadro-") + quadro + ".pdf"] = test::PdfText((pdfs / (std::string("quadro-") + quadro + ".pdf")).string());
     const fs::path grafico = pasta / "evolução do exercício.pdf";
     const Resultado evolucao =

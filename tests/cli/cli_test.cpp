@@ -346,7 +346,7 @@ TEST_F(CliTest, BadInputGetsAPortugueseFirstLine) {
         {"imprimir 1 " + banco + " --trimestre 1 --saida " + (pasta / "falta" / "Q1.pdf").string(),
          "Erro: Não foi possível gravar o arquivo " + (pasta / "falta" / "Q1.pdf").string()},
         {"imprimir 1 " + banco + " --trimestre 1" + pdf + " --imagens " + (pasta / "arquivo.txt").string(),
-         "Erro: \"" + (pasta / "arquivo.txt").string() + "\" não é uma pasta."},
+         "Erro: O destino " + (pasta / "arquivo.txt").string() + " é um arquivo, e não uma pasta. Informe uma pasta; nada foi gravado."},
         {"demo-db --saida " + (pasta / "falta" / "D.FDB").string(),
          "Erro: Não foi possível gravar o arquivo " + (pasta / "falta" / "D.FDB").string()},
         {"demo-db --saida " + (pasta / "D.FDB").string() + " --exercicio abc",
@@ -432,6 +432,39 @@ TEST_F(CliTest, CommandsFillTheBankAccountFirstUnlessToldNotTo) {
     r = cli("quadro 4 " + banco + " --trimestre 1", pasta);
     EXPECT_THAT(r.erros, ::testing::Not(HasSubstr("receberam a conta")));
     EXPECT_EQ(semConta(), 1);
+}
+
+// Every argument and setting is checked before the bank-account fix writes.
+TEST_F(CliTest, ARefusedCommandWritesNothing) {
+    LancaContasDoXml();
+    const auto semConta = [&] {
+        fb::Connection c;
+        c.open(db.params());
+        return c.query("SELECT COUNT(*) FROM CONDIA_TCE WHERE CONTA_XML IS NOT NULL AND CONTA IS NULL")
+            .rows.at(0)[0]
+            .asInt();
+    };
+    ASSERT_EQ(mkfifo((pasta / "fila.pdf").c_str(), 0600), 0);
+    const std::vector<std::pair<std::string, std::string>> casos = {
+        {"quadro 1 " + banco, "Informe o período"},
+        {"quadro 1 " + banco + " --inicio 31/02/2026 --fim 31/03/2026", "Data inválida"},
+        {"quadro 1 " + banco + " --inicio 01/03/2026 --fim 01/01/2026", "A data final é anterior à data inicial"},
+        {"quadro 1 " + banco + " --trimestre 1 --motor turbo", "Valor inválido para a opção --motor"},
+        {"imprimir 1 " + banco + " --saida " + (pasta / "Q1.pdf").string(), "Informe o período"},
+        {"imprimir 1 " + banco + " --trimestre 1 --saida " + (pasta / "fila.pdf").string(), "pipe nomeado"},
+        {"publicar 9 " + banco + " --trimestre 1 --usuario 1", "9"},
+        {"publicar 1 " + banco + " --trimestre 1 --usuario 1", "Motor de cálculo desconhecido: \"turbo\""},
+    };
+    for (const auto& [argumentos, mensagem] : casos) {
+        // The setting only the last case's command reads.
+        if (argumentos.rfind("publicar 1", 0) == 0) setenv("VESTRANA_MOTOR_CALCULO", "turbo", 1);
+        const Resultado r = cli(argumentos, pasta);
+        unsetenv("VESTRANA_MOTOR_CALCULO");
+        EXPECT_NE(r.codigo, 0) << argumentos;
+        EXPECT_THAT(r.erros, HasSubstr(mensagem)) << argumentos;
+        EXPECT_THAT(r.erros, ::testing::Not(HasSubstr("receberam a conta"))) << argumentos;
+        EXPECT_EQ(semConta(), 3) << argumentos;
+    }
 }
 
 TEST_F(CliTest, ImprimirTodosWritesNinePdfsAndTellsTheOneThatFails) {

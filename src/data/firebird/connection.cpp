@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/output_target.h"
 #include "data/firebird/cancellation.h"
 #include "data/firebird/connection_impl.h"
 #include "data/firebird/service_manager.h"
@@ -35,6 +36,7 @@ void Connection::open(const ConnectionParams& params) {
     });
     impl_->params = params;
     registerAttachment(impl_->handle);
+    ProtectOpenDatabase(fileOnThisMachine(params.database));
 }
 
 void Connection::createDatabase(const ConnectionParams& params, int pageSize) {
@@ -57,6 +59,7 @@ void Connection::close() {
     }
     if (impl_->explicitTransaction) commit();
     unregisterAttachment(impl_->handle);
+    ReleaseOpenDatabase(fileOnThisMachine(impl_->params.database));
     try {
         call([&](ThrowStatusWrapper* st) { impl_->handle->detach(st); });
     } catch (...) {

@@ -20,9 +20,15 @@ struct ConnectionParams {
     bool forcedWrites = true;
 };
 
-// "host:" or "host/port:" of a database on a server; "" for a local file
-// ("/path", "C:\\path").
+// "host:", "host/port:" or "inet://host:port/" of a database on a server;
+// "" for a local file ("/path", "C:\\path").
 std::string serverPrefix(const std::string& database);
+
+// The file on this machine that the database name stands for: the path
+// itself, or, for a server running on this machine ("localhost:/srv/x.fdb",
+// "127.0.0.1/3050:/srv/x.fdb", "inet4://127.0.0.1:3050//srv/x.fdb", its own
+// host name), the server's path; "" for a server elsewhere.
+std::string fileOnThisMachine(const std::string& database);
 
 // The database parameter block for attaching, or for creating a database
 // (dialect 3, the character set as the default, `pageSize`).

@@ -1,5 +1,7 @@
 #include "reports/frame/TdmQuadroEnsino.h"
 
+#include "base/atomic_file.h"
+
 #include "data/BaseDados.h"
 #include "data/assinaturas/documento_assinaturas.h"
 #include "quadros/origem/origem_valor.h"
@@ -86,7 +88,11 @@ report::Document TdmQuadroEnsino::Documento() {
 void TdmQuadroEnsino::ExportaPDF(const std::string& arquivo) { GravaPDF(Documento(), arquivo); }
 
 void TdmQuadroEnsino::GravaPDF(const report::Document& documento, const std::string& arquivo) {
-    report::PdfExporter("TAVO", "Vorantis").write(documento, arquivo);
+    WriteFileAtomically(arquivo, BytesPDF(documento));
+}
+
+std::string TdmQuadroEnsino::BytesPDF(const report::Document& documento) {
+    return report::PdfExporter("TAVO", "Vorantis").render(documento);
 }
 
 void TdmQuadroEnsino::ExportaPlanilha(const std::string& arquivo) {

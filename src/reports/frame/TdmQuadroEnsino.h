@@ -64,6 +64,8 @@ public:
     // The printed report as a PDF file (author "Vorantis", title "TAVO").
     void ExportaPDF(const std::string& arquivo);
     static void GravaPDF(const report::Document& documento, const std::string& arquivo);
+    // The same PDF as bytes (for standard output).
+    static std::string BytesPDF(const report::Document& documento);
     // The computed quadro as a spreadsheet (reports/planilha/planilha_quadro.h).
     void ExportaPlanilha(const std::string& arquivo);
 
