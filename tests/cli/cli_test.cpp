@@ -333,7 +333,7 @@ TEST_F(CliTest, BadInputGetsAPortugueseFirstLine) {
         {"quadro 1 --trimestre 1 --db", "Erro: Falta o valor da opção --db. Esperado: Arquivo do banco de dados"},
         {q1 + " --trimestre 5", "Erro: Valor inválido para a opção --trimestre. Esperado: Trimestre do exercício (1 a 4)."},
         {q1 + " --trimestre 1 --unidade 7", "Erro: Valor inválido para a opção --unidade. Esperado: Unidade dos valores"},
-        {q1 + " --trimestre 1 --formato xml", "Erro: Valor inválido para a opção --formato. Esperado: json, csv ou texto."},
+        {q1 + " --trimestre 1 --formato xml", "Erro: Valor inválido para a opção --formato. Esperado: json, csv, texto ou xlsx (planilha, com --saida)."},
         {q1 + " --trimestre 1 --motor rapido", "Erro: Valor inválido para a opção --motor. Esperado: memoria ou sql."},
         {q1 + " --inicio 01/01/2026", "Erro: A opção --inicio exige também a opção --fim."},
         {q1 + " --trimestre 1 --inicio 01/01/2026 --fim 31/03/2026", "Erro: As opções --inicio e --trimestre não podem ser usadas juntas"},
