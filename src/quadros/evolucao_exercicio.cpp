@@ -130,8 +130,7 @@ EvolucaoExercicio CalculaEvolucao(const Calculo& calculo, Ui& ui, const PedidoEv
     const QuadroDefinicao& resumo = BuscaQuadro(kQuadroResumo);
     for (std::size_t i = 0; i < cortes.size(); ++i) {
         DataSetsDoQuadro dataSets(resumo.dataSets);
-        resumo.defineParametros(parametros[i]);
-        resumo.gera(calculo, dataSets);
+        resumo.gera(calculo, parametros[i], dataSets);
         evolucao.meses.push_back(FigurasDoResumo(cortes[i], dataSets["cdsQ9A1"], dataSets["cdsQ9B"]));
     }
     return evolucao;

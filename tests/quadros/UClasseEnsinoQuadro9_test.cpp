@@ -52,10 +52,9 @@ protected:
         diario.lanca({{"BALCO", kSaldoFundef}, {"CDFUNCAO", "12"}, {"IE", 1}, {"VINGRUPO", "251"}, {"DEBIT", valor}});
     }
 
-    std::vector<Row> gera(void (*procedimento)(const Calculo&, DataSet&)) {
-        TEnsinoQ9::Parametros = {"2026", Date{2026, 1, 1}, test::kDataFimPadrao, 1};
+    std::vector<Row> gera(void (*procedimento)(const Calculo&, const RunParameters&, DataSet&)) {
         DataSet cds;
-        procedimento(Calculo(db.connection()), cds);
+        procedimento(Calculo(db.connection()), {"2026", Date{2026, 1, 1}, test::kDataFimPadrao, 1}, cds);
         return test::RowsOf(cds);
     }
 
@@ -211,12 +210,12 @@ TEST_F(TEnsinoQ9Test, CatalogueFillsBothHalves) {
     EXPECT_EQ(quadro.sigla, "QUADRO 8_ENSINO");
     EXPECT_EQ(quadro.titulo, "QUADRO 8 - RESUMO DA APLICAÇÃO EM EDUCAÇÃO");
     DataSetsDoQuadro dataSets(quadro.dataSets);
-    quadro.defineParametros({"2026", Date{2026, 1, 1}, test::kDataFimPadrao, 1});
+    const RunParameters parametros{"2026", Date{2026, 1, 1}, test::kDataFimPadrao, 1};
     // A module prints any number of times, emptying its datasets before each.
     for (int impressao = 0; impressao < 2; ++impressao) {
         for (const auto& nome : dataSets.nomes())
             if (dataSets[nome].active()) dataSets[nome].emptyDataSet();
-        quadro.gera(Calculo(db.connection()), dataSets);
+        quadro.gera(Calculo(db.connection()), parametros, dataSets);
     }
 
     std::vector<int> seqs;
