@@ -18,8 +18,10 @@ std::string upperTrimmed(const std::string& name) {
     return result;
 }
 
+// Each thread draws from an engine of its own: datasets are filled on any
+// thread.
 int randomNegativeKey() {
-    static std::mt19937 engine{std::random_device{}()};
+    thread_local std::mt19937 engine{std::random_device{}()};
     std::uniform_int_distribution<std::int32_t> draw(1, std::numeric_limits<std::int32_t>::max());
     return -draw(engine);
 }

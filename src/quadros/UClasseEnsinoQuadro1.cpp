@@ -11,7 +11,6 @@
 
 namespace vestrana {
 
-RunParameters TEnsinoQ1::Parametros;
 
 namespace {
 
@@ -146,16 +145,16 @@ const std::vector<FieldDef>& camposQ1() {
 
 }  // namespace
 
-void TEnsinoQ1::GeraQuadro(const Calculo& calculo, DataSet& cds) {
+void TEnsinoQ1::GeraQuadro(const Calculo& calculo, const RunParameters& parametros, DataSet& cds) {
     PreparaDataSet(cds, camposQ1());
     for (const PassoQ1& passo : passos()) {
         switch (passo.passo) {
             case Passo::Titulo:
-                GeraLinha(passo.quadro, passo.seq, passo.texto, {}, cds, calculo, Parametros.DivisorUnidade);
+                GeraLinha(passo.quadro, passo.seq, passo.texto, {}, cds, calculo, parametros.DivisorUnidade);
                 break;
             case Passo::Detalhe:
-                GeraLinha(passo.quadro, passo.seq, passo.texto, clausulasDoPasso(passo, Parametros.DataFim), cds,
-                          calculo, Parametros.DivisorUnidade);
+                GeraLinha(passo.quadro, passo.seq, passo.texto, clausulasDoPasso(passo, parametros.DataFim), cds,
+                          calculo, parametros.DivisorUnidade);
                 break;
             case Passo::Formula:
                 TotalizaSeq("SEQ", passo.seq, cds, passo.texto);

@@ -10,11 +10,9 @@ namespace vestrana {
 
 class TEnsinoQ1 {
 public:
-    static RunParameters Parametros;
-
     // Fills `cds` with QUADRO, SEQ, RECEITA, TITULO, PREV_INICIAL, PREV_ATUAL,
     // ACUMULADO in the order "QUADRO;SEQ;RECEITA".
-    static void GeraQuadro(const Calculo& calculo, DataSet& cds);
+    static void GeraQuadro(const Calculo& calculo, const RunParameters& parametros, DataSet& cds);
 };
 
 }  // namespace vestrana

@@ -8,8 +8,6 @@
 
 namespace vestrana {
 
-RunParameters TEnsinoQ2::Parametros;
-
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -150,19 +148,20 @@ const std::vector<FieldDef>& camposComplementacao() {
 
 }  // namespace
 
-void TEnsinoQ2::GeraQuadro(const Calculo& calculo, DataSet& cds, const std::string& /*tipoPrevisao*/) {
+void TEnsinoQ2::GeraQuadro(const Calculo& calculo, const RunParameters& parametros, DataSet& cds,
+                           const std::string& /*tipoPrevisao*/) {
     PreparaDataSet(cds, camposQ2());
     for (const LinhaQ2& linha : linhasQ2())
-        GeraLinhaQ2(linha.quadro, linha.seq, linha.titulo, clausulasDaLinha(linha, Parametros.DataFim), cds,
-                    calculo, Parametros.DivisorUnidade);
+        GeraLinhaQ2(linha.quadro, linha.seq, linha.titulo, clausulasDaLinha(linha, parametros.DataFim), cds,
+                    calculo, parametros.DivisorUnidade);
     FinalizaDataSet(cds, "QUADRO;SEQ;FONGRUPO;VINGRUPO;VINCODIGO;CODRE");
 }
 
-void TEnsinoQ2::GeraQuadro2(const Calculo& calculo, DataSet& cds) {
+void TEnsinoQ2::GeraQuadro2(const Calculo& calculo, const RunParameters& parametros, DataSet& cds) {
     PreparaDataSet(cds, camposComplementacao());
     for (const LinhaComplementacao& linha : kComplementacoes)
-        GeraLinhaQ2(3, linha.seq, linha.titulo, clausulasDaComplementacao(linha, Parametros.DataFim), cds,
-                    calculo, Parametros.DivisorUnidade);
+        GeraLinhaQ2(3, linha.seq, linha.titulo, clausulasDaComplementacao(linha, parametros.DataFim), cds,
+                    calculo, parametros.DivisorUnidade);
     FinalizaDataSet(cds, "QUADRO;SEQ");
 }
 

@@ -8,8 +8,6 @@
 
 namespace vestrana {
 
-RunParameters TEnsinoQ3::Parametros;
-std::optional<CondicaoSql> TEnsinoQ3::FiltroQuadro3;
 
 namespace {
 
@@ -116,13 +114,16 @@ const std::vector<FieldDef>& camposQ3() {
 
 }  // namespace
 
-void TEnsinoQ3::GeraQuadro(const Calculo& calculo, DataSet& cds, const std::string& QuadroOrigem) {
-    FiltroQuadro3 = QuadroOrigem == "3" ? std::optional<CondicaoSql>(filtroImpresso()) : std::nullopt;
+void TEnsinoQ3::GeraQuadro(const Calculo& calculo, const RunParameters& parametros, DataSet& cds,
+                           const std::string& QuadroOrigem) {
+    // The extra expense condition of the printed Quadro 3 (none for others).
+    const std::optional<CondicaoSql> filtro =
+        QuadroOrigem == "3" ? std::optional<CondicaoSql>(filtroImpresso()) : std::nullopt;
     PreparaDataSet(cds, camposQ3());
     for (const LinhaQ3& linha : linhasQ3())
         GeraLinhaQ3(linha.quadro, linha.seq, linha.titulo,
-                    clausulasDaLinha(linha, Parametros.DataFim, FiltroQuadro3), cds, calculo,
-                    Parametros.DivisorUnidade);
+                    clausulasDaLinha(linha, parametros.DataFim, filtro), cds, calculo,
+                    parametros.DivisorUnidade);
     FinalizaDataSet(cds, "QUADRO;FUNCAO;SUBFUNCAO;FONGRUPO;VINGRUPO;VINCODIGO;CATEC");
 }
 

@@ -3,7 +3,6 @@
 // (education). Block 1 (QUADRO 1, SEQ 1) the typical subfunctions 361 to
 // 368, block 2 (QUADRO 2, SEQ 3) the atypical ones, each by subfunction,
 // source group, binding and economic category.
-#include <optional>
 #include <string>
 
 #include "quadros/motor/calculo.h"
@@ -14,8 +13,6 @@ namespace vestrana {
 
 class TEnsinoQ3 {
 public:
-    static RunParameters Parametros;
-
     // Fills `cds` with QUADRO, SEQ, FUNCAO, SUBFUNCAO, FUNCAONOME, TITULO,
     // FONGRUPO, FONGRUPODESC, VINGRUPO, VINCODIGO, VINCODIGONOME, CATEC,
     // NOME, INICIAL, ATUALIZADO, EMPENHADO, LIQUIDADO, PAGO in the order
@@ -23,12 +20,8 @@ public:
     // QuadroOrigem "3" (the printed Quadro 3) leaves out of the three expense
     // columns category 3.3.90.47.12, the modalities 71, 73 and 74 and the
     // postings without a budget line; other callers pass "" and keep them.
-    static void GeraQuadro(const Calculo& calculo, DataSet& cds, const std::string& QuadroOrigem);
-
-private:
-    // The extra expense condition of the run, set by every GeraQuadro
-    // (none for callers other than the printed Quadro 3).
-    static std::optional<CondicaoSql> FiltroQuadro3;
+    static void GeraQuadro(const Calculo& calculo, const RunParameters& parametros, DataSet& cds,
+                           const std::string& QuadroOrigem);
 };
 
 }  // namespace vestrana

@@ -9,7 +9,6 @@
 
 namespace vestrana {
 
-RunParameters TEnsinoQ4::Parametros;
 
 namespace {
 
@@ -90,14 +89,14 @@ const std::vector<FieldDef>& camposQ4() {
 
 }  // namespace
 
-void TEnsinoQ4::GeraQuadro(const Calculo& calculo, DataSet& cds) {
+void TEnsinoQ4::GeraQuadro(const Calculo& calculo, const RunParameters& parametros, DataSet& cds) {
     PreparaDataSet(cds, camposQ4());
     for (const LinhaQ4& linha : linhas()) {
         const TiposDoBloco& tipos = tiposDoBloco(linha.quadro);
         GeraLinhaQ4(linha.quadro, linha.seq, linha.grupo, linha.titulo,
-                    {clausula(linha, tipos.abertura, Parametros.DataFim),
-                     clausula(linha, tipos.movimento, Parametros.DataFim)},
-                    cds, calculo, Parametros.DivisorUnidade);
+                    {clausula(linha, tipos.abertura, parametros.DataFim),
+                     clausula(linha, tipos.movimento, parametros.DataFim)},
+                    cds, calculo, parametros.DivisorUnidade);
     }
     FechaSaldosQ4(cds);
     FinalizaDataSet(cds, "UG;ADM;SEQ;FONGRUPO;GRUPO;TITULO;VINGRUPO;VINCODIGO");

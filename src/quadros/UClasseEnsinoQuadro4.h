@@ -12,14 +12,12 @@ namespace vestrana {
 
 class TEnsinoQ4 {
 public:
-    static RunParameters Parametros;
-
     // Fills `cds` with QUADRO, SEQ, ADM, FONGRUPO, FONGRUPODESC, UG,
     // NOMEEMPRESA, GRUPO, TITULO, VINGRUPO, VINCODIGO, VINCODIGONOME, BANCO,
     // AGENCIA, CONTA, CONTANOME, SALDO_ANT, ENTRADAS, SAIDAS, SALDO, TIPO,
     // TIPOANT in the order "UG;ADM;SEQ;FONGRUPO;GRUPO;TITULO;VINGRUPO;VINCODIGO".
     // SALDO = SALDO_ANT + ENTRADAS - SAIDAS on every row.
-    static void GeraQuadro(const Calculo& calculo, DataSet& cds);
+    static void GeraQuadro(const Calculo& calculo, const RunParameters& parametros, DataSet& cds);
 };
 
 }  // namespace vestrana

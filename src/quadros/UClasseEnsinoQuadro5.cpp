@@ -12,12 +12,6 @@
 
 namespace vestrana {
 
-RunParameters TEnsinoQ5::Parametros;
-Montante TEnsinoQ5::ReceitaPrevista = 0.0;
-Montante TEnsinoQ5::ReceitaArrecadada = 0.0;
-Montante TEnsinoQ5::ReceitaPrevistaSemVAAR = 0.0;
-Montante TEnsinoQ5::ReceitaArrecadadaSemVAAR = 0.0;
-
 namespace {
 
 using namespace criterio;
@@ -205,15 +199,15 @@ const std::vector<FieldDef>& camposVAAT() {
 
 // Datasets D and E: one row of the Quadro 3 expenses under the VAAT
 // complementation, with percentages of the VAAT collected.
-Montante arrecadadoVAAT(const Calculo& calculo) {
-    const ValorDoQuadro vaat = TEnsinoQ5::ValorArrecadadoVAAT(calculo);
+Montante arrecadadoVAAT(const Calculo& calculo, const RunParameters& parametros) {
+    const ValorDoQuadro vaat = TEnsinoQ5::ValorArrecadadoVAAT(calculo, parametros);
     return {vaat.valor.asDouble(), vaat.origem};
 }
 
-void geraQuadroVAAT(const Calculo& calculo, DataSet& cds, const LinhaVAAT& linha) {
-    const Montante vaat = arrecadadoVAAT(calculo);
+void geraQuadroVAAT(const Calculo& calculo, const RunParameters& parametros, DataSet& cds, const LinhaVAAT& linha) {
+    const Montante vaat = arrecadadoVAAT(calculo, parametros);
     PreparaDataSet(cds, camposVAAT());
-    const auto q3 = RodaQuadro3(calculo, TEnsinoQ5::Parametros);
+    const auto q3 = RodaQuadro3(calculo, parametros);
     const std::vector<Montante> execucao = SomaSelecao(*q3, linha.criterio, {"EMPENHADO", "LIQUIDADO", "PAGO"});
     cds.append();
     cds.fieldByName("QUADRO").setValue(5);
@@ -228,28 +222,28 @@ void geraQuadroVAAT(const Calculo& calculo, DataSet& cds, const LinhaVAAT& linha
 
 }  // namespace
 
-Currency TEnsinoQ5::ARRECADADO_VAAT(const Calculo& calculo) {
-    const auto q2 = RodaQuadro2Complementacao(calculo, Parametros);
+Currency TEnsinoQ5::ARRECADADO_VAAT(const Calculo& calculo, const RunParameters& parametros) {
+    const auto q2 = RodaQuadro2Complementacao(calculo, parametros);
     if (!q2->locate("SEQ", {Variant(23)})) return {};
     const Currency principal = q2->value("ACUMULADO").asCurrency();
     const Currency rendimento = q2->value("ACUMULADOF").asCurrency();
     return Currency{principal.scaled + rendimento.scaled};
 }
 
-ValorDoQuadro TEnsinoQ5::ValorArrecadadoVAAT(const Calculo& calculo) {
-    const Variant valor(ARRECADADO_VAAT(calculo));
+ValorDoQuadro TEnsinoQ5::ValorArrecadadoVAAT(const Calculo& calculo, const RunParameters& parametros) {
+    const Variant valor(ARRECADADO_VAAT(calculo, parametros));
     if (!RegistroOrigens::ligado()) return {valor, nullptr};
-    const auto q2 = RodaQuadro2Complementacao(calculo, Parametros);
+    const auto q2 = RodaQuadro2Complementacao(calculo, parametros);
     if (!q2->locate("SEQ", {Variant(23)}))
         return {valor, Constante(0, "o Quadro 2 não tem a linha 23 (Complementação da União VAAT)").origem};
     return {valor, (MontanteDaCelula(*q2, "ACUMULADO") + MontanteDaCelula(*q2, "ACUMULADOF")).origem};
 }
 
-void TEnsinoQ5::GeraQuadroA(const Calculo& calculo, DataSet& cds) {
+ReceitasFundeb TEnsinoQ5::GeraQuadroA(const Calculo& calculo, const RunParameters& parametros, DataSet& cds) {
     PreparaDataSet(cds, CamposTabelaReceitas());
-    ReceitaPrevista = ReceitaArrecadada = ReceitaPrevistaSemVAAR = ReceitaArrecadadaSemVAAR = 0.0;
-    const auto receitas = RodaQuadro2(calculo, Parametros);
-    const auto complementacao = RodaQuadro2Complementacao(calculo, Parametros);
+    ReceitasFundeb totais;
+    const auto receitas = RodaQuadro2(calculo, parametros);
+    const auto complementacao = RodaQuadro2Complementacao(calculo, parametros);
 
     for (const LinhaReceita& linha : linhasReceitaFundeb()) {
         // Rows I and II add their unrounded sums; the complementation rows
@@ -259,24 +253,30 @@ void TEnsinoQ5::GeraQuadroA(const Calculo& calculo, DataSet& cds) {
                 ? SomaSelecao(*receitas, linha.filtro, {linha.prevista, linha.arrecadada})
                 : PrimeiraDaSelecao(*complementacao, linha.filtro, {linha.prevista, linha.arrecadada});
         GravaLinhaReceita(cds, linha.ordem, kGrupoReceitasFundeb, "RECEITAS", linha.titulo, valores[0], valores[1]);
-        ReceitaPrevista += valores[0];
-        ReceitaArrecadada += valores[1];
+        totais.prevista += valores[0];
+        totais.arrecadada += valores[1];
         if (linha.vaar) continue;
-        ReceitaPrevistaSemVAAR += valores[0];
-        ReceitaArrecadadaSemVAAR += valores[1];
+        totais.previstaSemVAAR += valores[0];
+        totais.arrecadadaSemVAAR += valores[1];
     }
 
-    GravaLinhaReceita(cds, 9, kGrupoAplicacaoMinima, "APLICAÇÕES", kTituloReceitaSemVAAR, ReceitaPrevistaSemVAAR,
-                      ReceitaArrecadadaSemVAAR);
+    GravaLinhaReceita(cds, 9, kGrupoAplicacaoMinima, "APLICAÇÕES", kTituloReceitaSemVAAR, totais.previstaSemVAAR,
+                      totais.arrecadadaSemVAAR);
     GravaLinhaReceita(cds, 10, kGrupoAplicacaoMinima, "APLICAÇÕES", kTituloMinimo70,
-                      ReceitaPrevistaSemVAAR * kPercentualProfissionais / 100,
-                      ReceitaArrecadadaSemVAAR * kPercentualProfissionais / 100);
+                      totais.previstaSemVAAR * kPercentualProfissionais / 100,
+                      totais.arrecadadaSemVAAR * kPercentualProfissionais / 100);
     FinalizaDataSet(cds, "");
+    return totais;
 }
 
-void TEnsinoQ5::GeraQuadroB(const Calculo& calculo, DataSet& cds) {
+ReceitasFundeb TEnsinoQ5::Receitas(const Calculo& calculo, const RunParameters& parametros) {
+    DataSet rascunho;
+    return GeraQuadroA(calculo, parametros, rascunho);
+}
+
+void TEnsinoQ5::GeraQuadroB(const Calculo& calculo, const RunParameters& parametros, DataSet& cds) {
     PreparaDataSet(cds, CamposTabelaColunas());
-    const auto q1 = RodaQuadro1(calculo, Parametros);
+    const auto q1 = RodaQuadro1(calculo, parametros);
     // Line 61 of Quadro 1: the deductions that form FUNDEB, with a
     // deduction's sign, so r + t below is received less retained.
     const std::vector<Montante> retencao = SomaSelecao(*q1, "SEQ = 0061", {"PREV_ATUAL", "ACUMULADO"});
@@ -285,7 +285,7 @@ void TEnsinoQ5::GeraQuadroB(const Calculo& calculo, DataSet& cds) {
     GravaLinhaColunas(cds, 1, "RETENÇÕES AO FUNDEB", "Prev. Atualizada", Absoluto(Arredondado(p)),
                       "Retido até Período", Absoluto(Arredondado(t)));
 
-    const auto q2 = RodaQuadro2(calculo, Parametros);
+    const auto q2 = RodaQuadro2(calculo, parametros);
     const Montante r = SomaSelecao(*q2, kFundebRecebido, {"ACUMULADO"})[0];
     GravaLinhaColunas(cds, 2, "APURAÇÃO DO RESULTADO DO FUNDEB ATÉ O PERÍODO", "Transferências Recebidas",
                       Absoluto(Arredondado(r)), "Retenções", Absoluto(Arredondado(t)));
@@ -296,15 +296,20 @@ void TEnsinoQ5::GeraQuadroB(const Calculo& calculo, DataSet& cds) {
     FinalizaDataSet(cds, "");
 }
 
-void TEnsinoQ5::GeraQuadroC(const Calculo& calculo, DataSet& cds) {
-    const auto q3 = RodaQuadro3(calculo, Parametros);
+void TEnsinoQ5::GeraQuadroC(const Calculo& calculo, const RunParameters& parametros, const ReceitasFundeb& receitas,
+                            DataSet& cds) {
+    const auto q3 = RodaQuadro3(calculo, parametros);
     GeraTabelaDespesas(cds, *q3, tabelaDespesasFundeb(),
-                       {ReceitaPrevista, ReceitaArrecadada, ReceitaPrevistaSemVAAR, ReceitaArrecadadaSemVAAR});
+                       {receitas.prevista, receitas.arrecadada, receitas.previstaSemVAAR, receitas.arrecadadaSemVAAR});
     FinalizaDataSet(cds, "");
 }
 
-void TEnsinoQ5::GeraQuadroD(const Calculo& calculo, DataSet& cds) { geraQuadroVAAT(calculo, cds, linhaCapital()); }
+void TEnsinoQ5::GeraQuadroD(const Calculo& calculo, const RunParameters& parametros, DataSet& cds) {
+    geraQuadroVAAT(calculo, parametros, cds, linhaCapital());
+}
 
-void TEnsinoQ5::GeraQuadroE(const Calculo& calculo, DataSet& cds) { geraQuadroVAAT(calculo, cds, linhaInfantil()); }
+void TEnsinoQ5::GeraQuadroE(const Calculo& calculo, const RunParameters& parametros, DataSet& cds) {
+    geraQuadroVAAT(calculo, parametros, cds, linhaInfantil());
+}
 
 }  // namespace vestrana

@@ -14,10 +14,6 @@
 
 namespace vestrana {
 
-RunParameters TEnsinoQ51::Parametros;
-Montante TEnsinoQ51::TotalAAplicar = 0.0;
-Montante TEnsinoQ51::EmpenhadoLiquido = 0.0;
-
 namespace {
 
 using namespace criterio;
@@ -123,41 +119,43 @@ void acrescentaValor(DataSet& cds, int ordem, const char* titulo, const Montante
 }
 
 // The year goes into a date of the statement.
-int anoDoExercicio() {
-    const std::optional<int> ano = TEnsinoQ51::Parametros.ano();
-    if (!ano) throw AppError("Ano do exercício inválido: \"" + TEnsinoQ51::Parametros.AnoExercicio + "\"");
+int anoDoExercicio(const RunParameters& parametros) {
+    const std::optional<int> ano = parametros.ano();
+    if (!ano) throw AppError("Ano do exercício inválido: \"" + parametros.AnoExercicio + "\"");
     return *ano;
 }
 
 }  // namespace
 
-void TEnsinoQ51::GeraQuadroA(const Calculo& calculo, DataSet& cds) {
+Montante TEnsinoQ51::GeraQuadroA(const Calculo& calculo, const RunParameters& parametros, DataSet& cds) {
     PreparaDataSet(cds, camposValor());
-    const auto saldo =
-        ConsultaComOrigens(calculo, consultaSaldoInicio(anoDoExercicio()), "SALDO", Parametros.DivisorUnidade);
+    const auto saldo = ConsultaComOrigens(calculo, consultaSaldoInicio(anoDoExercicio(parametros)), "SALDO",
+                                          parametros.DivisorUnidade);
     const Montante s = saldo.montantes.at(0);
     acrescentaValor(cds, 1, "SALDO REMANESCENTE DE EXERCÍCIOS ANTERIORES", s);
 
-    const auto q2 = RodaQuadro2(calculo, Parametros);
+    const auto q2 = RodaQuadro2(calculo, parametros);
     const Montante r = SomaSelecao(*q2, kRendimentoFundef, {"ACUMULADO"})[0];
     acrescentaValor(cds, 2, "RECEITA DE APLICAÇÕES FINANCEIRAS NO EXERCÍCIO", r);
-    acrescentaValor(cds, 3, "TOTAL DAS RECEITAS A APLICAR NO EXERCÍCIO", r + s);
-    TotalAAplicar = r + s;
+    const Montante total = r + s;
+    acrescentaValor(cds, 3, "TOTAL DAS RECEITAS A APLICAR NO EXERCÍCIO", total);
     FinalizaDataSet(cds, "ORDEM");
+    return total;
 }
 
-void TEnsinoQ51::GeraQuadroB(const Calculo& calculo, DataSet& cds) {
-    const auto q3 = RodaQuadro3(calculo, Parametros);
+Montante TEnsinoQ51::GeraQuadroB(const Calculo& calculo, const RunParameters& parametros, const Montante& totalAAplicar,
+                                 DataSet& cds) {
+    const auto q3 = RodaQuadro3(calculo, parametros);
     BasesPercentuais bases;
-    bases.arrecadada = TotalAAplicar;
+    bases.arrecadada = totalAAplicar;
     const auto liquidas = GeraTabelaDespesas(cds, *q3, tabelaDespesasFundef(), bases);
-    EmpenhadoLiquido = liquidas.at(kOrdemLiquidoTotal).empenhado;
     FinalizaDataSet(cds, "");
+    return liquidas.at(kOrdemLiquidoTotal).empenhado;
 }
 
-void TEnsinoQ51::GeraQuadroC(const Calculo&, DataSet& cds) {
+void TEnsinoQ51::GeraQuadroC(const Montante& totalAAplicar, const Montante& empenhadoLiquido, DataSet& cds) {
     PreparaDataSet(cds, camposValor());
-    acrescentaValor(cds, 1, "SALDO PENDENTE DE APLICAÇÃO", TotalAAplicar - EmpenhadoLiquido);
+    acrescentaValor(cds, 1, "SALDO PENDENTE DE APLICAÇÃO", totalAAplicar - empenhadoLiquido);
     FinalizaDataSet(cds, "");
 }
 

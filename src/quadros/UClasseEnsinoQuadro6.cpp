@@ -13,10 +13,6 @@
 
 namespace vestrana {
 
-RunParameters TEnsinoQ6::Parametros;
-Montante TEnsinoQ6::ReceitaImpostosPrevista = 0.0;
-Montante TEnsinoQ6::ReceitaImpostosArrecadada = 0.0;
-
 namespace {
 
 using namespace criterio;
@@ -158,14 +154,17 @@ const std::vector<LinhaLiquida>& linhasLiquidas() {
 // FUNDEB retained and not applied in its return: with a FUNDEB gain, the
 // part of the retention the FUNDEB-funded expenses did not reach; with a
 // loss, the part of the transfers received they did not reach.
-Execucao fundebRetidoNaoAplicado(const Calculo& calculo) {
-    const auto resultado = RodaGerador(calculo, TEnsinoQ5::Parametros, TEnsinoQ6::Parametros, TEnsinoQ5::GeraQuadroB);
+Execucao fundebRetidoNaoAplicado(const Calculo& calculo, const RunParameters& parametros) {
+    const auto resultado = RodaGerador(calculo, parametros, TEnsinoQ5::GeraQuadroB);
     const std::vector<Montante> recebidoRetido = PrimeiraDaSelecao(*resultado, "ORDEM = 2", {"VALOR1", "VALOR2"});
     const Montante diferenca = PrimeiraDaSelecao(*resultado, "ORDEM = 3", {"VALOR2"})[0];
 
-    const auto despesas = RodaGerador(calculo, TEnsinoQ5::Parametros, TEnsinoQ6::Parametros, TEnsinoQ5::GeraQuadroC);
+    // Only the amounts of Quadro 5's row 1 are read, never its percentages,
+    // so the row needs no revenue bases.
+    DataSet despesas;
+    TEnsinoQ5::GeraQuadroC(calculo, parametros, ReceitasFundeb{}, despesas);
     const std::vector<Montante> aplicado =
-        PrimeiraDaSelecao(*despesas, "QUADRO = 5 AND ORDEM = 1", {"EMPENHADO", "LIQUIDADO", "PAGO"});
+        PrimeiraDaSelecao(despesas, "QUADRO = 5 AND ORDEM = 1", {"EMPENHADO", "LIQUIDADO", "PAGO"});
 
     const Montante& referencia = diferenca.valor > 0 ? recebidoRetido[1] : recebidoRetido[0];
     const auto naoAplicado = [&referencia](const Montante& x) {
@@ -176,54 +175,53 @@ Execucao fundebRetidoNaoAplicado(const Calculo& calculo) {
 
 }  // namespace
 
-void TEnsinoQ6::GeraQuadroA(const Calculo& calculo, DataSet& cds) {
+ReceitaImpostos TEnsinoQ6::GeraQuadroA(const Calculo& calculo, const RunParameters& parametros, DataSet& cds) {
     PreparaDataSet(cds, CamposTabelaReceitas());
-    const auto q1 = RodaQuadro1(calculo, Parametros);
-    Montante prevista = 0.0;
-    Montante arrecadada = 0.0;
+    const auto q1 = RodaQuadro1(calculo, parametros);
+    ReceitaImpostos receita;
     for (const LinhaReceitaImpostos& linha : linhasReceitaImpostos()) {
         const std::vector<Montante> valores = SomaSelecao(*q1, linha.filtroQuadro1, {"PREV_ATUAL", "ACUMULADO"});
         GravaLinhaReceita(cds, linha.ordem, kGrupoReceitasImpostos, linha.subgrupo, linha.titulo, valores[0], valores[1]);
         if (!linha.naReceita) continue;
-        prevista += valores[0];
-        arrecadada += valores[1];
+        receita.prevista += valores[0];
+        receita.arrecadada += valores[1];
     }
-    ReceitaImpostosPrevista = prevista;
-    ReceitaImpostosArrecadada = arrecadada;
     FinalizaDataSet(cds, "");
+    return receita;
 }
 
-void TEnsinoQ6::GeraQuadroB(const Calculo& calculo, DataSet& cds) {
+void TEnsinoQ6::GeraQuadroB(const ReceitaImpostos& receita, DataSet& cds) {
     PreparaDataSet(cds, CamposTabelaColunas());
     GravaLinhaColunas(cds, 1, "APLICAÇÃO MÍNIMA CONSTITUCIONAL", "Prev. Atualizada (no Exer)",
-                      Arredondado(ReceitaImpostosPrevista * kPercentualMinimo / 100), "Até Período (Arrec.)",
-                      Arredondado(ReceitaImpostosArrecadada * kPercentualMinimo / 100));
+                      Arredondado(receita.prevista * kPercentualMinimo / 100), "Até Período (Arrec.)",
+                      Arredondado(receita.arrecadada * kPercentualMinimo / 100));
     FinalizaDataSet(cds, "");
 }
 
-void TEnsinoQ6::GeraQuadroC(const Calculo& calculo, DataSet& cds) {
+void TEnsinoQ6::GeraQuadroC(const Calculo& calculo, const RunParameters& parametros, const ReceitaImpostos& receita,
+                            DataSet& cds) {
     PreparaDataSet(cds, CamposTabelaDespesas());
     BasesPercentuais bases;
-    bases.prevista = ReceitaImpostosPrevista;
-    bases.arrecadada = ReceitaImpostosArrecadada;
-    const auto q3 = RodaQuadro3(calculo, Parametros);
+    bases.prevista = receita.prevista;
+    bases.arrecadada = receita.arrecadada;
+    const auto q3 = RodaQuadro3(calculo, parametros);
     for (const LinhaTotal& linha : linhasDespesa()) GravaLinhaTotal(cds, 6, *q3, linha, bases);
 
     // The retention to FUNDEB counts as an application.
-    const auto q1 = RodaQuadro1(calculo, Parametros);
+    const auto q1 = RodaQuadro1(calculo, parametros);
     const std::vector<Montante> retencao = SomaSelecao(*q1, "SEQ = 0061", {"PREV_ATUAL", "ACUMULADO"});
     const Montante retido = Absoluto(retencao[1]);
     GravaLinhaDespesa(cds, 6, kRetencao, Absoluto(retencao[0]), bases.prevista, {retido, retido, retido},
                       bases.arrecadada);
 
-    const auto q2 = RodaQuadro2(calculo, Parametros);
+    const auto q2 = RodaQuadro2(calculo, parametros);
     for (const LinhaDeducao& linha : linhasGanhos()) {
         const Montante ganhos = SomaSelecao(*q2, linha.criterio, {"ACUMULADO"})[0];
         GravaLinhaDespesa(cds, 6, linha.cabecalho, std::nullopt, std::nullopt, {ganhos, ganhos, ganhos},
                           ValorDaBase(linha.baseArrecadada, bases));
     }
 
-    GravaLinhaDespesa(cds, 6, kRetidoNaoAplicadoLinha, std::nullopt, std::nullopt, fundebRetidoNaoAplicado(calculo),
+    GravaLinhaDespesa(cds, 6, kRetidoNaoAplicadoLinha, std::nullopt, std::nullopt, fundebRetidoNaoAplicado(calculo, parametros),
                       bases.arrecadada);
     GravaLinhasLiquidas(cds, 6, linhasLiquidas(), bases);
     FinalizaDataSet(cds, "");

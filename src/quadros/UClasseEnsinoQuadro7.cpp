@@ -7,7 +7,6 @@
 
 namespace vestrana {
 
-RunParameters TEnsinoQ7::Parametros;
 
 namespace {
 
@@ -85,12 +84,12 @@ void ConsolidaSaldosAnteriores(DataSet& quadro4, DataSet& cds) {
     }
 }
 
-void TEnsinoQ7::GeraQuadro(const Calculo& calculo, DataSet& cds) {
+void TEnsinoQ7::GeraQuadro(const Calculo& calculo, const RunParameters& parametros, DataSet& cds) {
     PreparaDataSet(cds, camposQ7());
 
-    ConsolidaRecebimentos(*RodaQuadro2(calculo, Parametros), cds);
+    ConsolidaRecebimentos(*RodaQuadro2(calculo, parametros), cds);
 
-    ConsolidaSaldosAnteriores(*RodaGerador(calculo, TEnsinoQ4::Parametros, Parametros, TEnsinoQ4::GeraQuadro), cds);
+    ConsolidaSaldosAnteriores(*RodaGerador(calculo, parametros, TEnsinoQ4::GeraQuadro), cds);
 
     FinalizaDataSet(cds, "");
 }

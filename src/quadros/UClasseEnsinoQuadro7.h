@@ -11,13 +11,11 @@ namespace vestrana {
 
 class TEnsinoQ7 {
 public:
-    static RunParameters Parametros;
-
     // Fills `cds` (QUADRO 0, SEQ 1, TITULO "APLICAÇÃO", FONGRUPO,
     // FONGRUPODESC, VINGRUPO, VINCODIGO, VINCODIGONOME, ARRECADADO,
     // SALDO_ANT; insertion order) with the receipts pass, then the balance
     // pass.
-    static void GeraQuadro(const Calculo& calculo, DataSet& cds);
+    static void GeraQuadro(const Calculo& calculo, const RunParameters& parametros, DataSet& cds);
 };
 
 // The two passes over rows already generated, `cds` prepared; each leaves

@@ -9,7 +9,6 @@
 
 namespace vestrana {
 
-RunParameters TEnsinoQ8::Parametros;
 
 namespace {
 
@@ -59,27 +58,27 @@ void acrescentaLinha(DataSet& cds, int seq, const std::string& titulo, const cha
     cds.post();
 }
 
-Montante receitaArrecadada(const Calculo& calculo) {
-    const auto q1 = RodaQuadro1(calculo, TEnsinoQ8::Parametros);
+Montante receitaArrecadada(const Calculo& calculo, const RunParameters& parametros) {
+    const auto q1 = RodaQuadro1(calculo, parametros);
     return PrimeiraDaSelecao(*q1, kFiltroTotalReceitas, {"ACUMULADO"})[0];
 }
 
 // The query sums in reais; like every other amount it is brought to the
 // chosen unit, so that the percentage compares like with like.
-Montante valorRepasses(const Calculo& calculo) {
-    const auto resultado = ConsultaComOrigens(calculo, consultaRepasses(TEnsinoQ8::Parametros.DataFim), "ENTRADAS",
-                                              TEnsinoQ8::Parametros.DivisorUnidade);
+Montante valorRepasses(const Calculo& calculo, const RunParameters& parametros) {
+    const auto resultado = ConsultaComOrigens(calculo, consultaRepasses(parametros.DataFim), "ENTRADAS",
+                                              parametros.DivisorUnidade);
     return resultado.montantes.empty() ? Constante(0, "nenhum lançamento") : resultado.montantes[0];
 }
 
 }  // namespace
 
-void TEnsinoQ8::GeraQuadro(const Calculo& calculo, DataSet& cds) {
+void TEnsinoQ8::GeraQuadro(const Calculo& calculo, const RunParameters& parametros, DataSet& cds) {
     PreparaDataSet(cds, camposQ8());
-    const Montante receita = receitaArrecadada(calculo);
+    const Montante receita = receitaArrecadada(calculo, parametros);
     acrescentaLinha(cds, 1, kTituloReceita, "#,##0.00", Arredondado(receita));
 
-    const Montante repasses = valorRepasses(calculo);
+    const Montante repasses = valorRepasses(calculo, parametros);
     acrescentaLinha(cds, 2, kTituloRepasses, "#,##0.00", repasses);
 
     const bool semBase = repasses.valor == 0 || receita.valor == 0;

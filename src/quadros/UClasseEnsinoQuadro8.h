@@ -11,13 +11,11 @@ namespace vestrana {
 
 class TEnsinoQ8 {
 public:
-    static RunParameters Parametros;
-
     // Fills `cds` (QUADRO, SEQ, TITULO, VALOR; insertion order) with four
     // rows: the revenue collected (Quadro 1 line 50), the transfers, the
     // percentage and the verdict, values formatted as text. Both amounts
     // stand in the chosen unit.
-    static void GeraQuadro(const Calculo& calculo, DataSet& cds);
+    static void GeraQuadro(const Calculo& calculo, const RunParameters& parametros, DataSet& cds);
 };
 
 }  // namespace vestrana

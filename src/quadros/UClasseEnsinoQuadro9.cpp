@@ -18,8 +18,6 @@
 
 namespace vestrana {
 
-RunParameters TEnsinoQ9::Parametros;
-
 namespace {
 
 // Named figures of one run, read from the source quadros, unrounded.
@@ -57,14 +55,14 @@ const MinimoResumo kMinimosResumo[] = {
 // The figures of a block and the rows that show them, appended as soon as
 // the block's figures are known.
 struct BlocoResumo {
-    void (*le)(const Calculo&, Figuras&);
+    void (*le)(const Calculo&, const RunParameters&, Figuras&);
     std::vector<LinhaResumo> linhas;
 };
 
-void figurasImpostos(const Calculo& calculo, Figuras& figuras);
-void figurasFundeb(const Calculo& calculo, Figuras& figuras);
-void figurasFundef(const Calculo& calculo, Figuras& figuras);
-void figurasVinculados(const Calculo& calculo, Figuras& figuras);
+void figurasImpostos(const Calculo& calculo, const RunParameters& parametros, Figuras& figuras);
+void figurasFundeb(const Calculo& calculo, const RunParameters& parametros, Figuras& figuras);
+void figurasFundef(const Calculo& calculo, const RunParameters& parametros, Figuras& figuras);
+void figurasVinculados(const Calculo& calculo, const RunParameters& parametros, Figuras& figuras);
 
 const char* const kImpostos = "RECEITAS DE IMPOSTOS";
 const char* const kConstituicao = "CONSTITUIÇÃO FEDERAL";
@@ -135,13 +133,13 @@ struct LinhaAplicacao {
 };
 
 struct BlocoAplicacao {
-    std::unique_ptr<DataSet> (*gera)(const Calculo&);
+    std::unique_ptr<DataSet> (*gera)(const Calculo&, const RunParameters&);
     std::vector<LinhaAplicacao> linhas;
 };
 
-std::unique_ptr<DataSet> despesasRecursosProprios(const Calculo& calculo);
-std::unique_ptr<DataSet> despesasFundeb(const Calculo& calculo);
-std::unique_ptr<DataSet> despesasFundef(const Calculo& calculo);
+std::unique_ptr<DataSet> despesasRecursosProprios(const Calculo& calculo, const RunParameters& parametros);
+std::unique_ptr<DataSet> despesasFundeb(const Calculo& calculo, const RunParameters& parametros);
+std::unique_ptr<DataSet> despesasFundef(const Calculo& calculo, const RunParameters& parametros);
 
 const std::vector<BlocoAplicacao>& blocosAplicacao() {
     static const std::vector<BlocoAplicacao> tabela{
@@ -189,18 +187,12 @@ const std::vector<FieldDef>& camposB() {
 
 // ---------------------------------------------------------------------------
 
-// Another unit's entry point, run with the summary's run parameters.
-std::unique_ptr<DataSet> roda(const Calculo& calculo, RunParameters& unidade,
-                              void (*gera)(const Calculo&, DataSet&)) {
-    return RodaGerador(calculo, unidade, TEnsinoQ9::Parametros, gera);
-}
-
 Montante primeiro(DataSet& cds, const char* filtro, const char* campo) {
     return PrimeiraDaSelecao(cds, filtro, {campo})[0];
 }
 
-void figurasImpostos(const Calculo& calculo, Figuras& figuras) {
-    const auto q1 = RodaQuadro1(calculo, TEnsinoQ9::Parametros);
+void figurasImpostos(const Calculo& calculo, const RunParameters& parametros, Figuras& figuras) {
+    const auto q1 = RodaQuadro1(calculo, parametros);
     figuras[FiguraResumo::ImpostosProprios] = primeiro(*q1, " (SEQ = 0002) ", "ACUMULADO");
     figuras[FiguraResumo::Transferencias] = primeiro(*q1, " (SEQ = 0030) ", "ACUMULADO");
     figuras[FiguraResumo::ReceitaImpostos] = primeiro(*q1, " (SEQ = 0050) ", "ACUMULADO");
@@ -208,14 +200,15 @@ void figurasImpostos(const Calculo& calculo, Figuras& figuras) {
 
 // Revenues I to X of Quadro 5 (where two rows share ORDEM 9 or 10 the first,
 // the ETI line, is read).
-void figurasFundeb(const Calculo& calculo, Figuras& figuras) {
+void figurasFundeb(const Calculo& calculo, const RunParameters& parametros, Figuras& figuras) {
     static const char* const filtros[] = {" (ORDEM = 1) ", " (ORDEM = 2) ", " (ORDEM = 3) ", " (ORDEM = 4)",
                                           " (ORDEM = 5)",  " (ORDEM = 6)",  " (ORDEM = 7)",  " (ORDEM = 8)",
                                           " (ORDEM = 9)",  " (ORDEM = 10)"};
-    const auto q5 = roda(calculo, TEnsinoQ5::Parametros, TEnsinoQ5::GeraQuadroA);
+    DataSet q5;
+    TEnsinoQ5::GeraQuadroA(calculo, parametros, q5);
     Montante semVAAR = 0.0;
     for (int ordem = 1; ordem <= 10; ++ordem) {
-        const Montante valor = primeiro(*q5, filtros[ordem - 1], "VALOR2");
+        const Montante valor = primeiro(q5, filtros[ordem - 1], "VALOR2");
         figuras[FiguraFundeb(ordem)] = valor;
         if (ordem != 7 && ordem != 8) semVAAR += valor;
     }
@@ -223,16 +216,17 @@ void figurasFundeb(const Calculo& calculo, Figuras& figuras) {
     figuras[FiguraResumo::FundebTotal] = semVAAR + figuras[FiguraResumo::Fundeb7] + figuras[FiguraResumo::Fundeb8];
 }
 
-void figurasFundef(const Calculo& calculo, Figuras& figuras) {
-    const auto q51 = roda(calculo, TEnsinoQ51::Parametros, TEnsinoQ51::GeraQuadroA);
-    figuras[FiguraResumo::FundefSaldo] = primeiro(*q51, " (ORDEM = 1)", "VALOR");
-    figuras[FiguraResumo::FundefAplicacoes] = primeiro(*q51, " (ORDEM = 2)", "VALOR");
-    figuras[FiguraResumo::FundefTotal] = primeiro(*q51, " (ORDEM = 3)", "VALOR");
+void figurasFundef(const Calculo& calculo, const RunParameters& parametros, Figuras& figuras) {
+    DataSet q51;
+    TEnsinoQ51::GeraQuadroA(calculo, parametros, q51);
+    figuras[FiguraResumo::FundefSaldo] = primeiro(q51, " (ORDEM = 1)", "VALOR");
+    figuras[FiguraResumo::FundefAplicacoes] = primeiro(q51, " (ORDEM = 2)", "VALOR");
+    figuras[FiguraResumo::FundefTotal] = primeiro(q51, " (ORDEM = 3)", "VALOR");
 }
 
 // Linked resources of the consolidation, shown without sign.
-void figurasVinculados(const Calculo& calculo, Figuras& figuras) {
-    const auto q7 = roda(calculo, TEnsinoQ7::Parametros, TEnsinoQ7::GeraQuadro);
+void figurasVinculados(const Calculo& calculo, const RunParameters& parametros, Figuras& figuras) {
+    const auto q7 = RodaGerador(calculo, parametros, TEnsinoQ7::GeraQuadro);
     const std::vector<Montante> totais = SomaSelecao(*q7, " SEQ = 1 ", {"ARRECADADO", "SALDO_ANT"});
     const Montante recebidos = Absoluto(totais[0]);
     const Montante saldo = Absoluto(totais[1]);
@@ -241,22 +235,29 @@ void figurasVinculados(const Calculo& calculo, Figuras& figuras) {
     figuras[FiguraResumo::VinculadosTotal] = recebidos + saldo;
 }
 
-// Quadro 6 C, after its A (the percentage bases).
-std::unique_ptr<DataSet> despesasRecursosProprios(const Calculo& calculo) {
-    roda(calculo, TEnsinoQ6::Parametros, TEnsinoQ6::GeraQuadroA);
-    return roda(calculo, TEnsinoQ6::Parametros, TEnsinoQ6::GeraQuadroC);
+// Quadro 6 C on the tax revenue of its A (the percentage bases).
+std::unique_ptr<DataSet> despesasRecursosProprios(const Calculo& calculo, const RunParameters& parametros) {
+    DataSet receitas;
+    const ReceitaImpostos receita = TEnsinoQ6::GeraQuadroA(calculo, parametros, receitas);
+    auto cds = std::make_unique<DataSet>();
+    TEnsinoQ6::GeraQuadroC(calculo, parametros, receita, *cds);
+    return cds;
 }
 
-// Quadro 5 C, after its A (the percentage bases).
-std::unique_ptr<DataSet> despesasFundeb(const Calculo& calculo) {
-    roda(calculo, TEnsinoQ5::Parametros, TEnsinoQ5::GeraQuadroA);
-    return roda(calculo, TEnsinoQ5::Parametros, TEnsinoQ5::GeraQuadroC);
+// Quadro 5 C on the FUNDEB revenues of its A (the percentage bases).
+std::unique_ptr<DataSet> despesasFundeb(const Calculo& calculo, const RunParameters& parametros) {
+    auto cds = std::make_unique<DataSet>();
+    TEnsinoQ5::GeraQuadroC(calculo, parametros, TEnsinoQ5::Receitas(calculo, parametros), *cds);
+    return cds;
 }
 
-// Quadro 5.1 B, after its A (the resources to apply, base of its percentages).
-std::unique_ptr<DataSet> despesasFundef(const Calculo& calculo) {
-    roda(calculo, TEnsinoQ51::Parametros, TEnsinoQ51::GeraQuadroA);
-    return roda(calculo, TEnsinoQ51::Parametros, TEnsinoQ51::GeraQuadroB);
+// Quadro 5.1 B on the resources to apply of its A (the percentage base).
+std::unique_ptr<DataSet> despesasFundef(const Calculo& calculo, const RunParameters& parametros) {
+    DataSet recursos;
+    const Montante totalAAplicar = TEnsinoQ51::GeraQuadroA(calculo, parametros, recursos);
+    auto cds = std::make_unique<DataSet>();
+    TEnsinoQ51::GeraQuadroB(calculo, parametros, totalAAplicar, *cds);
+    return cds;
 }
 
 // The six columns of a source row, each rounded once.
@@ -308,15 +309,15 @@ int SeqDaFigura(FiguraResumo figura) {
     throw std::out_of_range("Quadro 8 shows no row of this figure");
 }
 
-FigurasResumo TEnsinoQ9::CalculaFiguras(const Calculo& calculo) {
+FigurasResumo TEnsinoQ9::CalculaFiguras(const Calculo& calculo, const RunParameters& parametros) {
     Figuras lidas;
-    for (const BlocoResumo& bloco : blocosResumo()) bloco.le(calculo, lidas);
+    for (const BlocoResumo& bloco : blocosResumo()) bloco.le(calculo, parametros, lidas);
     for (const MinimoResumo& minimo : kMinimosResumo)
         lidas[minimo.minimo] = lidas.at(minimo.base) * minimo.percentual / 100;
     FigurasResumo figuras;
     for (const auto& [figura, valor] : lidas) figuras.define(figura, Arredondado(valor));
     for (const BlocoAplicacao& bloco : blocosAplicacao()) {
-        const auto origem = bloco.gera(calculo);
+        const auto origem = bloco.gera(calculo, parametros);
         for (const LinhaAplicacao& linha : bloco.linhas) figuras.define(linha.aplicacao, aplicados(linha, *origem));
     }
     return figuras;

@@ -3,7 +3,7 @@
 // carries the number 9): the revenue bases with the minimum applications the
 // law requires (upper half) and what was committed, liquidated and paid
 // against own resources, FUNDEB and FUNDEF (lower half). Every figure comes
-// from the other quadros' generators, run with this unit's run parameters.
+// from the other quadros' generators, run with the same run parameters.
 #include <map>
 
 #include "quadros/motor/calculo.h"
@@ -76,11 +76,9 @@ private:
 
 class TEnsinoQ9 {
 public:
-    static RunParameters Parametros;
-
     // Every figure of both halves, from the other quadros' generators run
-    // with this unit's run parameters.
-    static FigurasResumo CalculaFiguras(const Calculo& calculo);
+    // with `parametros`.
+    static FigurasResumo CalculaFiguras(const Calculo& calculo, const RunParameters& parametros);
 
     // Dataset A: QUADRO (0), SEQ, GRUPO, TITULO, VALOR (amount formatted
     // "#,##0.00"; null on caption rows), index "SEQ": tax revenue and its

@@ -8,7 +8,6 @@
 
 namespace vestrana {
 
-
 void VerificaDiarioLancado(const Calculo& calculo, const Date& dataFim) {
     const Variant data = calculo.ultimaDataDoDiario();
     const std::optional<Date> ultima = data.isNull() ? std::nullopt : std::optional<Date>(data.asDate());
@@ -42,12 +41,11 @@ void CalculaQuadro(const QuadroDefinicao& quadro, const Calculo& calculo, const 
     VerificaDiarioLancado(calculo, periodo.fim);
     if (quadro.reescreveCodigosReceita) ReescreveCodigosReceita(calculo.conexao());
     const RunParameters parametros = periodo.parametros();
-    quadro.defineParametros(parametros);
     calculo.preveParametros(parametros);
     if (!quadro.reescreveCodigosReceita) comeca();
     for (const auto& nome : dataSets.nomes())
         if (dataSets[nome].active()) dataSets[nome].emptyDataSet();
-    quadro.gera(calculo, dataSets);
+    quadro.gera(calculo, parametros, dataSets);
 }
 
 void CalculaQuadro(const QuadroDefinicao& quadro, const Calculo& calculo, Ui& ui, const PeriodoQuadro& periodo,

@@ -48,55 +48,54 @@ const std::vector<QuadroDefinicao>& CatalogoQuadros() {
     static const std::vector<QuadroDefinicao> catalogo = comNomes({
         {"1", "TdmQuadroEnsino1", "RECEITAS DE IMPOSTOS",
          "Receitas de Impostos\r\nBase de Cálculo para Aplicação no Ensino", "::/IDH_Topic2130.htm", {"cdsQ1"}, true,
-         &TEnsinoQ1::Parametros,
-         [](const Calculo& c, DataSetsDoQuadro& d) { TEnsinoQ1::GeraQuadro(c, d["cdsQ1"]); }},
+         [](const Calculo& c, const RunParameters& p, DataSetsDoQuadro& d) { TEnsinoQ1::GeraQuadro(c, p, d["cdsQ1"]); }},
         {"2", "TdmQuadroEnsino2", "RECEITAS VINCULADAS", "Relatório das Receitas Vinculadas de Educação",
-         "::/IDH_Topic10.htm", {"cdsQ2", "cdsFundeb"}, false, &TEnsinoQ2::Parametros,
-         [](const Calculo& c, DataSetsDoQuadro& d) {
-             TEnsinoQ2::GeraQuadro(c, d["cdsQ2"], "");
-             TEnsinoQ2::GeraQuadro2(c, d["cdsFundeb"]);
+         "::/IDH_Topic10.htm", {"cdsQ2", "cdsFundeb"}, false,
+         [](const Calculo& c, const RunParameters& p, DataSetsDoQuadro& d) {
+             TEnsinoQ2::GeraQuadro(c, p, d["cdsQ2"], "");
+             TEnsinoQ2::GeraQuadro2(c, p, d["cdsFundeb"]);
          }},
         {"3", "TdmQuadroEnsino3", "DESPESAS ORÇAMENTÁRIAS",
          "Despesas com Educação\r\nDespesas Orçamentárias com Recursos Próprios, Vinculados, FUNDEF\r\ne FUNDEB do "
          "Exercício e de Exercícios Anteriores",
-         "::/IDH_Topic20.htm", {"cdsQ3"}, false, &TEnsinoQ3::Parametros,
-         [](const Calculo& c, DataSetsDoQuadro& d) { TEnsinoQ3::GeraQuadro(c, d["cdsQ3"], "3"); }},
+         "::/IDH_Topic20.htm", {"cdsQ3"}, false,
+         [](const Calculo& c, const RunParameters& p, DataSetsDoQuadro& d) { TEnsinoQ3::GeraQuadro(c, p, d["cdsQ3"], "3"); }},
         {"4", "TdmQuadroEnsino4", "MOVIMENTAÇÃO FINANCEIRA DA EDUCAÇÃO", "Movimentação Financeira da Educação",
-         "::/IDH_Topic30.htm", {"cdsQ4"}, false, &TEnsinoQ4::Parametros,
-         [](const Calculo& c, DataSetsDoQuadro& d) { TEnsinoQ4::GeraQuadro(c, d["cdsQ4"]); }},
+         "::/IDH_Topic30.htm", {"cdsQ4"}, false,
+         [](const Calculo& c, const RunParameters& p, DataSetsDoQuadro& d) { TEnsinoQ4::GeraQuadro(c, p, d["cdsQ4"]); }},
         {"5", "TdmQuadroEnsino5", "APLICAÇÕES COM RECURSOS DO FUNDEB", "Aplicações com Recursos do FUNDEB",
-         "::/IDH_Topic40.htm", {"cdsQ5A", "cdsQ5B", "cdsQ5C", "cdsQ5D", "cdsQ5E"}, false, &TEnsinoQ5::Parametros,
-         [](const Calculo& c, DataSetsDoQuadro& d) {
-             TEnsinoQ5::GeraQuadroA(c, d["cdsQ5A"]);
-             TEnsinoQ5::GeraQuadroB(c, d["cdsQ5B"]);
-             TEnsinoQ5::GeraQuadroC(c, d["cdsQ5C"]);
-             TEnsinoQ5::GeraQuadroD(c, d["cdsQ5D"]);
-             TEnsinoQ5::GeraQuadroE(c, d["cdsQ5E"]);
-             d.arrecadadoVAAT = TEnsinoQ5::ValorArrecadadoVAAT(c);
+         "::/IDH_Topic40.htm", {"cdsQ5A", "cdsQ5B", "cdsQ5C", "cdsQ5D", "cdsQ5E"}, false,
+         [](const Calculo& c, const RunParameters& p, DataSetsDoQuadro& d) {
+             const ReceitasFundeb receitas = TEnsinoQ5::GeraQuadroA(c, p, d["cdsQ5A"]);
+             TEnsinoQ5::GeraQuadroB(c, p, d["cdsQ5B"]);
+             TEnsinoQ5::GeraQuadroC(c, p, receitas, d["cdsQ5C"]);
+             TEnsinoQ5::GeraQuadroD(c, p, d["cdsQ5D"]);
+             TEnsinoQ5::GeraQuadroE(c, p, d["cdsQ5E"]);
+             d.arrecadadoVAAT = TEnsinoQ5::ValorArrecadadoVAAT(c, p);
          }},
         {"5.1", "TdmQuadroEnsino51", "DESPESAS COM RECURSOS DO FUNDEF",
          "Aplicações com Recursos do FUNDEF\r\nSaldo de Exercícios Anteriores", "::/IDH_Topic50.htm",
-         {"cdsQ51A", "cdsQ51B", "cdsQ51C"}, false, &TEnsinoQ51::Parametros,
-         [](const Calculo& c, DataSetsDoQuadro& d) {
-             TEnsinoQ51::GeraQuadroA(c, d["cdsQ51A"]);
-             TEnsinoQ51::GeraQuadroB(c, d["cdsQ51B"]);
-             TEnsinoQ51::GeraQuadroC(c, d["cdsQ51C"]);
+         {"cdsQ51A", "cdsQ51B", "cdsQ51C"}, false,
+         [](const Calculo& c, const RunParameters& p, DataSetsDoQuadro& d) {
+             const Montante totalAAplicar = TEnsinoQ51::GeraQuadroA(c, p, d["cdsQ51A"]);
+             const Montante empenhadoLiquido = TEnsinoQ51::GeraQuadroB(c, p, totalAAplicar, d["cdsQ51B"]);
+             TEnsinoQ51::GeraQuadroC(totalAAplicar, empenhadoLiquido, d["cdsQ51C"]);
          }},
         {"6", "TdmQuadroEnsino6", "APLICAÇÕES COM RECURSOS PRÓPRIOS", "Aplicação dos Recursos Próprios em Ensino",
-         "::/IDH_Topic60.htm", {"cdsQ6A", "cdsQ6B", "cdsQ6C"}, false, &TEnsinoQ6::Parametros,
-         [](const Calculo& c, DataSetsDoQuadro& d) {
-             TEnsinoQ6::GeraQuadroA(c, d["cdsQ6A"]);
-             TEnsinoQ6::GeraQuadroB(c, d["cdsQ6B"]);
-             TEnsinoQ6::GeraQuadroC(c, d["cdsQ6C"]);
+         "::/IDH_Topic60.htm", {"cdsQ6A", "cdsQ6B", "cdsQ6C"}, false,
+         [](const Calculo& c, const RunParameters& p, DataSetsDoQuadro& d) {
+             const ReceitaImpostos receita = TEnsinoQ6::GeraQuadroA(c, p, d["cdsQ6A"]);
+             TEnsinoQ6::GeraQuadroB(receita, d["cdsQ6B"]);
+             TEnsinoQ6::GeraQuadroC(c, p, receita, d["cdsQ6C"]);
          }},
         {"7", "TdmQuadroEnsino8", "CÁLCULO ESTIMADO DO REPASSE DECENDIAL",
-         "Cálculo Estimado do Repasse Decendial no Trimestre", "", {"cdsQ8"}, false, &TEnsinoQ8::Parametros,
-         [](const Calculo& c, DataSetsDoQuadro& d) { TEnsinoQ8::GeraQuadro(c, d["cdsQ8"]); }},
+         "Cálculo Estimado do Repasse Decendial no Trimestre", "", {"cdsQ8"}, false,
+         [](const Calculo& c, const RunParameters& p, DataSetsDoQuadro& d) { TEnsinoQ8::GeraQuadro(c, p, d["cdsQ8"]); }},
         {"8", "TdmQuadroEnsino9", "RESUMO DA APLICAÇÃO EM EDUCAÇÃO",
          "Quadro Resumo da Aplicação em Educação \r\nReceitas e Aplicações Mínimas", "::/IDH_Topic80.htm",
-         {"cdsQ9A1", "cdsQ9A2", "cdsQ9B"}, false, &TEnsinoQ9::Parametros,
-         [](const Calculo& c, DataSetsDoQuadro& d) {
-             d.figurasResumo = TEnsinoQ9::CalculaFiguras(c);
+         {"cdsQ9A1", "cdsQ9A2", "cdsQ9B"}, false,
+         [](const Calculo& c, const RunParameters& p, DataSetsDoQuadro& d) {
+             d.figurasResumo = TEnsinoQ9::CalculaFiguras(c, p);
              TEnsinoQ9::GeraQuadroA(*d.figurasResumo, d["cdsQ9A1"]);
              TEnsinoQ9::GeraQuadroB(*d.figurasResumo, d["cdsQ9B"]);
          }},

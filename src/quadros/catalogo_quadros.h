@@ -80,11 +80,9 @@ struct DescricaoQuadro {
     // The module opens the wait window before the journal check and rewrites
     // the digit form of the revenue codes after it (Quadro 1).
     bool reescreveCodigosReceita = false;
-    // The run parameters of the module's generator unit (TEnsinoQ1::Parametros...).
-    RunParameters* parametros = nullptr;
-    void defineParametros(const RunParameters& valores) const { *parametros = valores; }
-    // Runs the generators, in order, into the module's datasets.
-    std::function<void(const Calculo&, DataSetsDoQuadro&)> gera;
+    // Runs the generators with the run parameters into the module's
+    // datasets, passing each step's results to the steps that read them.
+    std::function<void(const Calculo&, const RunParameters&, DataSetsDoQuadro&)> gera;
 
     // "QUADRO 1": the catalogue's second column and the dialog's caption.
     std::string nome() const { return "QUADRO " + numero; }

@@ -6,15 +6,12 @@
 #include "base/errors.h"
 #include "base/funcoes.h"
 #include "quadros/calcula_quadro.h"
-#include "quadros/catalogo_quadros.h"
 #include "quadros/UClasseEnsinoQuadro9.h"
 
 namespace vestrana {
 
 namespace {
 
-// Quadro 8 in the catalogue, whose figures the evolution reads.
-const char* const kQuadroResumo = "8";
 const char* const kTextoAguarde = "Aguarde...";
 
 int anoDoExercicio(const std::string& texto) {
@@ -92,11 +89,8 @@ EvolucaoExercicio CalculaEvolucao(const Calculo& calculo, Ui& ui, const PedidoEv
         parametros.push_back(PeriodoQuadro{{ano, 1, 1}, fim, pedido.grUnidIndex, pedido.anoExercicio}.parametros());
         calculo.preveParametros(parametros.back());
     }
-    const QuadroDefinicao& resumo = BuscaQuadro(kQuadroResumo);
-    for (std::size_t i = 0; i < cortes.size(); ++i) {
-        resumo.defineParametros(parametros[i]);
-        evolucao.meses.push_back(FigurasDoResumo(cortes[i], TEnsinoQ9::CalculaFiguras(calculo)));
-    }
+    for (std::size_t i = 0; i < cortes.size(); ++i)
+        evolucao.meses.push_back(FigurasDoResumo(cortes[i], TEnsinoQ9::CalculaFiguras(calculo, parametros[i])));
     return evolucao;
 }
 

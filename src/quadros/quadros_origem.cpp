@@ -12,43 +12,30 @@ namespace {
 // computes the same figures for every option.
 const char* const kOpcaoPrevisaoQ2 = "O";
 
-// Copies the caller's run parameters into the unit, then takes the base
-// quadro `qual` from the computation, which runs the generator the first
-// time.
-template <typename Gerador>
-std::unique_ptr<DataSet> roda(const Calculo& calculo, const char* qual, RunParameters& unidade,
-                              const RunParameters& parametros, Gerador gera) {
-    unidade = parametros;
-    return calculo.quadroBase(qual, parametros, gera);
-}
-
 }  // namespace
 
 std::unique_ptr<DataSet> RodaQuadro1(const Calculo& calculo, const RunParameters& parametros) {
-    return roda(calculo, "1", TEnsinoQ1::Parametros, parametros,
-                [&](DataSet& cds) { TEnsinoQ1::GeraQuadro(calculo, cds); });
+    return calculo.quadroBase("1", parametros, [&](DataSet& cds) { TEnsinoQ1::GeraQuadro(calculo, parametros, cds); });
 }
 
 std::unique_ptr<DataSet> RodaQuadro2(const Calculo& calculo, const RunParameters& parametros) {
-    return roda(calculo, "2", TEnsinoQ2::Parametros, parametros,
-                [&](DataSet& cds) { TEnsinoQ2::GeraQuadro(calculo, cds, kOpcaoPrevisaoQ2); });
+    return calculo.quadroBase(
+        "2", parametros, [&](DataSet& cds) { TEnsinoQ2::GeraQuadro(calculo, parametros, cds, kOpcaoPrevisaoQ2); });
 }
 
 std::unique_ptr<DataSet> RodaQuadro2Complementacao(const Calculo& calculo, const RunParameters& parametros) {
-    return roda(calculo, "2 complementação", TEnsinoQ2::Parametros, parametros,
-                [&](DataSet& cds) { TEnsinoQ2::GeraQuadro2(calculo, cds); });
+    return calculo.quadroBase("2 complementação", parametros,
+                              [&](DataSet& cds) { TEnsinoQ2::GeraQuadro2(calculo, parametros, cds); });
 }
 
 std::unique_ptr<DataSet> RodaQuadro3(const Calculo& calculo, const RunParameters& parametros) {
-    return roda(calculo, "3", TEnsinoQ3::Parametros, parametros,
-                [&](DataSet& cds) { TEnsinoQ3::GeraQuadro(calculo, cds, ""); });
+    return calculo.quadroBase("3", parametros, [&](DataSet& cds) { TEnsinoQ3::GeraQuadro(calculo, parametros, cds, ""); });
 }
 
-std::unique_ptr<DataSet> RodaGerador(const Calculo& calculo, RunParameters& unidade, const RunParameters& parametros,
-                                     void (*gera)(const Calculo&, DataSet&)) {
-    unidade = parametros;
+std::unique_ptr<DataSet> RodaGerador(const Calculo& calculo, const RunParameters& parametros,
+                                     void (*gera)(const Calculo&, const RunParameters&, DataSet&)) {
     auto cds = std::make_unique<DataSet>();
-    gera(calculo, *cds);
+    gera(calculo, parametros, *cds);
     return cds;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // Runs of earlier quadros into fresh scratch datasets for the generators
-// that take figures from them. Each run first copies the caller's four run
-// parameters into the unit of the generator it runs. The base quadros (1, 2,
-// 2 block 3, 3) come from the computation: computed once for a set of run
-// parameters, copied after that.
+// that take figures from them, with the caller's run parameters. The base
+// quadros (1, 2, 2 block 3, 3) come from the computation: computed once for a
+// set of run parameters, copied after that.
 #include <memory>
 
 #include "quadros/motor/calculo.h"
@@ -20,9 +19,8 @@ std::unique_ptr<DataSet> RodaQuadro2(const Calculo& calculo, const RunParameters
 std::unique_ptr<DataSet> RodaQuadro2Complementacao(const Calculo& calculo, const RunParameters& parametros);
 // TEnsinoQ3::GeraQuadro without the printed Quadro 3's own exclusions.
 std::unique_ptr<DataSet> RodaQuadro3(const Calculo& calculo, const RunParameters& parametros);
-// Any entry point (Conexao, CDS) of the unit whose run parameters are
-// `unidade`: TEnsinoQ5::GeraQuadroB, TEnsinoQ4::GeraQuadro, ...
-std::unique_ptr<DataSet> RodaGerador(const Calculo& calculo, RunParameters& unidade, const RunParameters& parametros,
-                                     void (*gera)(const Calculo&, DataSet&));
+// Any other entry point: TEnsinoQ5::GeraQuadroB, TEnsinoQ4::GeraQuadro, ...
+std::unique_ptr<DataSet> RodaGerador(const Calculo& calculo, const RunParameters& parametros,
+                                     void (*gera)(const Calculo&, const RunParameters&, DataSet&));
 
 }  // namespace vestrana

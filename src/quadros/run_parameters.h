@@ -1,8 +1,8 @@
 #pragma once
-// The four run parameters every generator unit keeps for the whole process:
-// each unit (TEnsinoQ1, TEnsinoQ2, ...) has its own copy, which keeps the
-// last values set. A generator that runs another unit's generator copies its
-// own four values into that unit first.
+// The inputs of one computation: the exercise, the period and the unit. The
+// caller passes them to every generator, which passes them on to the
+// generators it runs; nothing keeps them between calls, so computations of
+// different periods or units may run side by side.
 #include <optional>
 #include <string>
 

@@ -19,8 +19,8 @@ using test::TestDatabase;
 class TEnsinoQ1Test : public ::testing::Test {
 protected:
     void gera(int divisor = 1, Date fim = test::kDataFimPadrao) {
-        TEnsinoQ1::Parametros = {"2026", Date{2026, 1, 1}, fim, divisor};
-        TEnsinoQ1::GeraQuadro(Calculo(db.connection()), cds);
+        const RunParameters parametros{"2026", Date{2026, 1, 1}, fim, divisor};
+        TEnsinoQ1::GeraQuadro(Calculo(db.connection()), parametros, cds);
     }
 
     // The row of a line (the title row, or the detail row of a code).
@@ -96,8 +96,8 @@ TEST_F(TEnsinoQ1Test, DeductionsLowerTheCollectionWhicheverSignTheyHave) {
         lancamentos.lanca({{"BALCO", "621320000"}, {"CODRE", "11145121"}, {"CREDI", 150.00}});
         lancamentos.lanca({{"BALCO", kDeducaoFundeb}, {"CODRE", "11145111"}, {"CREDI", 999.00}});  // FUNDEB: block B only
         DataSet q1("cdsQ1");
-        TEnsinoQ1::Parametros = {"2026", Date{2026, 1, 1}, Date{2026, 12, 31}, divisor};
-        TEnsinoQ1::GeraQuadro(Calculo(local.connection()), q1);
+        const RunParameters parametros{"2026", Date{2026, 1, 1}, Date{2026, 12, 31}, divisor};
+        TEnsinoQ1::GeraQuadro(Calculo(local.connection()), parametros, q1);
         const double esperado = divisor == 1 ? 9850.00 : 9.85;
         const std::vector<Row> vistas = test::RowsWith(test::RowsOf(q1), {{"SEQ", 4}});
         for (const Row& r : vistas)

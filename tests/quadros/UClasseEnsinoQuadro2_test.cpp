@@ -43,20 +43,18 @@ protected:
         diario.lanca(colunas);
     }
 
-    void parametros(int divisor) {
-        TEnsinoQ2::Parametros = {"2026", Date{2026, 1, 1}, test::kDataFimPadrao, divisor};
+    static RunParameters parametros(int divisor) {
+        return {"2026", Date{2026, 1, 1}, test::kDataFimPadrao, divisor};
     }
     // Each run empties the dataset first, as the report module does.
     std::vector<Row> gera(int divisor = 1) {
-        parametros(divisor);
         if (cds.active()) cds.emptyDataSet();
-        TEnsinoQ2::GeraQuadro(Calculo(db.connection()), cds, "O");
+        TEnsinoQ2::GeraQuadro(Calculo(db.connection()), parametros(divisor), cds, "O");
         return test::RowsOf(cds);
     }
     std::vector<Row> geraComplementacao(int divisor = 1) {
-        parametros(divisor);
         if (fundeb.active()) fundeb.emptyDataSet();
-        TEnsinoQ2::GeraQuadro2(Calculo(db.connection()), fundeb);
+        TEnsinoQ2::GeraQuadro2(Calculo(db.connection()), parametros(divisor), fundeb);
         return test::RowsOf(fundeb);
     }
 
@@ -272,9 +270,8 @@ protected:
         const QuadroDefinicao& quadro = BuscaQuadro(numero);
         DataSetsDoQuadro dataSets(quadro.dataSets);
         const RunParameters parametros = PeriodoQuadro{{2026, 1, 1}, test::kDataFimPadrao, 0, "2026"}.parametros();
-        quadro.defineParametros(parametros);
         calculo.preveParametros(parametros);
-        quadro.gera(calculo, dataSets);
+        quadro.gera(calculo, parametros, dataSets);
         return dataSets;
     }
 

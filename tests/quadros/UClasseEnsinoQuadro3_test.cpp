@@ -36,9 +36,9 @@ protected:
     }
 
     std::vector<Row> gera(const std::string& origem, int divisor = 1) {
-        TEnsinoQ3::Parametros = {"2026", Date{2026, 1, 1}, test::kDataFimPadrao, divisor};
+        const RunParameters parametros{"2026", Date{2026, 1, 1}, test::kDataFimPadrao, divisor};
         DataSet cds{"cdsQ3"};
-        TEnsinoQ3::GeraQuadro(Calculo(db.connection()), cds, origem);
+        TEnsinoQ3::GeraQuadro(Calculo(db.connection()), parametros, cds, origem);
         return test::RowsOf(cds);
     }
 

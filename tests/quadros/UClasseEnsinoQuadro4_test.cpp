@@ -47,9 +47,9 @@ protected:
     }
 
     std::vector<Row> gera(int divisor = 1) {
-        TEnsinoQ4::Parametros = {"2026", Date{2026, 1, 1}, test::kDataFimPadrao, divisor};
+        const RunParameters parametros{"2026", Date{2026, 1, 1}, test::kDataFimPadrao, divisor};
         DataSet cds{"cdsQ4"};
-        TEnsinoQ4::GeraQuadro(Calculo(db.connection()), cds);
+        TEnsinoQ4::GeraQuadro(Calculo(db.connection()), parametros, cds);
         return test::RowsOf(cds);
     }
 

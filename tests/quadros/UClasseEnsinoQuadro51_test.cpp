@@ -49,12 +49,23 @@ protected:
                       {"VINCODIGO", "001"}});
     }
 
-    std::vector<Row> gera(void (*procedimento)(const Calculo&, DataSet&), int divisor = 1,
-                          const Date& fim = test::kDataFimPadrao) {
-        TEnsinoQ51::Parametros = {"2026", Date{2026, 1, 1}, fim, divisor};
+    static RunParameters parametros(int divisor = 1, const Date& fim = test::kDataFimPadrao) {
+        return {"2026", Date{2026, 1, 1}, fim, divisor};
+    }
+
+    std::vector<Row> geraA(int divisor = 1) {
         DataSet cds;
-        procedimento(Calculo(db.connection()), cds);
+        TEnsinoQ51::GeraQuadroA(Calculo(db.connection()), parametros(divisor), cds);
         return test::RowsOf(cds);
+    }
+
+    // Datasets A, B and C as the catalogue runs them: B on A's resources to
+    // apply, C on both results.
+    std::vector<std::vector<Row>> geraTodos() {
+        DataSetsDoQuadro dataSets(BuscaQuadro("5.1").dataSets);
+        BuscaQuadro("5.1").gera(Calculo(db.connection()), parametros(), dataSets);
+        return {test::RowsOf(dataSets["cdsQ51A"]), test::RowsOf(dataSets["cdsQ51B"]),
+                test::RowsOf(dataSets["cdsQ51C"])};
     }
 
     static Row linha(const std::vector<Row>& linhas, int ordem, std::size_t qual = 0) {
@@ -84,25 +95,27 @@ TEST_F(TEnsinoQ51Test, SaldoEm31DeJaneiroMaisRendimento) {
     rendimento("220", 15.00);  // not FUNDEF money
 
     for (const Date& fim : {Date{2026, 1, 31}, Date{2026, 12, 31}}) {
-        const std::vector<Row> a = gera(TEnsinoQ51::GeraQuadroA, 1, fim);
+        DataSet cds;
+        const Montante total = TEnsinoQ51::GeraQuadroA(Calculo(db.connection()), parametros(1, fim), cds);
+        const std::vector<Row> a = test::RowsOf(cds);
         ASSERT_EQ(a.size(), 3u);
         EXPECT_EQ(valores(a), (std::vector<double>{1200.00, 40.00, 1240.00})) << fim.toString();
         EXPECT_EQ(a[0].at("TITULO"), Variant("SALDO REMANESCENTE DE EXERCÍCIOS ANTERIORES"));
         EXPECT_EQ(a[2].at("TITULO"), Variant("TOTAL DAS RECEITAS A APLICAR NO EXERCÍCIO"));
-        EXPECT_DOUBLE_EQ(TEnsinoQ51::TotalAAplicar.valor, 1240.00);
+        EXPECT_DOUBLE_EQ(total.valor, 1240.00);
     }
 
-    EXPECT_EQ(valores(gera(TEnsinoQ51::GeraQuadroA, 1000)), (std::vector<double>{1.20, 0.04, 1.24}));
+    EXPECT_EQ(valores(geraA(1000)), (std::vector<double>{1.20, 0.04, 1.24}));
 }
 
 // The year enters a date of the statement: anything but four digits is
 // refused with a message, and nothing reaches the database.
 TEST_F(TEnsinoQ51Test, AnoDoExercicioInvalido) {
     for (const std::string ano : {"", "26", "2026') OR (1=1", "20a6"}) {
-        TEnsinoQ51::Parametros = {ano, Date{2026, 1, 1}, Date{2026, 12, 31}, 1};
+        const RunParameters invalidos{ano, Date{2026, 1, 1}, Date{2026, 12, 31}, 1};
         DataSet cds;
         try {
-            TEnsinoQ51::GeraQuadroA(Calculo(db.connection()), cds);
+            TEnsinoQ51::GeraQuadroA(Calculo(db.connection()), invalidos, cds);
             ADD_FAILURE() << "accepted \"" << ano << "\"";
         } catch (const AppError& erro) {
             EXPECT_EQ(std::string(erro.what()), "Ano do exercício inválido: \"" + ano + "\"");
@@ -124,9 +137,9 @@ TEST_F(TEnsinoQ51Test, AplicacaoNoExercicio) {
     despesa("3.1.90.92.31", "361", "251", 10.00);        // retirement of MAGISTÉRIO
     despesa("3.1.90.92.31", "361", "252", 8.00);         // not retirement in OUTRAS
 
-    gera(TEnsinoQ51::GeraQuadroA);
-    const std::vector<Row> b = gera(TEnsinoQ51::GeraQuadroB);
-    const std::vector<Row> c = gera(TEnsinoQ51::GeraQuadroC);
+    const auto datasets = geraTodos();
+    const std::vector<Row>& b = datasets[1];
+    const std::vector<Row>& c = datasets[2];
 
     ASSERT_EQ(b.size(), 12u);
     const std::vector<std::pair<int, double>> empenhado{{1, 418.00}, {2, 210.00},  {3, 88.00},   {10, 10.00},
@@ -149,7 +162,6 @@ TEST_F(TEnsinoQ51Test, AplicacaoNoExercicio) {
     EXPECT_TRUE(linha(b, 21).at("DOTACAO").isNull());
     EXPECT_EQ(linha(b, 30).at("GRUPO"), Variant("DESPESAS LÍQUIDAS"));
     EXPECT_EQ(linha(b, 30).at("PAGO_PER"), Variant(37.80));
-    EXPECT_DOUBLE_EQ(TEnsinoQ51::EmpenhadoLiquido.valor, 378.00);
 
     ASSERT_EQ(c.size(), 1u);
     EXPECT_EQ(c[0].at("TITULO"), Variant("SALDO PENDENTE DE APLICAÇÃO"));
@@ -161,9 +173,10 @@ TEST_F(TEnsinoQ51Test, AplicacaoNoExercicio) {
 TEST_F(TEnsinoQ51Test, SemSaldoAplicarGeraPendenciaNegativa) {
     despesa("3.1.90.11.00", "361", "251", 100.00);
 
-    const std::vector<Row> a = gera(TEnsinoQ51::GeraQuadroA);
-    const std::vector<Row> b = gera(TEnsinoQ51::GeraQuadroB);
-    const std::vector<Row> c = gera(TEnsinoQ51::GeraQuadroC);
+    const auto datasets = geraTodos();
+    const std::vector<Row>& a = datasets[0];
+    const std::vector<Row>& b = datasets[1];
+    const std::vector<Row>& c = datasets[2];
 
     EXPECT_EQ(valores(a), (std::vector<double>{0.00, 0.00, 0.00}));
     for (const Row& r : b)
@@ -178,8 +191,7 @@ TEST_F(TEnsinoQ51Test, EntradaDoCatalogo) {
     EXPECT_EQ(quadro.sigla, "QUADRO 5.1_ENSINO");
     EXPECT_EQ(quadro.titulo, "QUADRO 5.1 - DESPESAS COM RECURSOS DO FUNDEF");
     DataSetsDoQuadro dataSets(quadro.dataSets);
-    quadro.defineParametros({"2026", Date{2026, 1, 1}, test::kDataFimPadrao, 1});
-    quadro.gera(Calculo(db.connection()), dataSets);
+    quadro.gera(Calculo(db.connection()), parametros(), dataSets);
 
     EXPECT_EQ(dataSets.nomes(), (std::vector<std::string>{"cdsQ51A", "cdsQ51B", "cdsQ51C"}));
     EXPECT_EQ(dataSets["cdsQ51A"].recordCount(), 3);

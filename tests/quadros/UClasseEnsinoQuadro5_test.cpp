@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "dataset/dataset.h"
 #include "quadros/UClasseEnsinoQuadro5.h"
 #include "quadros/catalogo_quadros.h"
@@ -51,21 +53,22 @@ protected:
         despesa(catec, "361", vingrupo, vincodigo, 0, {{"BALCO", kDotacaoInicial}, {"DEBIT", valor}});
     }
 
-    void parametros(int divisor = 1) {
-        TEnsinoQ5::Parametros = {"2026", Date{2026, 1, 1}, test::kDataFimPadrao, divisor};
+    static RunParameters parametros(int divisor = 1) {
+        return {"2026", Date{2026, 1, 1}, test::kDataFimPadrao, divisor};
     }
 
-    std::vector<Row> gera(void (*procedimento)(const Calculo&, DataSet&), int divisor = 1) {
-        parametros(divisor);
+    using Etapa = std::function<void(const Calculo&, const RunParameters&, DataSet&)>;
+    std::vector<Row> gera(const Etapa& etapa, int divisor = 1) {
         DataSet cds;
-        procedimento(Calculo(db.connection()), cds);
+        etapa(Calculo(db.connection()), parametros(divisor), cds);
         return test::RowsOf(cds);
     }
 
-    // Dataset C after a dataset A of the same period (the percentage bases).
+    // Dataset C on the revenue totals of dataset A of the same period.
     std::vector<Row> geraDespesas() {
-        gera(TEnsinoQ5::GeraQuadroA);
-        return gera(TEnsinoQ5::GeraQuadroC);
+        return gera([](const Calculo& calculo, const RunParameters& p, DataSet& cds) {
+            TEnsinoQ5::GeraQuadroC(calculo, p, TEnsinoQ5::Receitas(calculo, p), cds);
+        });
     }
 
     static Row linha(const std::vector<Row>& linhas, int ordem) { return test::RowWith(linhas, {{"ORDEM", ordem}}); }
@@ -108,9 +111,10 @@ TEST_F(TEnsinoQ5Test, ReceitasDoFundebEMinimoDosProfissionais) {
     EXPECT_EQ(a[11].at("GRUPO"), Variant("APLICAÇÃO MÍNIMA - PROFISSIONAIS DA EDUCAÇÃO BÁSICA"));
     EXPECT_EQ(a[11].at("SUBGRUPO"), Variant("APLICAÇÕES"));
     EXPECT_EQ(a[11].at("TITULO"), Variant("PROFISSIONAIS EDUCAÇÃO BÁSICA*(70%,exceto VAAR)"));
-    EXPECT_DOUBLE_EQ(TEnsinoQ5::ReceitaArrecadada.valor, 1462.00);
-    EXPECT_DOUBLE_EQ(TEnsinoQ5::ReceitaArrecadadaSemVAAR.valor, 1132.00);
-    EXPECT_DOUBLE_EQ(TEnsinoQ5::ReceitaPrevista.valor, 1200.00);
+    const ReceitasFundeb receitas = TEnsinoQ5::Receitas(Calculo(db.connection()), parametros());
+    EXPECT_DOUBLE_EQ(receitas.arrecadada.valor, 1462.00);
+    EXPECT_DOUBLE_EQ(receitas.arrecadadaSemVAAR.valor, 1132.00);
+    EXPECT_DOUBLE_EQ(receitas.prevista.valor, 1200.00);
 }
 
 // With the unit R$ 1.000 every figure is taken in thousands as Quadro 2
@@ -150,9 +154,8 @@ TEST_F(TEnsinoQ5Test, ResultadoDoFundeb) {
                            {"CREDI", caso.recebido}});
         lancamentos.lanca({{"BALCO", kDeducaoFundeb}, {"CODRE", "17115101"}, {"DEBIT", caso.retido}});
         lancamentos.lanca({{"BALCO", kPrevisaoDeducaoFundeb}, {"CODRE", "17115101"}, {"CREDI", 600.00}});
-        parametros();
         DataSet cds;
-        TEnsinoQ5::GeraQuadroB(Calculo(banco.connection()), cds);
+        TEnsinoQ5::GeraQuadroB(Calculo(banco.connection()), parametros(), cds);
         const std::vector<Row> b = test::RowsOf(cds);
 
         ASSERT_EQ(b.size(), 3u);
@@ -252,7 +255,7 @@ TEST_F(TEnsinoQ5Test, PercentuaisSobreAsReceitas) {
 TEST_F(TEnsinoQ5Test, SemLancamentosDoFundeb) {
     const std::vector<Row> a = gera(TEnsinoQ5::GeraQuadroA);
     const std::vector<Row> b = gera(TEnsinoQ5::GeraQuadroB);
-    const std::vector<Row> c = gera(TEnsinoQ5::GeraQuadroC);
+    const std::vector<Row> c = geraDespesas();
     const std::vector<Row> d = gera(TEnsinoQ5::GeraQuadroD);
     const std::vector<Row> e = gera(TEnsinoQ5::GeraQuadroE);
 
@@ -275,7 +278,7 @@ TEST_F(TEnsinoQ5Test, SemLancamentosDoFundeb) {
             EXPECT_TRUE(r.at("DOTACAO_PER").isNull());
         }
     }
-    EXPECT_EQ(TEnsinoQ5::ARRECADADO_VAAT(Calculo(db.connection())), Currency{});
+    EXPECT_EQ(TEnsinoQ5::ARRECADADO_VAAT(Calculo(db.connection()), parametros()), Currency{});
 }
 
 // The VAAT complementation collected (principal plus yield), and its
@@ -289,8 +292,7 @@ TEST_F(TEnsinoQ5Test, ComplementacaoVAAT) {
     despesa("3.3.90.39.00", "365", "263", "002", 255.16);
     despesa("3.3.90.39.00", "361", "263", "002", 11.00);  // not a VAAT subfunction
 
-    parametros();
-    EXPECT_EQ(TEnsinoQ5::ARRECADADO_VAAT(Calculo(db.connection())).scaled, 10206500);
+    EXPECT_EQ(TEnsinoQ5::ARRECADADO_VAAT(Calculo(db.connection()), parametros()).scaled, 10206500);
     const std::vector<Row> d = gera(TEnsinoQ5::GeraQuadroD);
     const std::vector<Row> e = gera(TEnsinoQ5::GeraQuadroE);
 
@@ -304,8 +306,7 @@ TEST_F(TEnsinoQ5Test, ComplementacaoVAAT) {
     EXPECT_EQ(e[0].at("LIQUIDADO"), Variant(255.16));
     EXPECT_EQ(e[0].at("LIQUIDADO_PER"), Variant(25.00));
 
-    parametros(1000);
-    EXPECT_EQ(TEnsinoQ5::ARRECADADO_VAAT(Calculo(db.connection())).scaled, 10200);
+    EXPECT_EQ(TEnsinoQ5::ARRECADADO_VAAT(Calculo(db.connection()), parametros(1000)).scaled, 10200);
 }
 
 // The catalogue entry fills the five datasets and the VAAT caption value.
@@ -315,8 +316,7 @@ TEST_F(TEnsinoQ5Test, EntradaDoCatalogo) {
     EXPECT_EQ(quadro.sigla, "QUADRO 5_ENSINO");
     EXPECT_EQ(quadro.titulo, "QUADRO 5 - APLICAÇÕES COM RECURSOS DO FUNDEB");
     DataSetsDoQuadro dataSets(quadro.dataSets);
-    quadro.defineParametros({"2026", Date{2026, 1, 1}, test::kDataFimPadrao, 1});
-    quadro.gera(Calculo(db.connection()), dataSets);
+    quadro.gera(Calculo(db.connection()), parametros(), dataSets);
 
     EXPECT_EQ(dataSets.nomes(), (std::vector<std::string>{"cdsQ5A", "cdsQ5B", "cdsQ5C", "cdsQ5D", "cdsQ5E"}));
     EXPECT_EQ(dataSets["cdsQ5A"].recordCount(), 12);

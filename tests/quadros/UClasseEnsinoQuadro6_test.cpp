@@ -61,17 +61,24 @@ protected:
         despesa("3.1.90.11.00", "361", "261", "001", valor, {{"FONGRUPO", "02"}, {"BALCO", balco}});
     }
 
-    std::vector<Row> gera(void (*procedimento)(const Calculo&, DataSet&), int divisor = 1) {
-        TEnsinoQ6::Parametros = {"2026", Date{2026, 1, 1}, test::kDataFimPadrao, divisor};
+    static RunParameters parametros() { return {"2026", Date{2026, 1, 1}, test::kDataFimPadrao, 1}; }
+
+    // Dataset A, and the tax revenue it returns.
+    std::vector<Row> geraReceitas(ReceitaImpostos& receita) {
         DataSet cds;
-        procedimento(Calculo(db.connection()), cds);
+        receita = TEnsinoQ6::GeraQuadroA(Calculo(db.connection()), parametros(), cds);
         return test::RowsOf(cds);
     }
 
-    // Dataset C after dataset A of the same period (the percentage bases).
+    // Dataset C on the tax revenue of dataset A of the same period (the
+    // percentage bases).
     std::vector<Row> geraDespesas() {
-        gera(TEnsinoQ6::GeraQuadroA);
-        return gera(TEnsinoQ6::GeraQuadroC);
+        const Calculo calculo(db.connection());
+        DataSet receitas;
+        const ReceitaImpostos receita = TEnsinoQ6::GeraQuadroA(calculo, parametros(), receitas);
+        DataSet cds;
+        TEnsinoQ6::GeraQuadroC(calculo, parametros(), receita, cds);
+        return test::RowsOf(cds);
     }
 
     static Row linha(const std::vector<Row>& linhas, int ordem) {
@@ -100,7 +107,8 @@ TEST_F(TEnsinoQ6Test, TaxRevenueRetentionAndTheMinimumOf25Percent) {
     receitaImposto("17215001", 6000.00, 5000.00);   // State transfer (line 40)
     retencaoFundeb(1800.00, 1600.00);
 
-    const std::vector<Row> a = gera(TEnsinoQ6::GeraQuadroA);
+    ReceitaImpostos receita;
+    const std::vector<Row> a = geraReceitas(receita);
     const std::vector<Row> esperado{
         {{"ORDEM", 1}, {"SUBGRUPO", "RECEITAS"}, {"TITULO", "Próprios"}, {"VALOR1", 10000.00}, {"VALOR2", 8000.00}},
         {{"ORDEM", 2},
@@ -124,10 +132,12 @@ TEST_F(TEnsinoQ6Test, TaxRevenueRetentionAndTheMinimumOf25Percent) {
         EXPECT_EQ(a[i].at("GRUPO"), Variant("RECEITAS DE IMPOSTOS"));
         for (const auto& [campo, valor] : esperado[i]) EXPECT_EQ(a[i].at(campo), valor) << i << " " << campo;
     }
-    EXPECT_DOUBLE_EQ(TEnsinoQ6::ReceitaImpostosPrevista.valor, 20000.00);
-    EXPECT_DOUBLE_EQ(TEnsinoQ6::ReceitaImpostosArrecadada.valor, 16000.00);
+    EXPECT_DOUBLE_EQ(receita.prevista.valor, 20000.00);
+    EXPECT_DOUBLE_EQ(receita.arrecadada.valor, 16000.00);
 
-    const std::vector<Row> b = gera(TEnsinoQ6::GeraQuadroB);
+    DataSet minimo;
+    TEnsinoQ6::GeraQuadroB(receita, minimo);
+    const std::vector<Row> b = test::RowsOf(minimo);
     ASSERT_EQ(b.size(), 1u);
     EXPECT_EQ(b[0], (Row{{"ORDEM", 1},
                          {"GRUPO", "APLICAÇÃO MÍNIMA CONSTITUCIONAL"},
@@ -226,7 +236,7 @@ TEST_F(TEnsinoQ6Test, BindingsAndExclusionsOfInfantAndFundamentalEducation) {
     dotacao("3.1.90.01.00", "361", 2000.00);  // retirement is not appropriation either
     dotacao("3.3.90.39.00", "361", 4000.00, "02");
 
-    const std::vector<Row> c = gera(TEnsinoQ6::GeraQuadroC);
+    const std::vector<Row> c = geraDespesas();
 
     EXPECT_EQ(linha(c, 2).at("PAGO"), Variant(1.00 + 256.00));
     EXPECT_EQ(linha(c, 1).at("PAGO"), Variant(8.00 + 512.00));
@@ -255,7 +265,7 @@ TEST_P(TEnsinoQ6RetidoNaoAplicado, ComparesTheFundebExpensesWithTheRetentionOrTh
     fundebRecebido(caso.recebido);
     despesaFundeb(caso.aplicado);
 
-    const std::vector<Row> c = gera(TEnsinoQ6::GeraQuadroC);
+    const std::vector<Row> c = geraDespesas();
 
     EXPECT_EQ(execucao(c, 25), valores(caso.naoAplicado, caso.naoAplicado, caso.naoAplicado));
     const double liquida = caso.retido - caso.naoAplicado;
@@ -276,7 +286,7 @@ TEST_F(TEnsinoQ6Test, RetainedAndNotAppliedGoesColumnByColumn) {
     despesaFundeb(800.00);
     despesaFundeb(100.00, kEmpenhadoALiquidar);  // committed, not yet liquidated
 
-    const std::vector<Row> c = gera(TEnsinoQ6::GeraQuadroC);
+    const std::vector<Row> c = geraDespesas();
 
     EXPECT_EQ(execucao(c, 25), valores(100.00, 200.00, 200.00));
     EXPECT_EQ(execucao(c, 32), valores(900.00, 800.00, 800.00));
@@ -290,14 +300,6 @@ TEST_F(TEnsinoQ6Test, NoPostingsGiveZeroAmountsAndBlankPercentages) {
         for (const char* campo : {"DOTACAO_PER", "EMPENHADO_PER", "LIQUIDADO_PER", "PAGO_PER"})
             EXPECT_TRUE(r.at(campo).isNull()) << r.at("ORDEM").asInt() << " " << campo;
     }
-}
-
-TEST_F(TEnsinoQ6Test, LeavesTheQuadro5RunParametersEqualToItsOwn) {
-    TEnsinoQ5::Parametros = {"2025", Date{2025, 1, 1}, Date{2025, 1, 31}, 1};
-    gera(TEnsinoQ6::GeraQuadroC, 1000);
-    EXPECT_EQ(TEnsinoQ5::Parametros.AnoExercicio, "2026");
-    EXPECT_EQ(TEnsinoQ5::Parametros.DataFim, test::kDataFimPadrao);
-    EXPECT_EQ(TEnsinoQ5::Parametros.DivisorUnidade, 1000);
 }
 
 }  // namespace

@@ -59,8 +59,8 @@ protected:
     }
 
     std::vector<Row> gera(DataSet& cds, int divisor = 1) {
-        TEnsinoQ7::Parametros = {"2026", Date{2026, 1, 1}, test::kDataFimPadrao, divisor};
-        TEnsinoQ7::GeraQuadro(Calculo(db.connection()), cds);
+        const RunParameters parametros{"2026", Date{2026, 1, 1}, test::kDataFimPadrao, divisor};
+        TEnsinoQ7::GeraQuadro(Calculo(db.connection()), parametros, cds);
         return test::RowsOf(cds);
     }
 };

@@ -52,9 +52,9 @@ protected:
     }
 
     std::vector<LinhaQ7> gera(int divisor = 1) {
-        TEnsinoQ8::Parametros = {"2026", Date{2026, 1, 1}, Date{2026, 3, 31}, divisor};
+        const RunParameters parametros{"2026", Date{2026, 1, 1}, Date{2026, 3, 31}, divisor};
         DataSet cds;
-        TEnsinoQ8::GeraQuadro(Calculo(db.connection()), cds);
+        TEnsinoQ8::GeraQuadro(Calculo(db.connection()), parametros, cds);
         std::vector<LinhaQ7> linhas;
         for (const Row& r : test::RowsOf(cds)) {
             EXPECT_EQ(r.at("QUADRO").asInt(), 0);

@@ -53,9 +53,9 @@ protected:
     }
 
     std::vector<Row> gera(void (*procedimento)(const FigurasResumo&, DataSet&)) {
-        TEnsinoQ9::Parametros = {"2026", Date{2026, 1, 1}, test::kDataFimPadrao, 1};
         DataSet cds;
-        procedimento(TEnsinoQ9::CalculaFiguras(Calculo(db.connection())), cds);
+        procedimento(TEnsinoQ9::CalculaFiguras(Calculo(db.connection()), {"2026", Date{2026, 1, 1}, test::kDataFimPadrao, 1}),
+                     cds);
         return test::RowsOf(cds);
     }
 
@@ -213,12 +213,12 @@ TEST_F(TEnsinoQ9Test, CatalogueFillsBothHalves) {
     EXPECT_EQ(quadro.sigla, "QUADRO 8_ENSINO");
     EXPECT_EQ(quadro.titulo, "QUADRO 8 - RESUMO DA APLICAÇÃO EM EDUCAÇÃO");
     DataSetsDoQuadro dataSets(quadro.dataSets);
-    quadro.defineParametros({"2026", Date{2026, 1, 1}, test::kDataFimPadrao, 1});
+    const RunParameters parametros{"2026", Date{2026, 1, 1}, test::kDataFimPadrao, 1};
     // A module prints any number of times, emptying its datasets before each.
     for (int impressao = 0; impressao < 2; ++impressao) {
         for (const auto& nome : dataSets.nomes())
             if (dataSets[nome].active()) dataSets[nome].emptyDataSet();
-        quadro.gera(Calculo(db.connection()), dataSets);
+        quadro.gera(Calculo(db.connection()), parametros, dataSets);
     }
 
     std::vector<int> seqs;

@@ -70,9 +70,8 @@ std::unique_ptr<DataSetsDoQuadro> Gera(const QuadroDefinicao& quadro, const Calc
                                        const PeriodoQuadro& periodo) {
     auto dataSets = std::make_unique<DataSetsDoQuadro>(quadro.dataSets);
     const RunParameters parametros = periodo.parametros();
-    quadro.defineParametros(parametros);
     calculo.preveParametros(parametros);
-    quadro.gera(calculo, *dataSets);
+    quadro.gera(calculo, parametros, *dataSets);
     return dataSets;
 }
 

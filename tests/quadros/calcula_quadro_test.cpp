@@ -68,9 +68,6 @@ TEST(CalculaQuadro, RunsQuadro1WithThePeriodAndUnitBehindTheWaitWindow) {
     DataSetsDoQuadro dataSets(quadro.dataSets);
     CalculaQuadro(quadro, Calculo(db.connection()), ui, {{2026, 1, 1}, {2026, 3, 31}, 1, "2026"}, dataSets);
 
-    EXPECT_EQ(TEnsinoQ1::Parametros.DataFim, (Date{2026, 3, 31}));
-    EXPECT_EQ(TEnsinoQ1::Parametros.DataIni, (Date{2026, 1, 1}));
-    EXPECT_EQ(TEnsinoQ1::Parametros.DivisorUnidade, 1000);
     DataSet& q1 = dataSets["cdsQ1"];
     ASSERT_TRUE(q1.locate("QUADRO;RECEITA", {1, "171151"}));
     EXPECT_EQ(q1.value("ACUMULADO"), Variant(1.23));

@@ -45,13 +45,11 @@ TEST_F(CalculoTest, ABaseQuadroIsComputedOnceAndEachCallerGetsItsOwnCopy) {
     auto segundo = RodaQuadro1(calculo, kAno);
     EXPECT_EQ(db.connection().statementCount(), comandos);
     EXPECT_DOUBLE_EQ(Arrecadado(*segundo), 1250.75);
-    EXPECT_EQ(TEnsinoQ1::Parametros.DataFim, kAno.DataFim);
 
     // Other run parameters are another quadro.
     RunParameters milhar = kAno;
     milhar.DivisorUnidade = 1000;
     EXPECT_DOUBLE_EQ(Arrecadado(*RodaQuadro1(calculo, milhar)), 1.25);
-    EXPECT_EQ(TEnsinoQ1::Parametros.DivisorUnidade, 1000);
 }
 
 TEST_F(CalculoTest, TheSqlEngineRunsTheStatementsEveryTime) {

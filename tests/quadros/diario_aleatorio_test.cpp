@@ -30,8 +30,8 @@ protected:
     std::unique_ptr<DataSetsDoQuadro> calcula(const std::string& numero, const Date& fim, int unidade = 0) {
         const QuadroDefinicao& quadro = BuscaQuadro(numero);
         auto dataSets = std::make_unique<DataSetsDoQuadro>(quadro.dataSets);
-        quadro.defineParametros(PeriodoQuadro{{2026, 1, 1}, fim, unidade, test::kExercicioDiarioAleatorio}.parametros());
-        quadro.gera(Calculo(db.connection()), *dataSets);
+        quadro.gera(Calculo(db.connection()),
+                    PeriodoQuadro{{2026, 1, 1}, fim, unidade, test::kExercicioDiarioAleatorio}.parametros(), *dataSets);
         return dataSets;
     }
 

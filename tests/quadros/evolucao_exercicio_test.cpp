@@ -25,9 +25,8 @@ DataSetsDoQuadro GeraQuadro8(const Calculo& calculo, const Date& fim, int unidad
     const QuadroDefinicao& resumo = BuscaQuadro("8");
     DataSetsDoQuadro dataSets(resumo.dataSets);
     const RunParameters parametros = PeriodoQuadro{{2026, 1, 1}, fim, unidade, "2026"}.parametros();
-    resumo.defineParametros(parametros);
     calculo.preveParametros(parametros);
-    resumo.gera(calculo, dataSets);
+    resumo.gera(calculo, parametros, dataSets);
     return dataSets;
 }
 

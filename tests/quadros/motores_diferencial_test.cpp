@@ -12,42 +12,15 @@
 
 #include "quadros/calcula_quadro.h"
 #include "quadros/catalogo_quadros.h"
-#include "support/dataset_rows.h"
+#include "support/compara_quadros.h"
 #include "support/diario_aleatorio.h"
 #include "support/test_database.h"
 
 namespace vestrana {
 namespace {
 
+using test::ComparaDataSets;
 using test::kDatasFimDiarioAleatorio;
-
-// A value as the quadro's JSON would tell it apart: null, kind and text.
-std::string Descreve(const Variant& valor) {
-    return valor.isNull() ? "<null>" : std::to_string(valor.storage().index()) + ":" + valor.asString();
-}
-
-void ComparaDataSets(const std::string& contexto, DataSetsDoQuadro& sql, DataSetsDoQuadro& memoria) {
-    for (const std::string& nome : sql.nomes()) {
-        // Datasets the print fills afterwards (Quadro 8's second column) stay closed.
-        ASSERT_EQ(memoria[nome].active(), sql[nome].active()) << contexto << " " << nome;
-        if (!sql[nome].active()) continue;
-        const auto linhasSql = test::RowsOf(sql[nome]);
-        const auto linhasMemoria = test::RowsOf(memoria[nome]);
-        ASSERT_EQ(linhasMemoria.size(), linhasSql.size()) << contexto << " " << nome;
-        for (std::size_t i = 0; i < linhasSql.size(); ++i)
-            for (const auto& [campo, valor] : linhasSql[i])
-                ASSERT_EQ(Descreve(linhasMemoria[i].at(campo)), Descreve(valor))
-                    << contexto << " " << nome << " linha " << i << " campo " << campo;
-    }
-    const auto valoresMemoria = memoria.valores();
-    const auto valoresSql = sql.valores();
-    ASSERT_EQ(valoresMemoria.size(), valoresSql.size()) << contexto;
-    for (std::size_t i = 0; i < valoresSql.size(); ++i) {
-        ASSERT_EQ(valoresMemoria[i].first, valoresSql[i].first) << contexto;
-        ASSERT_EQ(Descreve(valoresMemoria[i].second->valor), Descreve(valoresSql[i].second->valor))
-            << contexto << " " << valoresSql[i].first;
-    }
-}
 
 class MotoresDiferencialTest : public ::testing::TestWithParam<unsigned> {
 protected:
@@ -56,9 +29,8 @@ protected:
     std::unique_ptr<DataSetsDoQuadro> calcula(const QuadroDefinicao& quadro, const RunParameters& parametros,
                                               const Calculo& calculo) {
         auto dataSets = std::make_unique<DataSetsDoQuadro>(quadro.dataSets);
-        quadro.defineParametros(parametros);
         calculo.preveParametros(parametros);
-        quadro.gera(calculo, *dataSets);
+        quadro.gera(calculo, parametros, *dataSets);
         return dataSets;
     }
 

@@ -3,8 +3,11 @@
 // journal. It answers the generators' journal statements through its engine
 // and keeps the base quadros (1, 2, 2 block 3, 3) it has computed, so the
 // derived generators (5, 5.1, 6, 7, 8, the consolidation) reuse them. Both
-// live as long as the computation and go with it: nothing is kept in
-// globals.
+// live as long as the computation and go with it. The run parameters come
+// with every call and the generators hand their intermediate amounts on as
+// return values: nothing is kept in globals, so separate computations (each
+// on its own connection) run on any threads at once. One computation is
+// used by one thread at a time.
 //
 // Two engines give the same figures (fonte_diario.h):
 // - memoria (the default): the journal is read once into a snapshot and
