@@ -4,9 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include <QGraphicsLayout>
 #include <QGraphicsRectItem>
-#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QLocale>
 #include <QtCharts/QCategoryAxis>
@@ -17,6 +15,7 @@
 
 #include "base/display_mask.h"
 #include "quadros/evolucao_tabela.h"
+#include "reports/graficos/pinta_grafico.h"
 
 namespace vestrana::report {
 
@@ -30,21 +29,13 @@ struct EstiloMinimo {
     QColor cor;
     bool rotuloAbaixo;
 };
-const EstiloMinimo kEstilos[] = {{QColor(31, 90, 160), false}, {QColor(46, 125, 50), true}, {QColor(196, 90, 0), false}};
+const EstiloMinimo kEstilos[] = {{CorDoMinimo(0), false}, {CorDoMinimo(1), true}, {CorDoMinimo(2), false}};
 
-// The width the chart is laid out at when painted on a page: its texts keep
-// the proportions they have on a screen of that width.
-constexpr double kLarguraLogica = 1100;
 constexpr int kMargemDireita = 70;  // room for the minimums' labels
 constexpr double kAfastamentoRotulo = 7;
 constexpr double kRespiro = 2;  // around a label's text, on its backing
 
-QFont fonte(double pontos, bool negrito = false) {
-    QFont f("Liberation Sans");
-    f.setPointSizeF(pontos);
-    f.setBold(negrito);
-    return f;
-}
+QFont fonte(double pontos, bool negrito = false) { return FonteDoGrafico(pontos, negrito); }
 
 // A text placed by the value it labels, placed again whenever the plot area
 // moves (the window resizes the chart). It sits on a light backing, so that a
@@ -198,17 +189,7 @@ std::unique_ptr<QChart> CriaGraficoEvolucao(const EvolucaoExercicio& evolucao) {
 }
 
 void PintaGraficoEvolucao(const EvolucaoExercicio& evolucao, QPainter& painter, const QRectF& alvo) {
-    if (alvo.width() <= 0 || alvo.height() <= 0) return;
-    QGraphicsScene cena;
-    QChart* grafico = CriaGraficoEvolucao(evolucao).release();
-    cena.addItem(grafico);  // the scene owns it from here
-    const QRectF area(0, 0, kLarguraLogica, kLarguraLogica * alvo.height() / alvo.width());
-    grafico->setGeometry(area);
-    grafico->layout()->activate();
-    cena.setSceneRect(area);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    cena.render(&painter, alvo, area);
+    PintaGrafico(CriaGraficoEvolucao(evolucao), painter, alvo);
 }
 
 }  // namespace vestrana::report

@@ -5,8 +5,9 @@
 namespace vestrana::report {
 
 namespace {
-constexpr double kAlturaCabecalho = 36;
-constexpr double kAlturaSemSubtitulo = 30;
+constexpr double kTopoDoTitulo = 21;
+constexpr double kAlturaFaixaDoTitulo = 15;      // rule, title, subtitle, rule
+constexpr double kAlturaFaixaSemSubtitulo = 9;  // rule, title, rule
 constexpr double kLarguraLogo = 18.5;
 constexpr double kAlturaRodape = 8;
 }  // namespace
@@ -16,7 +17,6 @@ void MontaCabecalhoEntidade(ReportLayout& layout, Tdm& dm, const TextosCabecalho
     Band& cabecalho = layout.pageHeader;
     const double largura = layout.page.bodyWidth();
     const double xTexto = kLarguraLogo + 3;
-    cabecalho.height = kAlturaCabecalho;
 
     cabecalho.image({0, 0, kLarguraLogo, kLarguraLogo}, dm.cdsLogo, "LOGO");
     cabecalho.text({xTexto, 0, 170, 5.5}, dm.cdsCliente, "CLNT1", {.size = 12, .bold = true});
@@ -30,16 +30,22 @@ void MontaCabecalhoEntidade(ReportLayout& layout, Tdm& dm, const TextosCabecalho
     cabecalho.label({largura - 110, 6, 110, 4.2}, "", {.size = 9, .align = Align::Right}).captionOf =
         TextoDaImpressao(valores.periodo);
 
-    cabecalho.hline(0, 21, largura, 1.0);
-    cabecalho.label({0, 22, largura, 5.5}, textos.titulo, {.size = 11, .bold = true, .align = Align::Center});
+    MontaFaixaDoTitulo(cabecalho, largura, kTopoDoTitulo, textos, valores);
+}
+
+void MontaFaixaDoTitulo(Band& cabecalho, double largura, double y, const TextosCabecalho& textos,
+                        const ValoresImpressao& valores) {
+    cabecalho.hline(0, y, largura, 1.0);
+    cabecalho.label({0, y + 1, largura, 5.5}, textos.titulo, {.size = 11, .bold = true, .align = Align::Center});
     // The unit at the right end of the title line, or of the subtitle's when
     // there is one.
-    double yUnidade = 22.4;
+    double yUnidade = y + 1.4;
     if (!textos.subtitulo.empty()) {
-        cabecalho.label({0, 27.8, largura, 5}, textos.subtitulo, textos.estiloSubtitulo);
-        yUnidade = 27.8;
+        cabecalho.label({0, y + 6.8, largura, 5}, textos.subtitulo, textos.estiloSubtitulo);
+        yUnidade = y + 6.8;
+        cabecalho.height = y + kAlturaFaixaDoTitulo;
     } else {
-        cabecalho.height = kAlturaSemSubtitulo;
+        cabecalho.height = y + kAlturaFaixaSemSubtitulo;
     }
     cabecalho.label({largura - 40, yUnidade, 40, 5}, "", {.size = 9, .bold = true, .align = Align::Right}).captionOf =
         TextoDaImpressao(valores.unidade);

@@ -25,6 +25,12 @@ struct TextosCabecalho {
 void MontaCabecalhoEntidade(ReportLayout& layout, Tdm& dm, const TextosCabecalho& textos,
                             const ValoresImpressao& valores);
 
+// The lower part of that header, from the rule under the entity block at
+// `y` down: the title and subtitle between rules, with the unit at the
+// right; the band ends under the second rule.
+void MontaFaixaDoTitulo(Band& cabecalho, double largura, double y, const TextosCabecalho& textos,
+                        const ValoresImpressao& valores);
+
 // The page footer: a rule, the layout caption and "Página n de m". The
 // layout version (ppLabelVersao) follows the caption, or, with
 // `versaoEmLinhaPropria`, prints on the line under it.
