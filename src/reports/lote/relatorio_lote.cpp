@@ -53,8 +53,8 @@ const ColunaResumoLote kColunasResumoLote[] = {
 
 // A failed database's reason prints where its figures would be: from the
 // first figure column to the check's.
-constexpr std::size_t kPrimeiraColunaDeValorLote = 3;
-constexpr std::size_t kColunaConferenciaLote = 9;
+constexpr std::string_view kInicioDoErroLote = "ENSINO_PERCENTUAL";
+constexpr std::string_view kFimDoErroLote = "CONFERENCIA";
 
 std::string contagemLote(const ResumoLote& resumo) {
     int ok = 0, examinar = 0, falhas = 0, interrompidos = 0;
@@ -83,7 +83,6 @@ void montaCabecalhoLote(report::ReportLayout& relatorio, const ResumoLote& resum
 }
 
 void montaTabelaLote(report::ReportLayout& relatorio) {
-    static_assert(std::string_view(kColunasResumoLote[kColunaConferenciaLote].campo) == "CONFERENCIA");
     // One group over the whole table (every row has the batch's period), so
     // that its head prints again atop each page the table continues on.
     report::Group& tabela = relatorio.body.addGroup("PERIODO");
@@ -105,10 +104,9 @@ void montaTabelaLote(report::ReportLayout& relatorio) {
     double x = 0;
     double xValores = 0;
     double xConferencia = 0;
-    for (std::size_t i = 0; i < std::size(kColunasResumoLote); ++i) {
-        const ColunaResumoLote& coluna = kColunasResumoLote[i];
-        if (i == kPrimeiraColunaDeValorLote) xValores = x;
-        if (i == kColunaConferenciaLote) xConferencia = x;
+    for (const ColunaResumoLote& coluna : kColunasResumoLote) {
+        if (coluna.campo == kInicioDoErroLote) xValores = x;
+        if (coluna.campo == kFimDoErroLote) xConferencia = x;
         const Align lado = *coluna.mascara ? Align::Right : Align::Left;
         report::DataText& texto = detalhe.text({x, 0.2, coluna.largura - 1, kAlturaLinhaLote - 0.2}, coluna.campo,
                                                {.size = 7, .align = lado}, coluna.mascara);
