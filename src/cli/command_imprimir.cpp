@@ -13,13 +13,11 @@
 #include "cli/opcoes_periodo.h"
 #include "cli/banco_informado.h"
 #include "cli/executa_comando.h"
+#include "cli/impressao_quadro.h"
 #include "cli/interrupcao.h"
-#include "cli/pasta_imagens.h"
 #include "cli/saida_padrao.h"
 #include "data/BaseDados.h"
 #include "errors/uAppException.h"
-#include "reports/engine/image_exporter.h"
-#include "reports/engine/paginator.h"
 #include "reports/modulos_relatorio.h"
 
 namespace vestrana::cli {
@@ -39,54 +37,6 @@ struct OpcoesImprimir {
     std::string motor = TextoDoMotor(Motor::Memoria);
 };
 
-struct Impressao {
-    Tdm& dm;
-    std::string database;
-    PeriodoQuadro periodo;
-    Motor motor;
-    // With memoria, every quadro of the run is one computation: the journal
-    // is read once and the base quadros are computed once.
-    std::optional<Calculo> calculo;
-};
-
-// One quadro to `pdf`, its pages to `imagens` when a folder is given and
-// its spreadsheet to `planilha` when a file is.
-void imprimeQuadro(const Impressao& impressao, const std::string& numero, const std::string& pdf,
-                   const std::string& imagens, const std::string& planilha = {}) {
-    auto modulo = CriaModuloRelatorio(impressao.dm, numero, impressao.database);
-    modulo->AcrescentaVersaoLeiaute(kVersaoLeiauteEnsino);
-    modulo->motor = impressao.motor;
-    modulo->calculo = impressao.calculo;
-    modulo->destinoImpressao = [&](TdmQuadroEnsino& m) {
-        const report::Document documento = m.Documento();
-        const report::ImageExporter exportador(150);
-        ConfereDestinoSaida(pdf, impressao.database);
-        if (!imagens.empty())
-            for (const auto& imagem : exportador.paths(documento, imagens, "pagina"))
-                ConfereDestinoSaida(imagem, impressao.database);
-        if (!planilha.empty()) ConfereDestinoSaida(planilha, impressao.database);
-        if (pdf == kSaidaPadrao) {
-            std::cout << TdmQuadroEnsino::BytesPDF(documento);
-            ConfirmaSaidaPadrao();
-            std::cerr << "PDF gravado na saída padrão (" << QuantasPaginas(documento.pages.size()) << ")\n";
-        } else {
-            TdmQuadroEnsino::GravaPDF(documento, pdf);
-            std::cerr << "PDF gravado em " << pdf << " (" << QuantasPaginas(documento.pages.size()) << ")\n";
-        }
-        if (!planilha.empty()) {
-            m.ExportaPlanilha(planilha);
-            std::cerr << "Planilha gravada em " << planilha << "\n";
-        }
-        if (imagens.empty()) return;
-        fs::create_directories(imagens);
-        const auto arquivos = exportador.write(documento, imagens, "pagina");
-        std::cerr << "Imagens das páginas em " << imagens << " (" << arquivos.size()
-                  << (arquivos.size() == 1 ? " arquivo" : " arquivos") << ")\n";
-        AvisaPaginasAnteriores(imagens, "pagina", arquivos.size());
-    };
-    modulo->imprime(impressao.periodo, true);
-}
-
 // Every quadro of the catalogue into the folder `saida` as quadro-N.pdf; a
 // quadro that fails is told by name and the others are still printed.
 void imprimeTodos(const Impressao& impressao, const OpcoesImprimir& opcoes, Ui& ui) {
@@ -100,8 +50,8 @@ void imprimeTodos(const Impressao& impressao, const OpcoesImprimir& opcoes, Ui& 
         const std::string planilha =
             opcoes.planilhas.empty() ? "" : (fs::path(opcoes.planilhas) / (nome + ".xlsx")).string();
         try {
-            imprimeQuadro(impressao, leiaute->numero, (fs::path(opcoes.saida) / (nome + ".pdf")).string(), imagens,
-                          planilha);
+            ImprimeQuadro(impressao, leiaute->numero,
+                          {(fs::path(opcoes.saida) / (nome + ".pdf")).string(), imagens, planilha});
             continue;
         } catch (...) {
             if (Interrupcao::Sinal()) throw;  // the rest is not printed either
@@ -134,14 +84,14 @@ void executa(const OpcoesImprimir& opcoes, Ui& ui) {
     const fb::ConnectionParams params = ConfereBanco(opcoes.periodo.db);
     confereDestinos(opcoes, params.database);
     Tdm dm(params, PastaDocumentos(opcoes.periodo.db), ui);
-    Impressao impressao{dm, params.database, opcoes.periodo.periodo(dm.Conexao), motor, std::nullopt};
+    Impressao impressao{dm, params.database, opcoes.periodo.periodo(dm.Conexao), motor, std::nullopt, std::cerr};
     opcoes.periodo.acertaContas(dm.Conexao, ui);
     if (opcoes.numero == kTodos) {
         if (impressao.motor == Motor::Memoria) impressao.calculo.emplace(dm.Conexao, impressao.motor);
         imprimeTodos(impressao, opcoes, ui);
     }
     else
-        imprimeQuadro(impressao, opcoes.numero, opcoes.saida, opcoes.imagens, opcoes.planilhas);
+        ImprimeQuadro(impressao, opcoes.numero, {opcoes.saida, opcoes.imagens, opcoes.planilhas});
 }
 
 }  // namespace

@@ -10,11 +10,9 @@
 #include "cli/commands.h"
 #include "cli/executa_comando.h"
 #include "cli/opcoes_periodo.h"
+#include "cli/publicacao_quadro.h"
 #include "data/BaseDados.h"
-#include "data/config/chaves_cifra.h"
 #include "logging/Dados_Log.h"
-#include "publication/direito_publicacao.h"
-#include "publication/salva_web.h"
 #include "reports/modulos_relatorio.h"
 
 namespace vestrana::cli {
@@ -34,11 +32,7 @@ void executa(const OpcoesPublicar& opcoes, Ui& ui) {
     AplicacaoQt aplicacao;
     const fb::ConnectionParams params = ConfereBanco(opcoes.periodo.db);
     Tdm dm(params, PastaDocumentos(opcoes.periodo.db), ui);
-    const CifraTexto cifra(CarregaChavesCifra().chave);
-    const DireitoPublicacao direito = VerificaDireitoPublicacao(dm, opcoes.usuario, cifra);
-    if (!direito.pode()) throw AppError("Relatório não publicado. " + direito.impedimento);
-    // The audit names the user as SENHA does.
-    dm.sessao.usuario = direito.usuario->nome;
+    AutorizaPublicacao(dm, opcoes.usuario);
     const PeriodoQuadro periodo = opcoes.periodo.periodo(dm.Conexao);
     TdmLog log(dm);
     opcoes.periodo.acertaContas(dm.Conexao, ui);
@@ -48,13 +42,7 @@ void executa(const OpcoesPublicar& opcoes, Ui& ui) {
     modulo->motor = motor;
     modulo->imprime(periodo, true);
 
-    const DadosPublicacao dados = DadosDoQuadro(dm, *modulo, periodo.trimestre.value());
-    const ResultadoPublicacao resultado = PublicaRelatorio(
-        dm, &log, dados, "", [&](const std::string& arquivo) { modulo->ExportaPDF(arquivo); });
-    if (resultado == ResultadoPublicacao::Falhou) throw SilentAbort();
-    std::cout << (resultado == ResultadoPublicacao::Incluiu ? "Publicado" : "Republicado") << ": " << dados.titulo
-              << " (" << dados.codigoRel << "), exercício " << dados.exercicio << ", entidade " << dados.entidade
-              << ", período " << dados.periodo << "\n";
+    std::cout << PublicaQuadroImpresso(dm, log, *modulo, periodo.trimestre.value()) << "\n";
 }
 
 }  // namespace
