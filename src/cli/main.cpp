@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     vestrana::cli::registerEvolucaoCommand(app);
     vestrana::cli::registerConferirCommand(app);
     vestrana::cli::registerOrigemCommand(app);
+    vestrana::cli::registerLoteCommand(app);
     vestrana::cli::AjudaEmPortugues(app);
     try {
         app.parse(argc, argv);

@@ -34,15 +34,25 @@ void AdicionaSemAcerto(CLI::App& comando, bool& semAcerto) {
 
 }  // namespace
 
-void OpcoesPeriodo::adiciona(CLI::App& comando, bool comUnidade) {
-    AdicionaBanco(comando, db);
+void OpcoesPeriodo::adicionaDatas(CLI::App& comando) {
     auto* ini = comando.add_option("--inicio", inicio, "Data inicial (dd/mm/aaaa)");
     auto* fimOpcao = comando.add_option("--fim", fim, "Data final (dd/mm/aaaa)");
     auto* tri = AdicionaTrimestre(comando, trimestre);
     ini->needs(fimOpcao);
     fimOpcao->needs(ini);
     tri->excludes(ini)->excludes(fimOpcao);
+}
+
+void OpcoesPeriodo::adiciona(CLI::App& comando, bool comUnidade) {
+    AdicionaBanco(comando, db);
+    adicionaDatas(comando);
     if (!comUnidade) return;
+    AdicionaUnidade(comando, unidade);
+    AdicionaSemAcerto(comando, semAcerto);
+}
+
+void OpcoesPeriodo::adicionaSemBanco(CLI::App& comando) {
+    adicionaDatas(comando);
     AdicionaUnidade(comando, unidade);
     AdicionaSemAcerto(comando, semAcerto);
 }

@@ -27,6 +27,9 @@ struct OpcoesPeriodo {
     // Declares --db, --trimestre (required), --unidade and --sem-acerto: for
     // a command that works on a quarter only (publication).
     void adicionaSoTrimestre(CLI::App& comando);
+    // Declares all of adiciona's but --db: for a command that names its
+    // databases otherwise (the batch's list).
+    void adicionaSemBanco(CLI::App& comando);
     // Opens the database named by --db, or the one the configuration file
     // names. Throws AppError with the module's message when it is not there.
     std::unique_ptr<fb::Connection> abreBanco() const;
@@ -39,6 +42,9 @@ struct OpcoesPeriodo {
     // and a one-line warning on standard error tells how many lines the fix
     // would fill.
     void acertaContas(fb::Connection& conexao, Ui& ui) const;
+
+private:
+    void adicionaDatas(CLI::App& comando);
 };
 
 // A date typed as dd/mm/aaaa; AppError when it is not a date.

@@ -15,9 +15,10 @@ namespace {
 double pixelsPerMm() { return measuringDevice().logicalDpiX() / 25.4; }
 
 // Measuring a font is the costly part of laying out a text, and a report
-// uses a handful of fonts; reports are laid out on the interface thread only.
+// uses a handful of fonts. Reports are laid out on any thread (a batch
+// prints several databases at once): each thread keeps its own measures.
 double lineHeightOf(const TextStyle& style, const QFont& font) {
-    static std::map<std::tuple<std::string, double, bool, bool>, double> known;
+    thread_local std::map<std::tuple<std::string, double, bool, bool>, double> known;
     const auto key = std::make_tuple(style.family, style.size, style.bold, style.italic);
     auto found = known.find(key);
     if (found == known.end())

@@ -56,25 +56,11 @@ const ColunaResumoLote kColunasResumoLote[] = {
 constexpr std::string_view kInicioDoErroLote = "ENSINO_PERCENTUAL";
 constexpr std::string_view kFimDoErroLote = "CONFERENCIA";
 
-std::string contagemLote(const ResumoLote& resumo) {
-    int ok = 0, examinar = 0, falhas = 0, interrompidos = 0;
-    for (const LinhaResumoLote& linha : resumo.linhas) {
-        ok += linha.situacao == SituacaoLote::Ok;
-        examinar += linha.situacao == SituacaoLote::Examinar;
-        falhas += linha.situacao == SituacaoLote::Falhou;
-        interrompidos += linha.situacao == SituacaoLote::Interrompido;
-    }
-    std::string texto = std::to_string(resumo.linhas.size()) + " banco(s) de dados: " + std::to_string(ok) + " OK, " +
-                        std::to_string(examinar) + " a examinar, " + std::to_string(falhas) + " com falha";
-    if (interrompidos > 0) texto += ", " + std::to_string(interrompidos) + " interrompido(s)";
-    return texto;
-}
-
 void montaCabecalhoLote(report::ReportLayout& relatorio, const ResumoLote& resumo, const report::ValoresImpressao& valores) {
     report::Band& cabecalho = relatorio.pageHeader;
     const double largura = relatorio.page.bodyWidth();
     cabecalho.label({0, 0, 150, 5.5}, "Resumo do Lote", {.size = 12, .bold = true});
-    cabecalho.label({0, 6, 180, 4.2}, contagemLote(resumo), {.size = 9});
+    cabecalho.label({0, 6, 180, 4.2}, TextoDaContagem(resumo), {.size = 9});
     cabecalho.label({largura - 110, 0, 110, 4.2}, "Período: " + resumo.periodo, {.size = 9, .align = Align::Right});
     if (resumo.interrompido)
         cabecalho.label({largura - 110, 6, 110, 4.2}, "Lote interrompido: nem todos os bancos foram processados",

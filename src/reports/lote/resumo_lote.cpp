@@ -17,6 +17,20 @@ std::string TextoDaSituacao(const LinhaResumoLote& linha) {
     return {};
 }
 
+std::string TextoDaContagem(const ResumoLote& resumo) {
+    int ok = 0, examinar = 0, falhas = 0, interrompidos = 0;
+    for (const LinhaResumoLote& linha : resumo.linhas) {
+        ok += linha.situacao == SituacaoLote::Ok;
+        examinar += linha.situacao == SituacaoLote::Examinar;
+        falhas += linha.situacao == SituacaoLote::Falhou;
+        interrompidos += linha.situacao == SituacaoLote::Interrompido;
+    }
+    std::string texto = std::to_string(resumo.linhas.size()) + " banco(s) de dados: " + std::to_string(ok) + " OK, " +
+                        std::to_string(examinar) + " a examinar, " + std::to_string(falhas) + " com falha";
+    if (interrompidos > 0) texto += ", " + std::to_string(interrompidos) + " interrompido(s)";
+    return texto;
+}
+
 bool AbaixoDeUmMinimo(const LinhaResumoLote& linha) {
     if (!linha.figuras) return false;
     for (const MinimoLegal& minimo : MinimosLegais())

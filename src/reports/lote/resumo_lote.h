@@ -26,7 +26,7 @@ struct LinhaResumoLote {
     std::string entidade;
     std::string cnpj;
     std::string exercicio;
-    std::string periodo;       // "01/01/2026 a 31/03/2026"
+    std::string periodo;       // the period asked for, the same on every row (ResumoLote::periodo)
     // Quadro 8's figures at the period's end (the minimums in the order of
     // MinimosLegais()); none when the database failed before them.
     std::optional<MesEvolucao> figuras;
@@ -39,7 +39,7 @@ struct LinhaResumoLote {
 };
 
 struct ResumoLote {
-    std::string periodo;       // as asked: "1º trimestre de 2026" or the two dates
+    std::string periodo;       // as asked: "1º trimestre" or "01/01/2026 a 31/03/2026"
     bool publicacaoPedida = false;
     std::vector<LinhaResumoLote> linhas;
     bool interrompido = false;
@@ -47,6 +47,9 @@ struct ResumoLote {
 
 // "OK", "Examinar (3 de 15)", "Falhou", "Interrompido".
 std::string TextoDaSituacao(const LinhaResumoLote& linha);
+
+// "20 banco(s) de dados: 17 OK, 2 a examinar, 1 com falha[, 3 interrompido(s)]".
+std::string TextoDaContagem(const ResumoLote& resumo);
 
 // Whether any of the three minimums is not met.
 bool AbaixoDeUmMinimo(const LinhaResumoLote& linha);
