@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -260,6 +262,48 @@ TEST_F(CliLote, PublishesEveryQuadroOfTheQuarterUnderTheUsersRightOnly) {
     }
     EXPECT_EQ(publicados(primeiro), 9);
     EXPECT_EQ(publicados(segundo), 9);
+}
+
+TEST_F(CliLote, CtrlCTakesNoNewDatabaseRollsBackTheRunningOneAndWritesTheSummary) {
+    const fs::path pasta = pasta_.path();
+    std::vector<std::string> bancos;
+    for (int semente : {1, 2, 3}) bancos.push_back(BancoEmbarcadoLote(pasta, semente));
+    std::ofstream lista(pasta / "lista.txt");
+    for (const std::string& banco : bancos) lista << banco << "\n";
+    lista.close();
+    // Another workstation holds the revenue codes the first database's
+    // Quadro 1 must rewrite: the batch waits there.
+    fb::Connection estacao;
+    estacao.open(test::ParametrosDoDono(bancos[0]));
+    estacao.execute("UPDATE RECTAB SET CODRENUMERO = NULL");
+    estacao.startTransaction();
+    estacao.execute("UPDATE RECTAB SET NOMRE = NOMRE");
+    const fs::path saida = pasta / "saida";
+    const pid_t pid = test::IniciaCli({"lote", "--lista", (pasta / "lista.txt").string(), "--trimestre", "1",
+                                       "--paralelo", "1", "--formato", "json", "--saida", saida.string()},
+                                      pasta);
+    ASSERT_GT(pid, 0);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!test::ReescritaEmEspera(test::ParametrosDoDono(bancos[0])) && std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    kill(pid, SIGINT);
+    int estado = 0;
+    waitpid(pid, &estado, 0);
+    estacao.rollback();
+    const std::string erros = test::Conteudo(pasta / "erros.txt");
+    ASSERT_TRUE(WIFEXITED(estado)) << erros;
+    EXPECT_EQ(WEXITSTATUS(estado), 130) << erros;
+    EXPECT_THAT(erros, HasSubstr("Lote interrompido"));
+    const json linhas = resumo(saida);
+    ASSERT_EQ(linhas.size(), 3u);
+    for (const json& linha : linhas) EXPECT_EQ(linha["CONFERENCIA"], "Interrompido") << linha.dump();
+    EXPECT_THAT(linhas[1]["ERRO"].get<std::string>(), HasSubstr("Não processado"));
+    EXPECT_THAT(test::Conteudo(pasta / "saida.txt"), HasSubstr("3 interrompido(s)"));
+    // The rewrite of the first database was rolled back.
+    fb::Connection conexao;
+    conexao.open(test::ParametrosDoDono(bancos[0]));
+    EXPECT_EQ(conexao.query("SELECT COUNT(*) FROM RECTAB WHERE CODRENUMERO IS NOT NULL").rows.at(0).at(0).asInt(),
+              0);
 }
 
 TEST_F(CliLote, OptionsAreCheckedBeforeAnyDatabaseIsTouched) {

@@ -4,9 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +14,7 @@
 #include <iterator>
 #include <thread>
 
+#include "support/cli_runner.h"
 #include "support/fixtures.h"
 #include "support/journal_fixture.h"
 #include "support/test_database.h"
@@ -26,30 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::Conteudo;
 using ::testing::HasSubstr;
-
-// Starts `quadro 1` with its output and errors in files of `pasta`.
-pid_t IniciaQuadro1(const std::string& banco, const fs::path& pasta) {
-    posix_spawn_file_actions_t acoes;
-    posix_spawn_file_actions_init(&acoes);
-    posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, (pasta / "saida.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&acoes, STDERR_FILENO, (pasta / "erros.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const char* argumentos[] = {VESTRANA_CLI_PATH, "quadro", "1", "--db", banco.c_str(), "--trimestre", "1", nullptr};
-    pid_t pid = -1;
-    posix_spawn(&pid, VESTRANA_CLI_PATH, &acoes, nullptr, const_cast<char* const*>(argumentos), environ);
-    posix_spawn_file_actions_destroy(&acoes);
-    return pid;
-}
-
-// Whether another attachment is running the rewrite of the revenue codes
-// (waiting on the row this test holds).
-bool ReescritaEmEspera(const fb::ConnectionParams& params) {
-    fb::Connection monitor;
-    monitor.open(params);
-    return monitor
-               .query("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
-                      "MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SQL_TEXT STARTING WITH 'UPDATE RECTAB'")
-               .rows.at(0).at(0).asInt() > 0;
-}
 
 TEST(Interrupcao, ASignalDuringTheWorkRollsBackAndEndsWithItsStatusAndLine) {
     struct Caso {
@@ -69,10 +44,10 @@ TEST(Interrupcao, ASignalDuringTheWorkRollsBackAndEndsWithItsStatusAndLine) {
             // This workstation holds the row the print must rewrite: the print waits on it.
             db.connection().startTransaction();
             db.connection().execute("UPDATE RECTAB SET NOMRE = 'IPTU URBANO'");
-            const pid_t pid = IniciaQuadro1(db.path(), db.folder());
+            const pid_t pid = test::IniciaCli({"quadro", "1", "--db", db.path(), "--trimestre", "1"}, db.folder());
             ASSERT_GT(pid, 0);
             const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-            while (!ReescritaEmEspera(db.params()) && std::chrono::steady_clock::now() < limite)
+            while (!test::ReescritaEmEspera(db.params()) && std::chrono::steady_clock::now() < limite)
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             kill(pid, caso.sinal);
             int estado = 0;

@@ -42,6 +42,10 @@ Esquema EsquemaDoProcesso();
 void CriaBancoVazio(Esquema esquema, const std::string& arquivo);
 fb::ConnectionParams ParametrosDoDono(const std::string& arquivo);
 
+// Whether another attachment of the database is running the rewrite of the
+// revenue codes (UPDATE RECTAB) and waiting, on a row a test holds.
+bool ReescritaEmEspera(const fb::ConnectionParams& params);
+
 class TestDatabase {
 public:
     explicit TestDatabase(Esquema esquema = EsquemaDoProcesso());
