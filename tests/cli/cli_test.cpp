@@ -337,7 +337,7 @@ TEST_F(CliTest, BadInputGetsAPortugueseFirstLine) {
         {q1 + " --trimestre 1 --motor rapido", "Erro: Valor inválido para a opção --motor. Esperado: memoria ou sql."},
         {q1 + " --inicio 01/01/2026", "Erro: A opção --inicio exige também a opção --fim."},
         {q1 + " --trimestre 1 --inicio 01/01/2026 --fim 31/03/2026", "Erro: As opções --inicio e --trimestre não podem ser usadas juntas"},
-        {"", "Erro: Informe um dos comandos: quadro, demo-db, imprimir, assinaturas, publicar, acertar-contas, evolucao, conferir, origem."},
+        {"", "Erro: Informe um dos comandos: quadro, demo-db, imprimir, assinaturas, publicar, acertar-contas, evolucao, conferir, origem, lote."},
         {"quadro --db x", "Erro: Falta informar numero."},
         {"quadro 1 --db " + (pasta / "TEXTO.FDB").string() + " --trimestre 1",
          "Erro: O arquivo \"" + (pasta / "TEXTO.FDB").string() + "\" não é um banco de dados Firebird."},
