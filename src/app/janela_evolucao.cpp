@@ -111,7 +111,8 @@ JanelaEvolucao::~JanelaEvolucao() {
 void JanelaEvolucao::calcula() {
     if (calculando_) return;
     try {
-        const PedidoEvolucao pedido{dm_.CADCLI->Exercicio(), std::nullopt, unidade_->checkedId()};
+        const PedidoEvolucao pedido{dm_.CADCLI->Exercicio(), std::nullopt, unidade_->checkedId(),
+                                    dm_.CADCLI->Exercicio()};
         calculando_ = true;
         auto resultado = std::make_shared<EvolucaoExercicio>();
         calculo_ = ExecutaEmSegundoPlano(

@@ -40,7 +40,8 @@ void executa(const OpcoesEvolucao& opcoes, Ui& ui) {
     const fb::ConnectionParams params = ConfereBanco(opcoes.db);
     if (!opcoes.grafico.empty()) ConfereDestinoSaida(opcoes.grafico, params.database);
     Tdm dm(params, PastaDocumentos(opcoes.db), ui);
-    pedido.anoExercicio = opcoes.exercicio.empty() ? dm.CADCLI->Exercicio() : opcoes.exercicio;
+    pedido.exercicioDoBanco = dm.CADCLI->Exercicio();
+    pedido.anoExercicio = opcoes.exercicio.empty() ? pedido.exercicioDoBanco : opcoes.exercicio;
 
     const long long comandosAntes = dm.Conexao.statementCount();
     const Calculo calculo(dm.Conexao, MotorDoTexto(opcoes.motor));
@@ -68,7 +69,7 @@ void registerEvolucaoCommand(CLI::App& app) {
         "evolucao", "Os mínimos do Quadro 8 ao fim de cada mês do exercício, em tabela e em gráfico");
     comando->add_option("--db", opcoes->db, "Arquivo do banco de dados (padrão: o do TAVO.INI)");
     comando->add_option("--exercicio", opcoes->exercicio, "Exercício, AAAA (padrão: o da entidade)");
-    comando->add_option("--ate", opcoes->ate, "Última data, dd/mm/aaaa (padrão: a do último lançamento do diário)");
+    comando->add_option("--ate", opcoes->ate, "Última data, dd/mm/aaaa (padrão: a do último lançamento do exercício)");
     comando->add_option("--unidade", opcoes->unidade, "Unidade dos valores: 1 (R$ 1) ou 1000 (R$ 1.000)")
         ->check(CLI::IsMember({1, 1000}));
     comando->add_option("--formato", opcoes->formato, "texto, csv ou json")

@@ -9,7 +9,7 @@
 namespace vestrana {
 
 void VerificaDiarioLancado(const Calculo& calculo, const Date& dataFim) {
-    const Variant data = calculo.ultimaDataDoDiario();
+    const Variant data = calculo.ultimaDataDoExercicio(dataFim.year);
     const std::optional<Date> ultima = data.isNull() ? std::nullopt : std::optional<Date>(data.asDate());
     if (ultima && ultima->valid() && ultima->month >= dataFim.month) return;
     const std::string d = ultima ? ultima->toString() : std::string();

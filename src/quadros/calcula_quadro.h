@@ -15,8 +15,9 @@
 namespace vestrana {
 
 // Fails with "O diário só foi lançado até a data de D. Modifique a data final
-// até D" when the journal is empty or its last posting's month is before the
-// end date's month (months only, years are not compared).
+// até D" when the journal has no posting dated in the end date's year, or the
+// last of them (D) is of a month before the end date's: postings dated in
+// other years never decide it (the check lists them).
 void VerificaDiarioLancado(const Calculo& calculo, const Date& dataFim);
 
 // Rewrites RECTAB.CODRENUMERO, the digit form of every masked revenue code,

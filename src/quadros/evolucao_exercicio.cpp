@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "base/funcoes.h"
+#include "data/valida_periodo_exercicio.h"
 #include "quadros/calcula_quadro.h"
 #include "quadros/UClasseEnsinoQuadro9.h"
 
@@ -31,13 +32,12 @@ AplicacaoMinima aplicacao(const FigurasResumo& figuras, FiguraResumo minimo, Apl
             std::max(0.0, Arredonda(2, exigido - valores.liquidado.valor))};
 }
 
-// The journal's last date; AppError when the exercise has no posting.
-Date ultimaDataDoDiario(const Calculo& calculo, int ano) {
-    const Variant ultima = calculo.ultimaDataDoDiario();
-    const Date data = ultima.isNull() ? Date{} : ultima.asDate();
-    if (ultima.isNull() || data.year < ano)
+// The last posting date within the exercise; AppError when it has none.
+Date ultimaDataDoExercicio(const Calculo& calculo, int ano) {
+    const Variant ultima = calculo.ultimaDataDoExercicio(ano);
+    if (ultima.isNull())
         throw AppError("O diário não tem lançamentos no exercício " + std::to_string(ano) + ".");
-    return data;
+    return ultima.asDate();
 }
 
 }  // namespace
@@ -74,19 +74,18 @@ MesEvolucao FigurasDoResumo(const Date& fim, const FigurasResumo& figuras) {
 EvolucaoExercicio CalculaEvolucao(const Calculo& calculo, Ui& ui, const PedidoEvolucao& pedido) {
     const WaitWindow aguarde(ui, kTextoAguarde);
     const int ano = anoDoExercicio(pedido.anoExercicio);
-    const Date ultima = ultimaDataDoDiario(calculo, ano);
-    const Date fimDoAno{ano, 12, 31};
-    EvolucaoExercicio evolucao{pedido.anoExercicio, pedido.ate.value_or(std::min(ultima, fimDoAno)),
+    // The database holds one exercise, as a print refuses the others.
+    const Date inicio{ano, 1, 1};
+    ValidaPeriodoDoExercicio(pedido.exercicioDoBanco, inicio, {ano, 12, 31});
+    EvolucaoExercicio evolucao{pedido.anoExercicio, pedido.ate.value_or(ultimaDataDoExercicio(calculo, ano)),
                                pedido.grUnidIndex, {}};
     const std::vector<Date> cortes = CortesDoExercicio(ano, evolucao.ate);
-    // The print's check compares months only: a journal already in the next
-    // year is posted through this one.
-    if (ultima <= fimDoAno) VerificaDiarioLancado(calculo, evolucao.ate);
+    VerificaDiarioLancado(calculo, evolucao.ate);
 
     // Every cut known before the first statement: one reading of the journal.
     std::vector<RunParameters> parametros;
     for (const Date& fim : cortes) {
-        parametros.push_back(PeriodoQuadro{{ano, 1, 1}, fim, pedido.grUnidIndex, pedido.anoExercicio}.parametros());
+        parametros.push_back(PeriodoQuadro{inicio, fim, pedido.grUnidIndex, pedido.anoExercicio}.parametros());
         calculo.preveParametros(parametros.back());
     }
     for (std::size_t i = 0; i < cortes.size(); ++i)

@@ -44,11 +44,13 @@ struct EvolucaoExercicio {
 };
 
 // What to compute: the exercise, up to which date (none: the journal's last
-// posting within the exercise) and in which unit.
+// posting within the exercise) and in which unit; the exercise the database
+// holds (CADCLI), which refuses any other (none: any).
 struct PedidoEvolucao {
     std::string anoExercicio;
     std::optional<Date> ate;
     int grUnidIndex = 0;
+    std::string exercicioDoBanco = {};
 };
 
 // The three minimums the evolution follows, as the chart and the table name them.
@@ -67,8 +69,9 @@ std::vector<Date> CortesDoExercicio(int ano, const Date& ate);
 MesEvolucao FigurasDoResumo(const Date& fim, const FigurasResumo& figuras);
 
 // Quadro 8 at every date of CortesDoExercicio, in one computation, behind
-// the wait window. Fails with the print's messages when the journal is not
-// posted up to the last date, or when the exercise has no posting.
+// the wait window. Fails with the print's messages when the exercise is not
+// the database's or the journal is not posted up to the last date, or when
+// the exercise has no posting.
 EvolucaoExercicio CalculaEvolucao(const Calculo& calculo, Ui& ui, const PedidoEvolucao& pedido);
 
 }  // namespace vestrana

@@ -80,10 +80,10 @@ TEST_F(JanelaConferenciaTest, TheCataloguesButtonOpensTheCheckOfTheChosenQuarter
         EXPECT_EQ(minimos[0][2], "Aplicado (liquidado) 0,00 %: faltam R$ 312,69 para o mínimo de 25,00 %.");
         EXPECT_EQ(minimos[1][0], "OK");
         const auto lancamentos = linhas(lista, "Lançamentos a examinar");
-        ASSERT_EQ(lancamentos.size(), 5u);
-        EXPECT_EQ(lancamentos[2][0], "ATENÇÃO");
-        EXPECT_TRUE(lancamentos[2][1].startsWith("Receita contada sob um código")) << lancamentos[2][1].toStdString();
-        EXPECT_EQ(conferencia->resultado()->text(), "2 de 15 itens pedem atenção antes da assinatura.");
+        ASSERT_EQ(lancamentos.size(), 6u);
+        EXPECT_EQ(lancamentos[3][0], "ATENÇÃO");
+        EXPECT_TRUE(lancamentos[3][1].startsWith("Receita contada sob um código")) << lancamentos[3][1].toStdString();
+        EXPECT_EQ(conferencia->resultado()->text(), "2 de 16 itens pedem atenção antes da assinatura.");
         janela->close();
     });
     botao->click();

@@ -117,6 +117,9 @@ TEST_F(CliEvolucaoTest, ErrorsAreToldInPortugueseAndWriteNothing) {
         {"--ate 31/02/2026", "Data inválida: \"31/02/2026\""},
         {"--ate 30/06/2025", "A data final (30/06/2025) não é do exercício 2026."},
         {"--exercicio 26", "O exercício \"26\" não é um ano válido."},
+        // The database holds 2026 only, as a print of another year is refused.
+        {"--exercicio 2025", "O período de 01/01/2025 a 31/12/2025 está fora do exercício de 2026."},
+        {"--exercicio 2027", "O período de 01/01/2027 a 31/12/2027 está fora do exercício de 2026."},
         {"--unidade 10", "--unidade"},
         {"--grafico " + pasta->file("nao/existe.png"), "Não foi possível gravar o arquivo"},
     };
@@ -139,6 +142,18 @@ TEST(CliEvolucao, AJournalNotPostedUpToTheDateIsTold) {
     const Resultado ate = cli("evolucao --db " + db.path() + " --formato csv", db.folder());
     ASSERT_EQ(ate.codigo, 0) << ate.erros;
     EXPECT_THAT(ate.saida, HasSubstr("cdsEvolucao;Março;02/03/2026;"));
+}
+
+// A stray posting of the next year does not stretch the table to December.
+TEST(CliEvolucao, TheTableEndsAtTheLastPostingWithinTheExercise) {
+    test::TestDatabase db;
+    test::EntidadeComQuadro1NoPrimeiroTrimestre(db);
+    test::JournalFixture(db).lanca({{"BALCO", "621200000"}, {"CREDI", 1.0}, {"DATAE", Date{2027, 1, 4}}});
+    db.connection().close();
+    const Resultado r = cli("evolucao --db " + db.path() + " --formato csv", db.folder());
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    EXPECT_THAT(r.saida, HasSubstr("cdsEvolucao;Março;02/03/2026;"));
+    EXPECT_THAT(r.saida, ::testing::Not(HasSubstr("Abril")));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "data/firebird/connection.h"
 #include "support/cli_runner.h"
 #include "support/pdf_text.h"
 #include "support/test_database.h"
@@ -79,6 +80,26 @@ TEST_F(CliPublicar, AdminPublishesTwiceIntoOneRowAndConsultaIsRefused) {
     EXPECT_EQ(auditoria.rows[0][0].asString(), "INCLUIU");
     EXPECT_EQ(auditoria.rows[1][0].asString(), "ALTEROU");
     EXPECT_EQ(auditoria.rows[0][1].asString(), "ADMINISTRADOR DO SISTEMA");
+}
+
+// A journal posted up to February with one posting dated in March of the
+// next year: the first quarter is not posted, and is neither printed nor
+// published.
+TEST_F(CliPublicar, APostingOfTheNextYearDoesNotPostTheQuarter) {
+    {
+        fb::Connection conexao;
+        fb::ConnectionParams params;
+        params.database = banco_;
+        params.user = "SYSDBA";
+        conexao.open(params);
+        conexao.execute("DELETE FROM CONDIA_TCE WHERE DATAE > '2026-02-28'");
+        conexao.execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, IE, CREDI) VALUES ('2027-03-15', '621200000', 10, 1)");
+    }
+    const Resultado r = publica("ADMIN");
+    EXPECT_NE(r.codigo, 0);
+    EXPECT_THAT(r.erros, HasSubstr("O diário só foi lançado até a data de 28/02/2026. Modifique a data final até "
+                                   "28/02/2026"));
+    EXPECT_THAT(r.saida, ::testing::Not(HasSubstr("Publicado")));
 }
 
 }  // namespace

@@ -495,5 +495,44 @@ TEST_F(CliTest, ImprimirTodosWritesNinePdfsAndTellsTheOneThatFails) {
     }
 }
 
+// Postings dated outside the exercise never decide what may be printed; the
+// check lists them.
+TEST(CliExercicio, APostingOfAnotherYearNeverDecidesWhatMayBePrinted) {
+    struct Caso {
+        const char* nome;
+        std::vector<Date> lancamentos;
+        std::string argumentos;
+        int codigo;
+        std::vector<std::string> textos;
+    };
+    const char* const ateFevereiro =
+        "O diário só foi lançado até a data de 28/02/2026. Modifique a data final até 28/02/2026";
+    const Caso casos[] = {
+        {"next year's March does not post this March", {{2026, 2, 28}, {2027, 3, 15}}, "quadro 1 --trimestre 1", 1,
+         {ateFevereiro}},
+        {"nor lets it be printed", {{2026, 2, 28}, {2027, 3, 15}}, "imprimir 1 --trimestre 1 --saida x.pdf", 1,
+         {ateFevereiro}},
+        {"next year's first day leaves the year complete", {{2026, 12, 31}, {2027, 1, 1}},
+         "quadro 1 --trimestre 4", 0, {}},
+        {"and every quarter of it", {{2026, 12, 31}, {2027, 1, 1}}, "quadro 1 --trimestre 1", 0, {}},
+        {"the check lists them", {{2026, 3, 31}, {2025, 5, 10}, {2027, 1, 1}}, "conferir --trimestre 1", 3,
+         {"[ATENÇÃO] Data fora do exercício de 2026, nas contas que os quadros leem\n",
+          "Contas de receitas (Quadros 1 e 2), ano 2025 (somado pelos quadros): 1 lançamento(s)",
+          "Contas de receitas (Quadros 1 e 2), ano 2027 (fora dos quadros): 1 lançamento(s)"}},
+    };
+    for (const Caso& caso : casos) {
+        test::TestDatabase db;
+        db.exec("INSERT INTO CADCLI (PK_CADCLI, EMPRESA, CLNT1, MEXER) VALUES (1, 1, 'PREFEITURA TESTE', '2026')");
+        test::JournalFixture diario(db);
+        for (const Date& data : caso.lancamentos)
+            diario.lanca({{"BALCO", "621200000"}, {"CODRE", "11125001"}, {"CREDI", 100.0}, {"DATAE", data}});
+        db.connection().close();
+        const Resultado r = cli(caso.argumentos + " --db " + db.path(), db.folder());
+        EXPECT_EQ(r.codigo, caso.codigo) << caso.nome << "\n" << r.erros;
+        for (const std::string& texto : caso.textos)
+            EXPECT_THAT(r.codigo == 0 || caso.codigo == 3 ? r.saida : r.erros, HasSubstr(texto)) << caso.nome;
+    }
+}
+
 }  // namespace
 }  // namespace vestrana

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/errors.h"
 #include "quadros/UClasseEnsinoQuadro1.h"
 #include "quadros/motor/calculo.h"
@@ -16,31 +19,48 @@ using test::JournalFixture;
 using test::ScriptedUi;
 using test::TestDatabase;
 
-std::string mensagemDoDiario(fb::Connection& conexao, const Date& fim) {
+std::string mensagemDoDiario(fb::Connection& conexao, const Date& fim, Motor motor = Motor::Memoria) {
     try {
-        VerificaDiarioLancado(Calculo(conexao), fim);
+        VerificaDiarioLancado(Calculo(conexao, motor), fim);
         return "";
     } catch (const AppError& e) {
         return e.what();
     }
 }
 
-TEST(VerificaDiarioLancado, ComparesMonthsOnly) {
+// The journal is posted up to its last posting dated within the end date's
+// year (months compared); postings of other years never decide it.
+TEST(VerificaDiarioLancado, CountsThePostingsOfTheExerciseOnly) {
     struct Caso {
-        Date ultimoLancamento;
+        std::vector<Date> lancamentos;
         Date fim;
         const char* mensagem;
     };
+    const char* const ateFevereiro =
+        "O diário só foi lançado até a data de 28/02/2026. Modifique a data final até 28/02/2026";
     const Caso casos[] = {
-        {{2026, 3, 10}, {2026, 3, 31}, ""},
-        {{2025, 12, 20}, {2026, 3, 31}, ""},  // December is not before March
-        {{2026, 2, 28}, {2026, 3, 31},
-         "O diário só foi lançado até a data de 28/02/2026. Modifique a data final até 28/02/2026"},
+        {{{2026, 3, 10}}, {2026, 3, 31}, ""},
+        {{{2026, 2, 28}}, {2026, 3, 31}, ateFevereiro},
+        // A posting of the next year does not post March of this one.
+        {{{2026, 2, 28}, {2027, 3, 15}}, {2026, 3, 31}, ateFevereiro},
+        // Nor does it leave a complete year unposted.
+        {{{2026, 12, 31}, {2027, 1, 1}}, {2026, 12, 31}, ""},
+        {{{2026, 12, 31}, {2027, 1, 1}}, {2026, 3, 31}, ""},
+        // An earlier year's December is not this year's.
+        {{{2025, 12, 20}}, {2026, 3, 31}, "O diário só foi lançado até a data de . Modifique a data final até "},
+        {{{2025, 12, 20}, {2026, 3, 1}}, {2026, 3, 31}, ""},
     };
-    for (const auto& caso : casos) {
-        TestDatabase db;
-        JournalFixture(db).lanca({{"BALCO", "621200000"}, {"DATAE", caso.ultimoLancamento}});
-        EXPECT_EQ(mensagemDoDiario(db.connection(), caso.fim), caso.mensagem) << caso.ultimoLancamento.toString();
+    for (const Motor motor : {Motor::Memoria, Motor::Sql}) {
+        for (const auto& caso : casos) {
+            TestDatabase db;
+            std::string datas;
+            for (const Date& data : caso.lancamentos) {
+                JournalFixture(db).lanca({{"BALCO", "621200000"}, {"DATAE", data}});
+                datas += data.toString() + " ";
+            }
+            EXPECT_EQ(mensagemDoDiario(db.connection(), caso.fim, motor), caso.mensagem)
+                << datas << "até " << caso.fim.toString() << " " << TextoDoMotor(motor);
+        }
     }
 }
 

@@ -245,7 +245,7 @@ TEST_F(QuadrosRelatorioTest, Quadro3GroupSumsAndGreyBandOnAlternateRows) {
     EXPECT_EQ(cinzas, cds("cdsQ3").recordCount() / 2);
 }
 
-TEST_F(QuadrosRelatorioTest, Quadro4GroupSumsPrintWithoutSign) {
+TEST_F(QuadrosRelatorioTest, Quadro4GroupSumsShowTheSignOfANegativeSum) {
     std::string texto = imprime("4");
     EXPECT_THAT(texto, HasSubstr("A) MOVIMENTAÇÃO BANCÁRIA"));
     EXPECT_THAT(texto, HasSubstr("B) MOVIMENTAÇÃO POR FONTE DE RECURSOS"));
@@ -253,14 +253,12 @@ TEST_F(QuadrosRelatorioTest, Quadro4GroupSumsPrintWithoutSign) {
     todosOsValoresImpressos(texto, mascaraComum);
 
     // The CAIXA line alone in its group: a negative balance prints signed on
-    // its row and unsigned in the sums of its group.
+    // its row and in the sums of its group.
     altera("cdsQ4", campoIgual("TITULO", "CAIXA"), "SALDO", -4321.5);
     texto = reimprime();
-    EXPECT_THAT(texto, HasSubstr("-4.321,50"));
-    EXPECT_THAT(test::LineWith(texto, "CAIXA"), HasSubstr("4.321,50"));
-    EXPECT_THAT(test::LineWith(texto, "CAIXA"), Not(HasSubstr("-4.321,50")));
+    EXPECT_THAT(test::LineWith(texto, "CAIXA"), HasSubstr("-4.321,50"));
     const double bloco1 = soma(cds("cdsQ4"), "SALDO", campoIgual("QUADRO", 1));
-    EXPECT_THAT(test::LineWith(texto, "TOTAL:"), HasSubstr(FormatFloat(kSemSinal, bloco1)));
+    EXPECT_THAT(test::LineWith(texto, "TOTAL:"), HasSubstr(FormatFloat(kValor, bloco1)));
 }
 
 TEST_F(QuadrosRelatorioTest, Quadro5RevenueTotalsNotesAndVaat) {

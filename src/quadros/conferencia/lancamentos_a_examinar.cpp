@@ -106,6 +106,36 @@ ItemConferencia semData(fb::Connection& conexao) {
     return resultado;
 }
 
+// Postings dated in another year than the exercise's. The statements take
+// every posting up to the end date, so an earlier year's enters the quadros;
+// a later year's enters none. Neither says how far the exercise is posted.
+ItemConferencia foraDoExercicio(fb::Connection& conexao, int ano) {
+    Totais totais;
+    std::vector<std::string> detalhes;
+    for (const ContasLidas* contas : kTodasAsContas) {
+        std::vector<Variant> parametros;
+        const std::string sql = std::string("SELECT EXTRACT(YEAR FROM P.DATAE), ") + kSomas +
+                                " FROM CONDIA_TCE P WHERE " + condicaoContas(*contas, parametros) +
+                                " AND (P.DATAE < ? OR P.DATAE > ?) GROUP BY 1 ORDER BY 1";
+        parametros.emplace_back(Date{ano, 1, 1});
+        parametros.emplace_back(Date{ano, 12, 31});
+        for (const auto& linha : conexao.query(sql, parametros).rows) {
+            Totais doAno;
+            doAno.soma(linha, 1);
+            totais.soma(linha, 1);
+            const bool anterior = linha[0].asInt64() < ano;
+            detalhes.push_back("Contas de " + std::string(contas->nome) + ", ano " + linha[0].asString() +
+                               (anterior ? " (somado pelos quadros)" : " (fora dos quadros)") + ": " + resumo(doAno));
+        }
+    }
+    ItemConferencia resultado =
+        item("Data fora do exercício de " + std::to_string(ano) + ", nas contas que os quadros leem", totais,
+             "Os quadros somam os lançamentos de anos anteriores até a data final e deixam de fora os de anos "
+             "seguintes; nenhum deles decide até quando o diário está lançado. Confira a data de cada um no diário.");
+    resultado.detalhes = std::move(detalhes);
+    return resultado;
+}
+
 ItemConferencia tipoNaoLido(fb::Connection& conexao, const Date& dataFim) {
     Totais totais;
     std::vector<std::string> detalhes;
@@ -208,7 +238,7 @@ ItemConferencia semChave(fb::Connection& conexao, const Date& dataFim, const Cha
 
 std::vector<ItemConferencia> ConfereLancamentos(fb::Connection& conexao, const Date& dataFim,
                                                 QuadrosConferidos& quadros) {
-    return {semData(conexao), tipoNaoLido(conexao, dataFim), codigoSemNome(conexao, dataFim, quadros),
+    return {semData(conexao), foraDoExercicio(conexao, dataFim.year), tipoNaoLido(conexao, dataFim), codigoSemNome(conexao, dataFim, quadros),
             semChave(conexao, dataFim, kDespesaSemFuncao), semChave(conexao, dataFim, kBancoSemVinculo)};
 }
 

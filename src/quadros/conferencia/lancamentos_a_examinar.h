@@ -3,6 +3,8 @@
 // each reason with its count and sums (up to the period's end date):
 // - in the accounts the quadros read but counted by none: without a date, or
 //   of a posting kind outside those the statements take for that account;
+// - in those accounts, dated in another year than the end date's (the
+//   exercise): an earlier year's enters the quadros, a later year's does not;
 // - counted under a revenue code the revenue table does not name (the quadro
 //   prints the code with an empty name);
 // - expense postings whose function is found neither on the posting, nor on

@@ -97,4 +97,15 @@ long long Calculo::comandosDoRetrato() const { return estado_->fonte->comandosPr
 
 Variant Calculo::ultimaDataDoDiario() const { return estado_->fonte->ultimaDataDoDiario(); }
 
+Variant Calculo::ultimaDataDoExercicio(int ano) const {
+    // The journal's last posting is the exercise's own unless it is of a
+    // later year; only then is the exercise asked for.
+    const Variant ultima = ultimaDataDoDiario();
+    if (ultima.isNull()) return ultima;
+    const int anoDaUltima = ultima.asDate().year;
+    if (anoDaUltima == ano) return ultima;
+    if (anoDaUltima < ano) return Variant();
+    return UltimaDataNoExercicio(estado_->conexao, ano);
+}
+
 }  // namespace vestrana

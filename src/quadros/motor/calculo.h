@@ -65,6 +65,10 @@ public:
 
     // The date of the last posting of the journal, read once.
     Variant ultimaDataDoDiario() const;
+    // The date of the last posting dated within the exercise `ano` (null
+    // when none is): a posting dated in another year says nothing of how
+    // far the exercise's journal is posted.
+    Variant ultimaDataDoExercicio(int ano) const;
 
     // Statements the snapshot ran on its own connection (for measurements:
     // the caller's connection counts the rest).

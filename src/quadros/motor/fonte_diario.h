@@ -38,6 +38,8 @@ public:
 // The lookups both sources make in the database.
 Variant NomeReceitaNoBanco(fb::Connection& conexao, const std::string& codigo);
 Variant UltimaDataNoBanco(fb::Connection& conexao);
+// MAX(DATAE) of the postings dated within the year `ano`.
+Variant UltimaDataNoExercicio(fb::Connection& conexao, int ano);
 
 std::unique_ptr<FonteDiario> NovaFonteSql(fb::Connection& conexao);
 std::unique_ptr<FonteDiario> NovaFonteRetrato(fb::Connection& conexao);

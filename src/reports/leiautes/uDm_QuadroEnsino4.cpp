@@ -1,6 +1,7 @@
 // The printed Quadro 4, "Movimentação Financeira da Educação": the bank
 // movement (block 1) and the movement by source (block 2), one page each,
-// with their group sums, printed without a sign, ahead of the rows.
+// with their group sums ahead of the rows; a negative sum shows its minus
+// sign, as its detail lines do.
 #include "reports/frame/leiaute_quadro.h"
 #include "reports/leiautes/colunas_relatorio.h"
 
@@ -21,12 +22,12 @@ const std::vector<ColunaValor> kColunas{
 bool blocoBancario(const Row& linha) { return linha.value("QUADRO").asInt() == 1; }
 bool blocoPorFonte(const Row& linha) { return linha.value("QUADRO").asInt() == 2; }
 
-// A heading line: the given texts in bold, then the four sums without a sign.
+// A heading line: the given texts in bold, then the four sums.
 Band& cabecalhoComSomas(Group& grupo, std::function<bool(const Row&)> bloco) {
     Band& cabecalho = grupo.header;
     cabecalho.printWhen = std::move(bloco);
     cabecalho.height = 4.2;
-    SomasDaLinha(cabecalho, kColunas, 0.2, Negrito(8), kMascaraSemSinal);
+    SomasDaLinha(cabecalho, kColunas, 0.2, Negrito(8));
     return cabecalho;
 }
 
@@ -103,8 +104,7 @@ void monta(ReportLayout& relatorio, DataSetsDoQuadro&) {
     ValoresDaLinha(detalhe, kColunas, 0.2, normal);
 
     TotalDasColunas(bloco.footer, kColunas,
-                    {.legenda = "TOTAL:", .xLegenda = 0, .larguraLegenda = 60, .larguraRegra = largura,
-                     .mascara = kMascaraSemSinal});
+                    {.legenda = "TOTAL:", .xLegenda = 0, .larguraLegenda = 60, .larguraRegra = largura});
 }
 
 const LeiauteQuadro kLeiaute{
