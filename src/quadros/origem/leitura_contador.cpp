@@ -61,8 +61,6 @@ public:
             for (const auto& [codigo, palavras] : kCodigosEmPalavras)
                 if (nome == codigo) partes_.push_back(std::string(palavras) + " " + texto);
     }
-    // The revenue code has no name in the revenue table.
-    void semNome() { partes_.push_back("receita sem nome na tabela de receitas"); }
     std::string texto() const {
         std::vector<std::string> partes = partes_;
         if (!vinculo_.first.empty())
@@ -127,7 +125,6 @@ std::string somaDoDiario(const SomaDoDiario& soma, bool comCodigos) {
     for (const auto& [coluna, lido] : soma.grupo) {
         const ColunaForma& forma = consulta.forma->colunas.at(coluna);
         if (!lido.isNull()) codigos.acrescenta(forma.nome, lido.asString());
-        else if (forma.nomeReceita) codigos.semNome();
     }
     std::string texto = contas(consulta) + ", " + TextoDoLado(consulta.soma->lado);
     const std::string emPalavras = comCodigos ? codigos.texto() : std::string();
@@ -152,6 +149,7 @@ std::string nomeDaOperacao(const NoOrigem& no) {
 }
 
 struct Grupo {
+    std::string rotulo;
     std::int64_t debitos = 0;
     std::int64_t creditos = 0;
     std::size_t quantos = 0;
@@ -169,11 +167,13 @@ std::int64_t lado(const Grupo& g, SomaDiario::Lado ladoSomado) {
     return 0;
 }
 
-std::string mes(const Variant& data) {
+// A posting's month as it sorts ("2026-01") and as it reads ("jan/2026").
+std::pair<std::string, std::string> mes(const Variant& data) {
     const std::string texto = data.asString();  // dd/mm/aaaa
-    if (texto.size() < 10) return texto;
+    if (texto.size() < 10) return {texto, texto};
     const int numero = (texto[3] - '0') * 10 + (texto[4] - '0');
-    return (numero >= 1 && numero <= 12 ? std::string(kMesesAbreviados[numero - 1]) : texto.substr(3, 2)) + "/" + texto.substr(6, 4);
+    const std::string nome = numero >= 1 && numero <= 12 ? kMesesAbreviados[numero - 1] : texto.substr(3, 2);
+    return {texto.substr(6, 4) + "-" + texto.substr(3, 2), nome + "/" + texto.substr(6, 4)};
 }
 
 std::vector<std::string> lancamentos(const LinhaArvore& linha) {
@@ -197,16 +197,21 @@ std::vector<std::string> lancamentos(const LinhaArvore& linha) {
     }
     // By account and month; by account alone when that makes too many lines.
     const auto agrupa = [&](bool porMes) {
-        std::map<std::string, Grupo> grupos;
+        // By account, then month in calendar order; the label is what shows.
+        std::map<std::pair<std::string, std::string>, Grupo> grupos;
         for (std::size_t l = 0; l < rs.rows.size(); ++l) {
-            Grupo& g = grupos["conta " + rs.value(l, "CONTA").asString() + (porMes ? ", " + mes(rs.value(l, "DATA")) : "")];
+            const auto [ordem, nome] = mes(rs.value(l, "DATA"));
+            const std::string conta = "conta " + rs.value(l, "CONTA").asString();
+            Grupo& g = grupos[{conta, porMes ? ordem : ""}];
+            if (porMes) g.rotulo = conta + ", " + nome;
+            else g.rotulo = conta;
             g.debitos += escalado(rs.value(l, "DEBITO"));
             g.creditos += escalado(rs.value(l, "CREDITO"));
             ++g.quantos;
         }
         return grupos;
     };
-    std::map<std::string, Grupo> grupos = agrupa(true);
+    auto grupos = agrupa(true);
     if (grupos.size() > kGruposListados) grupos = agrupa(false);
     std::size_t mostrados = 0;
     Grupo resto;
@@ -217,7 +222,7 @@ std::vector<std::string> lancamentos(const LinhaArvore& linha) {
             resto.quantos += g.quantos;
             continue;
         }
-        saida.push_back(chave + ": " + std::to_string(g.quantos) + (g.quantos == 1 ? " lançamento, " : " lançamentos, ") +
+        saida.push_back(g.rotulo + ": " + std::to_string(g.quantos) + (g.quantos == 1 ? " lançamento, " : " lançamentos, ") +
                         valor(static_cast<double>(lado(g, ladoSomado)) / 10000));
     }
     if (resto.quantos)
@@ -267,6 +272,19 @@ private:
 };
 
 }  // namespace
+
+std::string TituloDaColunaDeLancamento(const std::string& coluna) {
+    static const std::pair<const char*, const char*> titulos[] = {
+        {"DATA", "Data"},       {"CONTA", "Conta"},         {"RECEITA", "Receita"},
+        {"FONTE", "Fonte"},     {"VINGRUPO", "Grupo do vínculo"}, {"VINCODIGO", "Vínculo"},
+        {"UG", "Unidade gestora"}, {"CONTA_BANCARIA", "Conta bancária"}, {"FICHA", "Ficha"},
+        {"EMPENHO", "Empenho"}, {"TIPO", "Tipo"},           {"DEBITO", "Débito"},
+        {"CREDITO", "Crédito"}, {"CHAVE", "Lançamento"},
+    };
+    for (const auto& [nome, titulo] : titulos)
+        if (coluna == nome) return titulo;
+    return coluna;
+}
 
 std::string TituloLegivel(const ArvoreOrigem& arvore) {
     const std::size_t virgula = arvore.celula.find(", ");

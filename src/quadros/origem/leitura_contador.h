@@ -28,4 +28,8 @@ std::string TituloLegivel(const ArvoreOrigem& arvore);
 
 std::vector<LinhaLegivel> LeituraDoContador(const ArvoreOrigem& arvore);
 
+// The head of a posting's column (relato_origem.h's ColunasDosLancamentos):
+// "CONTA_BANCARIA" is "Conta bancária".
+std::string TituloDaColunaDeLancamento(const std::string& coluna);
+
 }  // namespace vestrana
