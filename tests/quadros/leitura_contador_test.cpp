@@ -56,7 +56,7 @@ TEST(LeituraDoContadorTest, TheNinetyPercentMinimumOfTheDemosYearReadsInAFewLine
     DataSet& cds = dataSets["cdsQ9A1"];
     const ValorEscolhido porTitulo = ValorDasLinhas(cds, {LinhaUnica(cds, LeChaveLinha("TITULO=Aplicação total*"))}, "VALOR");
     const ValorEscolhido inteiro = ValorDasLinhas(
-        cds, {LinhaUnica(cds, LeChaveLinha("SEQ=21,TITULO=Aplicação total - art.25, §3º - mínima de 90% (I+II+III+IV+V+VI+IX+X)"))},
+        cds, {LinhaUnica(cds, LeChaveLinha("SEQ=21,TITULO=Aplicação total - art.25, §3º - mínima de 90% (I+II+III+IV+V+VI+VII+VIII+IX+X)"))},
         "VALOR");
     EXPECT_EQ(porTitulo.celula, inteiro.celula);
     EXPECT_THROW(LinhaUnica(cds, LeChaveLinha("SEQ=21")), AppError);  // two rows share it
@@ -68,7 +68,7 @@ TEST(LeituraDoContadorTest, TheNinetyPercentMinimumOfTheDemosYearReadsInAFewLine
     EscreveOrigemTexto(saida, arvore);
     const std::string texto = saida.str();
     EXPECT_LT(std::count(texto.begin(), texto.end(), '\n'), 80) << texto;
-    EXPECT_THAT(texto, HasSubstr("«Aplicação total - art.25, §3º - mínima de 90% (I+II+III+IV+V+VI+IX+X)»"));
+    EXPECT_THAT(texto, HasSubstr("«Aplicação total - art.25, §3º - mínima de 90% (I+II+III+IV+V+VI+VII+VIII+IX+X)»"));
     EXPECT_THAT(texto, HasSubstr("Lançamentos das contas 6212…"));
     EXPECT_THAT(texto, HasSubstr("conta 621200000: "));
     for (const char* interno : {"cdsQ", "SEQ ", "ORDEM", "VALOR2", "P.BALCO", "P.DATAE", "NOMRE", "nulo", "VINGRUPO"})
