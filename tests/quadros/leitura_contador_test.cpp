@@ -8,10 +8,10 @@
 
 #include <sstream>
 
-#include "demo/demo_database.h"
 #include "quadros/calcula_quadro.h"
 #include "quadros/origem/linha_escolhida.h"
 #include "quadros/origem/relato_origem.h"
+#include "support/banco_demo.h"
 #include "support/scripted_ui.h"
 #include "support/test_database.h"
 
@@ -38,13 +38,8 @@ TEST(ChaveLinhaTest, ACommaBelongsToTheValueUnlessAFieldFollowsIt) {
 }
 
 TEST(LeituraDoContadorTest, TheNinetyPercentMinimumOfTheDemosYearReadsInAFewLinesOfWords) {
-    test::TemporaryFolder pasta("vestrana-leitura");
-    demo::CreateDemoDatabase({pasta.file("DEMO.FDB"), 2026, 20000, 1}, [](const std::string&) {});
-    fb::ConnectionParams params;
-    params.database = pasta.file("DEMO.FDB");
-    params.user = "SYSDBA";
-    fb::Connection conexao;
-    conexao.open(params);
+    test::BancoDemo demo(20000);
+    fb::Connection& conexao = demo.conexao();
     const QuadroDefinicao& quadro = BuscaQuadro("8");
     DataSetsDoQuadro dataSets(quadro.dataSets);
     test::ScriptedUi ui;
