@@ -40,8 +40,10 @@ done
 confere_programas() {
   local executa=$1 banco=$2
   local saida
-  saida=$($executa vestrana-cli --version)
-  [[ $saida == "vestrana-cli $versao" ]] || { echo "FALHA: --version deu '$saida'"; exit 1; }
+  for programa in vestrana-cli vestrana; do
+    saida=$($executa "$programa" --version)
+    [[ $saida == "$programa $versao" ]] || { echo "FALHA: $programa --version deu '$saida'"; exit 1; }
+  done
   $executa vestrana-cli demo-db --lancamentos 3000 --saida "$banco" >/dev/null 2>&1
   saida=$($executa vestrana-cli quadro 1 --db "$banco" --trimestre 1 --formato texto 2>/dev/null)
   grep -q "RECEITAS TOTAIS DE IMPOSTOS" <<<"$saida" || { echo "FALHA: quadro 1 não saiu:"; echo "$saida"; exit 1; }

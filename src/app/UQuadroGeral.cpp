@@ -199,7 +199,7 @@ void TFrmQuadroGeral::mostraImpressao(TdmQuadroEnsino& modulo) {
         [&](const report::TextSource& fonte) {
             MostraOrigem(modulo.dataSets(), dm_.Conexao, fonte, QApplication::activeModalWidget());
         },
-        [&](const std::string& arquivo) { modulo.ExportaPlanilha(arquivo); });
+        [&](const std::string& arquivo) { modulo.ExportaPlanilha(arquivo); }, &contexto_.zoomDaVisualizacao);
 }
 
 void TFrmQuadroGeral::terminaImpressao(std::exception_ptr erro) {

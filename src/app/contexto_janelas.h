@@ -30,6 +30,9 @@ struct ContextoJanelas {
     // Appended to each report's version label; the main window sets it when
     // first shown.
     std::string versaoLeiaute;
+    // The entry of the preview's zoom list the user chose last; the page's
+    // width until then.
+    int zoomDaVisualizacao = 1;
 };
 
 }  // namespace vestrana

@@ -1,10 +1,12 @@
 #include "app/janela_origem.h"
 
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
@@ -20,6 +22,7 @@
 #include "base/atomic_file.h"
 #include "base/display_mask.h"
 #include "base/errors.h"
+#include "quadros/origem/leitura_contador.h"
 #include "quadros/origem/linha_escolhida.h"
 #include "quadros/origem/relato_origem.h"
 #include "quadros/origem/valor_nomeado.h"
@@ -57,7 +60,8 @@ JanelaOrigem::JanelaOrigem(ArvoreOrigem arvore, QWidget* pai) : QDialog(pai), ar
     setWindowTitle("Origem do valor");
 
     auto* cabecalho = new QLabel(QString("<b>%1</b> &nbsp; %2").arg(q(TextoDoValor(arvore_.valorImpresso)),
-                                                                     q(arvore_.celula).toHtmlEscaped()));
+                                                                     q(TituloLegivel(arvore_)).toHtmlEscaped()));
+    cabecalho->setWordWrap(true);
     const bool confere = arvore_.divergencias.empty();
     QString situacao = confere ? "Confere: a aritmética da árvore dá o valor do quadro e os lançamentos somam cada "
                                  "soma do diário."
@@ -67,27 +71,48 @@ JanelaOrigem::JanelaOrigem(ArvoreOrigem arvore, QWidget* pai) : QDialog(pai), ar
     conferencia->setWordWrap(true);
     conferencia->setStyleSheet(confere ? "color: #176b2c" : "color: #b00020; font-weight: bold");
 
+    // The tree in the accountant's words; each journal sum's postings,
+    // listed or grouped, under it.
     arvoreVisivel_ = new QTreeWidget;
-    arvoreVisivel_->setHeaderLabels({"Operação", "Valor", "Descrição"});
+    arvoreVisivel_->setHeaderLabels({"Origem", "Valor"});
     std::vector<QTreeWidgetItem*> abertos;
-    for (std::size_t i = 0; i < arvore_.linhas.size(); ++i) {
-        const LinhaArvore& linha = arvore_.linhas[i];
+    for (const LinhaLegivel& linha : LeituraDoContador(arvore_)) {
         const QString sinal = linha.sinal < 0 ? "(−) " : linha.sinal > 0 ? "(+) " : "";
-        auto* item = new QTreeWidgetItem({sinal + q(linha.operacao), valor(linha.no->valor), q(linha.descricao)});
-        item->setData(0, Qt::UserRole, static_cast<int>(i));
+        auto* item = new QTreeWidgetItem({sinal + q(linha.texto), valor(linha.valor)});
+        item->setData(0, Qt::UserRole, static_cast<int>(linha.linhaArvore));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        item->setToolTip(2, q(linha.descricao));
+        item->setToolTip(0, q(linha.texto));
+        for (const std::string& lancamento : linha.lancamentos) {
+            auto* grupo = new QTreeWidgetItem({q(lancamento)});
+            grupo->setData(0, Qt::UserRole, static_cast<int>(linha.linhaArvore));
+            grupo->setForeground(0, QColor(80, 80, 80));
+            item->addChild(grupo);
+        }
         abertos.resize(static_cast<std::size_t>(linha.nivel));
         if (abertos.empty()) arvoreVisivel_->addTopLevelItem(item);
         else abertos.back()->addChild(item);
         abertos.push_back(item);
     }
     arvoreVisivel_->expandAll();
-    arvoreVisivel_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    arvoreVisivel_->header()->setStretchLastSection(false);
+    arvoreVisivel_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     arvoreVisivel_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     connect(arvoreVisivel_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item) mostraLancamentos(item->data(0, Qt::UserRole).toInt());
     });
+
+    // What the module ran, for whoever checks the module itself: closed
+    // until asked for.
+    detalhes_ = new QPlainTextEdit;
+    detalhes_->setReadOnly(true);
+    detalhes_->setVisible(false);
+    auto* tecnicos = new QGroupBox("Detalhes técnicos");
+    tecnicos->setObjectName("DetalhesTecnicos");
+    tecnicos->setCheckable(true);
+    tecnicos->setChecked(false);
+    auto* layoutTecnicos = new QVBoxLayout(tecnicos);
+    layoutTecnicos->addWidget(detalhes_);
+    connect(tecnicos, &QGroupBox::toggled, detalhes_, &QWidget::setVisible);
 
     lancamentos_ = new QTableWidget;
     lancamentos_->setSortingEnabled(true);
@@ -101,6 +126,7 @@ JanelaOrigem::JanelaOrigem(ArvoreOrigem arvore, QWidget* pai) : QDialog(pai), ar
     layoutBaixo->setContentsMargins(0, 0, 0, 0);
     layoutBaixo->addWidget(lancamentos_);
     layoutBaixo->addWidget(totais_);
+    layoutBaixo->addWidget(tecnicos);
     divisao->addWidget(parteDeBaixo);
 
     auto* exportar = new QPushButton("Exportar CSV...");
@@ -135,6 +161,8 @@ void JanelaOrigem::mostraPrimeiraSoma() {
 
 void JanelaOrigem::mostraLancamentos(int indice) {
     const LinhaArvore& linha = arvore_.linhas.at(static_cast<std::size_t>(indice));
+    detalhes_->setPlainText(q(linha.operacao + ": " + FormatFloat("#,##0.00", linha.no->valor) +
+                              (linha.descricao.empty() ? "" : "\n" + linha.descricao)));
     lancamentos_->setSortingEnabled(false);
     lancamentos_->clear();
     lancamentos_->setRowCount(0);
@@ -146,7 +174,7 @@ void JanelaOrigem::mostraLancamentos(int indice) {
     const fb::ResultSet& rs = *linha.lancamentos;
     lancamentos_->setColumnCount(static_cast<int>(colunas.size()));
     QStringList titulos;
-    for (const std::string& coluna : colunas) titulos << q(coluna);
+    for (const std::string& coluna : colunas) titulos << q(TituloDaColunaDeLancamento(coluna));
     lancamentos_->setHorizontalHeaderLabels(titulos);
     lancamentos_->setRowCount(static_cast<int>(rs.rows.size()));
     for (std::size_t l = 0; l < rs.rows.size(); ++l)
@@ -154,7 +182,7 @@ void JanelaOrigem::mostraLancamentos(int indice) {
             lancamentos_->setItem(static_cast<int>(l), static_cast<int>(c), new Celula(rs.value(l, colunas[c])));
     lancamentos_->setSortingEnabled(true);
     lancamentos_->resizeColumnsToContents();
-    totais_->setText(QString("%1 lançamento(s); soma (%2): %3; valor lido pela consulta: %4")
+    totais_->setText(QString("%1 lançamento(s); soma (%2): %3; valor somado no quadro: %4")
                          .arg(rs.rows.size())
                          .arg(q(linha.descricao.substr(0, linha.descricao.find(" dos lançamentos"))))
                          .arg(valor(static_cast<double>(linha.somaLancamentos) / 10000))

@@ -1,7 +1,9 @@
 #pragma once
-// The origin of a printed amount in a window: the tree of operations down to
-// the journal sums, and, for the sum chosen in the tree, the postings it read
-// (sortable columns, their count and total), whether everything agrees, and
+// The origin of a printed amount in a window: the tree in the accountant's
+// words (quadros/origem/leitura_contador.h) down to the journal sums and
+// their postings, grouped; for the step chosen in the tree, the postings it
+// read (sortable columns, their count and total) and, in "Detalhes
+// técnicos", the statement and internal names; whether everything agrees;
 // the whole as CSV.
 #include <QDialog>
 
@@ -10,6 +12,7 @@
 #include "reports/engine/page.h"
 
 class QLabel;
+class QPlainTextEdit;
 class QTableWidget;
 class QTreeWidget;
 
@@ -34,6 +37,7 @@ private:
     QTreeWidget* arvoreVisivel_;
     QTableWidget* lancamentos_;
     QLabel* totais_;
+    QPlainTextEdit* detalhes_;
 };
 
 // Opens the window for the text a preview's double click found: the cells

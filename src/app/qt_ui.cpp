@@ -100,4 +100,8 @@ void QtUi::showWait(const std::string& text) {
 
 void QtUi::hideWait() { aguarde_.reset(); }
 
+void QtUi::progress(const std::string& step) {
+    if (aguarde_) aguarde_->defineMensagem(QString::fromStdString(step));
+}
+
 }  // namespace vestrana

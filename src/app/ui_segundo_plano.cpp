@@ -35,4 +35,8 @@ void UiSegundoPlano::hideWait() {
     posta(contexto_, [&ui = ui_] { ui.hideWait(); });
 }
 
+void UiSegundoPlano::progress(const std::string& step) {
+    posta(contexto_, [&ui = ui_, step] { ui.progress(step); });
+}
+
 }  // namespace vestrana

@@ -18,6 +18,7 @@ public:
     Answer ask(const std::string& text, const std::string& title, Buttons buttons, Answer defaultAnswer) override;
     void showWait(const std::string& text) override;
     void hideWait() override;
+    void progress(const std::string& step) override;
 
 private:
     QObject* contexto_;

@@ -103,7 +103,9 @@ VisualizacaoRelatorio::VisualizacaoRelatorio(report::Document documento, const Q
 
     connect(numeroPagina_, &QSpinBox::valueChanged, this, [this](int n) { vaiParaPagina(n - 1); });
     connect(escolhaZoom_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i >= 0) defineZoom(kZooms[i].zoom, kZooms[i].percentual);
+        if (i < 0) return;
+        if (zoomLembrado_) *zoomLembrado_ = i;
+        defineZoom(kZooms[i].zoom, kZooms[i].percentual);
     });
     desenha();
 }
@@ -166,6 +168,11 @@ void VisualizacaoRelatorio::exportaComDialogo() {
     if (!arquivo.isEmpty()) exportaPDF(arquivo);
 }
 
+void VisualizacaoRelatorio::lembraZoom(int& escolha) {
+    if (escolha >= 0 && escolha < escolhaZoom_->count()) escolhaZoom_->setCurrentIndex(escolha);
+    zoomLembrado_ = &escolha;
+}
+
 void VisualizacaoRelatorio::permiteExportarPlanilha(std::function<void(const std::string&)> grava) {
     gravaPlanilha_ = std::move(grava);
     botaoPlanilha_->setVisible(static_cast<bool>(gravaPlanilha_));
@@ -190,10 +197,11 @@ void VisualizacaoRelatorio::imprime() {
 
 void MostraVisualizacao(const report::Document& documento, const std::string& titulo,
                         std::function<void(const report::TextSource&)> aoEscolherValor,
-                        std::function<void(const std::string&)> gravaPlanilha) {
+                        std::function<void(const std::string&)> gravaPlanilha, int* zoomLembrado) {
     VisualizacaoRelatorio visualizacao(documento, QString::fromStdString(titulo));
     visualizacao.aoEscolherValor = std::move(aoEscolherValor);
     if (gravaPlanilha) visualizacao.permiteExportarPlanilha(std::move(gravaPlanilha));
+    if (zoomLembrado) visualizacao.lembraZoom(*zoomLembrado);
     visualizacao.setWindowState(Qt::WindowMaximized);
     visualizacao.exec();
 }

@@ -2,7 +2,8 @@
 // The screen preview of a printed report: the laid-out pages painted by the
 // same code as the PDF, with page navigation, zoom, printing through the
 // system's print dialog and export to PDF (and to a spreadsheet, when the
-// caller can write one). It opens at the page's width. A double click on a text printed
+// caller can write one). It opens at the page's width, or at the zoom the
+// user chose last when the caller keeps it. A double click on a text printed
 // from data hands its source (found on the laid-out page) to the caller.
 #include <QDialog>
 
@@ -38,6 +39,9 @@ public:
     // Shows "Exportar Planilha...", which asks for a file and hands it to `grava`.
     void permiteExportarPlanilha(std::function<void(const std::string& arquivo)> grava);
     bool exportaPlanilhas() const { return static_cast<bool>(gravaPlanilha_); }
+    // Opens at the zoom list's entry `escolha` and writes each entry the
+    // user chooses back into it; the caller keeps it across previews.
+    void lembraZoom(int& escolha);
     // Writes the report's spreadsheet through what permiteExportarPlanilha gave.
     void exportaPlanilha(const QString& arquivo) const { gravaPlanilha_(arquivo.toStdString()); }
 
@@ -69,13 +73,15 @@ private:
     QComboBox* escolhaZoom_;
     QWidget* botaoPlanilha_;
     std::function<void(const std::string&)> gravaPlanilha_;
+    int* zoomLembrado_ = nullptr;
 };
 
 // Shows the preview modally; a double click on a printed value calls
 // `aoEscolherValor` when given; `gravaPlanilha`, when given, writes the
-// spreadsheet "Exportar Planilha..." asks for.
+// spreadsheet "Exportar Planilha..." asks for; `zoomLembrado`, when given,
+// is the zoom it opens at and keeps (lembraZoom).
 void MostraVisualizacao(const report::Document& documento, const std::string& titulo,
                         std::function<void(const report::TextSource&)> aoEscolherValor = {},
-                        std::function<void(const std::string&)> gravaPlanilha = {});
+                        std::function<void(const std::string&)> gravaPlanilha = {}, int* zoomLembrado = nullptr);
 
 }  // namespace vestrana

@@ -26,6 +26,9 @@ public:
     // The wait window: shown while a long task blocks the interface.
     virtual void showWait(const std::string& text) = 0;
     virtual void hideWait() = 0;
+    // A step of a long task ("Mês 3 de 12"): the wait window shows it, and
+    // the command line writes it when its standard error is a terminal.
+    virtual void progress(const std::string& step) { (void)step; }
 };
 
 // Shows the wait window for the lifetime of the object, and hides it when the

@@ -23,11 +23,12 @@ std::string ChaveCifraConfigurada() {
     }
 }
 
-void executa(demo::DemoRequest pedido) {
+// The steps (postings written, indexes) go to a terminal only.
+void executa(demo::DemoRequest pedido, Ui& ui) {
     pedido.chaveCifra = ChaveCifraConfigurada();
     long long gravados = 0;
     try {
-        gravados = demo::CreateDemoDatabase(pedido, [](const std::string& texto) { std::cout << texto << std::endl; });
+        gravados = demo::CreateDemoDatabase(pedido, [&ui](const std::string& texto) { ui.progress(texto); });
     } catch (const fb::Error& e) {
         throw AppError(MensagemFalhaAbertura(e, pedido.arquivo));
     }
@@ -47,7 +48,7 @@ void registerDemoDbCommand(CLI::App& app) {
         ->capture_default_str();
     comando->add_option("--semente", pedido->semente, "Semente dos números aleatórios (mesma semente, mesmo banco)")
         ->capture_default_str();
-    DefineExecucao(*comando, [pedido](Ui&) { executa(*pedido); });
+    DefineExecucao(*comando, [pedido](Ui& ui) { executa(*pedido, ui); });
 }
 
 }  // namespace vestrana::cli

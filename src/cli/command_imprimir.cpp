@@ -44,7 +44,11 @@ void imprimeTodos(const Impressao& impressao, const OpcoesImprimir& opcoes, Ui& 
     if (!opcoes.imagens.empty()) fs::create_directories(opcoes.imagens);
     if (!opcoes.planilhas.empty()) fs::create_directories(opcoes.planilhas);
     std::string falhas;
+    const std::size_t total = LeiautesQuadros().size();
+    std::size_t feitos = 0;
     for (const LeiauteQuadro* leiaute : LeiautesQuadros()) {
+        ui.progress("Quadro " + leiaute->numero + " (" + std::to_string(++feitos) + " de " + std::to_string(total) +
+                    ")");
         const std::string nome = "quadro-" + leiaute->numero;
         const std::string imagens = opcoes.imagens.empty() ? "" : (fs::path(opcoes.imagens) / nome).string();
         const std::string planilha =

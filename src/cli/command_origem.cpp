@@ -27,6 +27,7 @@ struct OpcoesOrigem {
     std::string linha;
     std::string campo;
     std::string formato = "texto";
+    bool detalhe = false;
     std::string motor = TextoDoMotor(Motor::Memoria);
 };
 
@@ -77,7 +78,7 @@ void executa(const OpcoesOrigem& opcoes, Ui& ui) {
     const ArvoreOrigem arvore = origem(opcoes, quadro, *conexao, ui);
     if (opcoes.formato == "csv") EscreveOrigemCsv(std::cout, arvore);
     else if (opcoes.formato == "json") EscreveOrigemJson(std::cout, arvore);
-    else EscreveOrigemTexto(std::cout, arvore);
+    else EscreveOrigemTexto(std::cout, arvore, opcoes.detalhe);
     if (!arvore.divergencias.empty())
         throw AppError("A origem do valor não confere com o valor do quadro; veja as divergências acima.");
 }
@@ -95,7 +96,7 @@ void registerOrigemCommand(CLI::App& app) {
     CLI::Option* dataSet =
         comando->add_option("--dataset", opcoes->dataSet, "Conjunto de dados do quadro (cdsQ1, cdsQ5C...)");
     CLI::Option* linha =
-        comando->add_option("--linha", opcoes->linha, "Campos que escolhem a linha: CAMPO=VALOR,CAMPO=VALOR");
+        comando->add_option("--linha", opcoes->linha, "Campos que escolhem a linha: CAMPO=VALOR,CAMPO=VALOR; TITULO=Texto* escolhe pelo título impresso");
     dataSet->needs(linha);
     linha->needs(dataSet);
     comando
@@ -105,6 +106,8 @@ void registerOrigemCommand(CLI::App& app) {
         ->required();
     comando->add_option("--formato", opcoes->formato, "texto, csv ou json")
         ->check(CLI::IsMember({"texto", "csv", "json"}));
+    comando->add_flag("--detalhe", opcoes->detalhe,
+                      "No texto, cada passo com o comando do diário, os nomes internos e todos os lançamentos");
     AdicionaOpcaoMotor(*comando, opcoes->motor);
     DefineExecucao(*comando, [opcoes](Ui& ui) { executa(*opcoes, ui); });
 }

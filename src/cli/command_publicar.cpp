@@ -40,7 +40,9 @@ void executa(const OpcoesPublicar& opcoes, Ui& ui) {
     auto modulo = CriaModuloRelatorio(dm, opcoes.numero, params.database);
     modulo->AcrescentaVersaoLeiaute(kVersaoLeiauteEnsino);
     modulo->motor = motor;
+    ui.progress("Passo 1 de 2: calculando o quadro");
     modulo->imprime(periodo, true);
+    ui.progress("Passo 2 de 2: gravando o PDF no Portal da Transparência");
 
     std::cout << PublicaQuadroImpresso(dm, log, *modulo, periodo.trimestre.value()) << "\n";
 }

@@ -1,5 +1,7 @@
 #include "cli/executa_comando.h"
 
+#include <unistd.h>
+
 #include <iostream>
 
 #include "cli/interrupcao.h"
@@ -11,7 +13,7 @@ namespace vestrana::cli {
 
 void DefineExecucaoComCodigo(CLI::App& comando, std::function<int(Ui&)> acao) {
     comando.callback([acao = std::move(acao)] {
-        TerminalUi ui(std::cerr);
+        TerminalUi ui(std::cerr, isatty(STDERR_FILENO) == 1);
         TfrmAppException& manipulador = InstalaAppException(ui);
         int codigo = 1;
         try {

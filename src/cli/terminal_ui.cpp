@@ -12,7 +12,7 @@ std::string linhas(std::string texto) {
 }
 }  // namespace
 
-TerminalUi::TerminalUi(std::ostream& saida) : saida_(saida) {}
+TerminalUi::TerminalUi(std::ostream& saida, bool terminal) : saida_(saida), terminal_(terminal) {}
 
 void TerminalUi::message(const std::string& text, const std::string& title, DialogType) {
     if (!title.empty()) saida_ << title << ": ";
@@ -29,5 +29,9 @@ Answer TerminalUi::ask(const std::string& text, const std::string& title, Button
 void TerminalUi::showWait(const std::string& text) { saida_ << text << "\n"; }
 
 void TerminalUi::hideWait() {}
+
+void TerminalUi::progress(const std::string& step) {
+    if (terminal_) saida_ << step << std::endl;
+}
 
 }  // namespace vestrana::cli

@@ -88,8 +88,11 @@ EvolucaoExercicio CalculaEvolucao(const Calculo& calculo, Ui& ui, const PedidoEv
         parametros.push_back(PeriodoQuadro{inicio, fim, pedido.grUnidIndex, pedido.anoExercicio}.parametros());
         calculo.preveParametros(parametros.back());
     }
-    for (std::size_t i = 0; i < cortes.size(); ++i)
+    for (std::size_t i = 0; i < cortes.size(); ++i) {
+        ui.progress("Mês " + std::to_string(i + 1) + " de " + std::to_string(cortes.size()) + ": até " +
+                    cortes[i].toString());
         evolucao.meses.push_back(FigurasDoResumo(cortes[i], TEnsinoQ9::CalculaFiguras(calculo, parametros[i])));
+    }
     return evolucao;
 }
 

@@ -151,7 +151,7 @@ void sessao(ContextoJanelas& contexto, const QStringList& argumentos) {
     // Quadro 5's VAAT collection, a caption outside the datasets.
     abrePeriodo(*catalogo, 4, [](TFrmQuadroGeral& dialogo) {
         dialogo.cbMesRef()->setCurrentIndex(0);
-        fotografaPreviaEOrigem(kArrecadadoVAAT, "13-previa-quadro5", "13-origem-vaat");
+        fotografaPreviaEOrigem(kArrecadadoVAAT, "13-previa-quadro5", "14-origem-vaat");
         dialogo.BtnImprimirClick();
         espera([&dialogo] { return !dialogo.imprimindo(); });
         dialogo.close();
@@ -169,7 +169,7 @@ void sessao(ContextoJanelas& contexto, const QStringList& argumentos) {
         conferencia->Confere();
         espera([conferencia] { return !conferencia->conferindo(); });
         QApplication::processEvents();
-        grava(janela, "12-conferencia");
+        grava(janela, "15-conferencia");
         janela->close();
     });
     catalogo->AbreConferencia();
@@ -192,7 +192,7 @@ void sessao(ContextoJanelas& contexto, const QStringList& argumentos) {
     const auto* evolucao = qobject_cast<JanelaEvolucao*>(principal->janelaNaArea());
     espera([evolucao] { return !evolucao->calculando(); });
     QApplication::processEvents();
-    grava(principal, "12-evolucao");
+    grava(principal, "16-evolucao");
     principal->close();
 }
 

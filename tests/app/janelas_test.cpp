@@ -149,7 +149,7 @@ TEST_F(JanelasTest, PrintingQuadro1ForTheFirstQuarterPreviewsWhatTheCommandLineP
         paginas = previa->paginas();
         previa->vaiParaPagina(paginas - 1);
         EXPECT_EQ(previa->paginaAtual(), paginas - 1);
-        previa->defineZoom(VisualizacaoRelatorio::Zoom::Percentual, 100);
+        previa->findChild<QComboBox*>()->setCurrentText("100 %");
         EXPECT_NEAR(previa->imagemAtual().width(), 297 / 25.4 * 96, 2);  // A4 landscape at screen resolution
         previa->exportaPDF(QString::fromStdString(pdfPrevia));
         previa->accept();
@@ -166,6 +166,16 @@ TEST_F(JanelasTest, PrintingQuadro1ForTheFirstQuarterPreviewsWhatTheCommandLineP
     EXPECT_EQ(std::to_string(paginas), test::PdfInfo(pdfCli).at("Pages"));
     EXPECT_EQ(test::PdfText(pdfPrevia), test::PdfText(pdfCli));
     EXPECT_EQ(test::Conteudo(planilha).substr(0, 2), "PK");  // a zip package: the workbook
+    // The next preview opens at the zoom chosen in this one.
+    QString zoomDaProxima;
+    QuandoModal("VisualizacaoRelatorio", [&](QWidget* janela) {
+        zoomDaProxima = janela->findChild<QComboBox*>()->currentText();
+        qobject_cast<QDialog*>(janela)->accept();
+    });
+    ui.willAnswer(Answer::No);
+    dialogo.BtnImprimirClick();
+    test::EsperaAte([&] { return !dialogo.imprimindo(); });
+    EXPECT_EQ(zoomDaProxima, "100 %");
 }
 
 TEST_F(JanelasTest, TheDialogAddsTheLayoutVersionToTheReportsVersionLabel) {

@@ -94,6 +94,15 @@ TEST(AguardeVistaTest, TheWaitWindowShowsTheBusyCursorWhileUpEvenFromAWorkerThre
     EXPECT_TRUE(vista->isVisible());
     EXPECT_TRUE(ocupado);
 
+    // The task's steps replace the text under "Aguarde...".
+    tarefa = ExecutaEmSegundoPlano([&] { UiSegundoPlano(&contexto, ui).progress("Mês 2 de 12: até 28/02/2026"); });
+    test::EsperaAte([&] {
+        for (const QLabel* rotulo : vista->findChildren<QLabel*>())
+            if (rotulo->text() == "Mês 2 de 12: até 28/02/2026") return tarefa.isFinished();
+        return false;
+    });
+    EXPECT_EQ(TfrmAguardeVista::atual(), vista);
+
     tarefa = ExecutaEmSegundoPlano([&] { UiSegundoPlano(&contexto, ui).hideWait(); });
     test::EsperaAte([&] { return tarefa.isFinished() && TfrmAguardeVista::atual() == nullptr; });
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

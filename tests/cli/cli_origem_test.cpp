@@ -53,17 +53,38 @@ TEST_F(CliOrigemTest, TheTotalLineGoesDownToThePostingItWasCollectedFrom) {
 }
 
 TEST_F(CliOrigemTest, TextAndCsvShowTheTreeThePostingsAndTheCheck) {
+    // In the accountant's words: the line, the accounts, the posting; no
+    // statement and no internal name.
     const Resultado texto = origem("--linha SEQ=4,RECEITA=11125001 --campo ACUMULADO");
     ASSERT_EQ(texto.codigo, 0) << texto.erros;
-    EXPECT_THAT(texto.saida, HasSubstr("Soma do diário: 1.250,75"));
-    EXPECT_THAT(texto.saida, HasSubstr("1 lançamento(s), somando 1.250,75"));
+    EXPECT_THAT(texto.saida, HasSubstr("Valor: 1.250,75 — «11125001 -», receita 11125001 (arrecadação até o período)"));
+    EXPECT_THAT(texto.saida, HasSubstr("Lançamentos das contas 6212…, créditos − débitos"));
+    EXPECT_THAT(texto.saida, HasSubstr("/2026  conta 621200000  receita 11125001  crédito 1.250,75"));
     EXPECT_THAT(texto.saida, HasSubstr("Confere"));
+    for (const char* interno : {"P.BALCO", "cdsQ1", "ACUMULADO", "SEQ", "nulo", "NOMRE"})
+        EXPECT_THAT(texto.saida, ::testing::Not(HasSubstr(interno))) << interno;
+    // The statements and every posting's columns under --detalhe.
+    const Resultado detalhe = origem("--linha SEQ=4,RECEITA=11125001 --campo ACUMULADO --detalhe");
+    ASSERT_EQ(detalhe.codigo, 0) << detalhe.erros;
+    EXPECT_THAT(detalhe.saida, HasSubstr("Soma do diário: 1.250,75"));
+    EXPECT_THAT(detalhe.saida, HasSubstr("1 lançamento(s), somando 1.250,75"));
+    EXPECT_THAT(detalhe.saida, HasSubstr("P.BALCO"));
 
     const Resultado csv = origem("--linha SEQ=4,RECEITA=11125001 --campo PREV_INICIAL --formato csv");
     ASSERT_EQ(csv.codigo, 0) << csv.erros;
     EXPECT_THAT(csv.saida, HasSubstr("NIVEL;SINAL;OPERACAO;VALOR;DESCRICAO;DATA;CONTA"));
     EXPECT_THAT(csv.saida, HasSubstr("Lançamento"));
     EXPECT_THAT(csv.saida, HasSubstr("521110100"));
+}
+
+TEST_F(CliOrigemTest, ARowIsChosenByItsPrintedTitleAlsoWhenItHoldsAComma) {
+    const Resultado porTitulo = origem("--linha \"TITULO=11125001*\" --campo ACUMULADO");
+    ASSERT_EQ(porTitulo.codigo, 0) << porTitulo.erros;
+    EXPECT_THAT(porTitulo.saida, HasSubstr("Valor: 1.250,75"));
+    // A comma not followed by CAMPO= is part of the value: no row has this title.
+    const Resultado virgula = origem("--linha \"SEQ=4,TITULO=11125001 - IPTU, PRINCIPAL*\" --campo ACUMULADO");
+    EXPECT_NE(virgula.codigo, 0);
+    EXPECT_THAT(virgula.erros, HasSubstr("Nenhuma linha de cdsQ1"));
 }
 
 TEST_F(CliOrigemTest, ARowOrFieldThatDoesNotNameOneComputedAmountIsRefusedInPortuguese) {

@@ -6,7 +6,7 @@
 #include <future>
 
 #include "data/acerta_contas_bancaria.h"
-#include "demo/demo_database.h"
+#include "support/banco_demo.h"
 #include "support/journal_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/server_database.h"
@@ -120,13 +120,8 @@ TEST_F(AcertaContas, AnErrorInTheMiddleLeavesJournalAndLocksAsTheyWere) {
 }
 
 TEST(AcertaContasDemo, TheDemoJournalHasAPairForEachRuleAndOneForNone) {
-    test::TemporaryFolder pasta("vestrana-demo-contas");
-    demo::CreateDemoDatabase({pasta.file("DEMO.FDB"), 2026, 1500, 1}, [](const std::string&) {});
-    fb::ConnectionParams params;
-    params.database = pasta.file("DEMO.FDB");
-    params.user = "SYSDBA";
-    fb::Connection c;
-    c.open(params);
+    test::BancoDemo demo(1500);
+    fb::Connection& c = demo.conexao();
     test::ScriptedUi ui;
     const ResultadoAcertoContas r = AcertaContasBancarias(c, ui);
     EXPECT_GT(r.linhasAcertadas, 0);

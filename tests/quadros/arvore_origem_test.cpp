@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "demo/demo_database.h"
+#include "support/banco_demo.h"
 #include "quadros/calcula_quadro.h"
 #include "quadros/origem/linha_escolhida.h"
 #include "quadros/origem/valor_nomeado.h"
@@ -117,13 +117,8 @@ TEST_P(OrigemAleatoriaTest, EveryAmountOfEveryQuadroIsExplainedByItsTreeAndItsPo
 INSTANTIATE_TEST_SUITE_P(Sementes, OrigemAleatoriaTest, ::testing::Values(21u, 22u));
 
 TEST(OrigemDemoTest, EveryAmountOfEveryQuadroOfTheDemoIsExplained) {
-    test::TemporaryFolder pasta("vestrana-demo-origem");
-    demo::CreateDemoDatabase({pasta.file("DEMO.FDB"), 2026, 20000, 1}, [](const std::string&) {});
-    fb::ConnectionParams params;
-    params.database = pasta.file("DEMO.FDB");
-    params.user = "SYSDBA";
-    fb::Connection conexao;
-    conexao.open(params);
+    test::BancoDemo demo(20000);
+    fb::Connection& conexao = demo.conexao();
     Contagem contagem;
     for (const QuadroDefinicao& quadro : CatalogoQuadros()) {
         // As the module prints it: journal check and revenue codes first.

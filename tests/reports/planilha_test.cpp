@@ -39,8 +39,9 @@ TEST(Planilha, APrintedAmountIsANumberAndNothingElseIs) {
 TEST(Planilha, TablesComeInPrintOrderWithTheHeadsPrintedOverEachColumn) {
     DataSet principal("cdsPrincipal");
     Fill(principal, {{"GRUPO", FieldType::String, 20}, {"TITULO", FieldType::String, 20}, {"VALOR", FieldType::Double},
-                     {"VALOR_PER", FieldType::Double}, {"OCULTO", FieldType::Double}},
-         {{"A", "um", 1.0, 10.0, 5.0}});
+                     {"VALOR_PER", FieldType::Double}, {"TIPO", FieldType::String, 1}, {"SALDO", FieldType::Double},
+                     {"OCULTO", FieldType::Double}},
+         {{"A", "um", 1.0, 10.0, "D", 2.0, 5.0}});
     DataSet antes("cdsAntes");
     Fill(antes, {{"TITULO", FieldType::String, 20}, {"VALOR", FieldType::Double}}, {{"x", 2.0}});
     DataSet depois("cdsDepois");
@@ -62,6 +63,10 @@ TEST(Planilha, TablesComeInPrintOrderWithTheHeadsPrintedOverEachColumn) {
     relatorio.body.detail.text({130, 0, 20, 4}, "VALOR_PER", {}, "0.00 %");
     relatorio.body.detail.text({100, 0, 30, 4}, "VALOR", {}, "#,0.00");
     relatorio.body.detail.text({0, 0, 100, 4}, "TITULO");
+    // A debit/credit letter whose neighbour's head reaches over it.
+    relatorio.body.detail.text({150, 0, 4, 4}, "TIPO");
+    relatorio.body.detail.text({154, 0, 20, 4}, "SALDO", {}, "#,0.00");
+    grupo.header.label({151, 5, 23, 4}, "Saldo");
     relatorio.body.summary.subreport({0, 0, 100, 1}, depois).bands.detail.text({0, 0, 30, 4}, "VALOR");
 
     const std::vector<TabelaPlanilha> tabelas = TabelasDaPlanilha(relatorio);
@@ -75,11 +80,11 @@ TEST(Planilha, TablesComeInPrintOrderWithTheHeadsPrintedOverEachColumn) {
         for (const ColunaPlanilha& coluna : tabela.colunas) saida.push_back(coluna.campo + ": " + coluna.cabeca);
         return saida;
     };
-    EXPECT_THAT(cabecas(tabelas[0]), ::testing::ElementsAre("TITULO: Discriminação", "VALOR: VALOR"));
+    EXPECT_THAT(cabecas(tabelas[0]), ::testing::ElementsAre("TITULO: Discriminação", "VALOR: Valor"));
     // The group's field first, then the detail from left to right; a lone
     // "%" says of what; the field the print does not show is left out.
     EXPECT_THAT(cabecas(tabelas[1]), ::testing::ElementsAre("GRUPO: Grupo", "TITULO: Discriminação", "VALOR: Valor",
-                                                            "VALOR_PER: Valor %"));
+                                                            "VALOR_PER: Valor %", "TIPO: D/C", "SALDO: Saldo"));
     EXPECT_EQ(tabelas[1].colunas[3].mascara, "0.00 %");
 }
 

@@ -43,6 +43,7 @@ public:
     Answer ask(const std::string& text, const std::string& title, Buttons buttons,
                Answer defaultAnswer) override;
     void showWait(const std::string& text) override;
+    void progress(const std::string& step) override { progressTexts_.push_back(step); }
     void hideWait() override;
 
     // Plain and HTML messages, in the order shown.
@@ -50,6 +51,7 @@ public:
     const std::vector<AskedQuestion>& questions() const { return questions_; }
     // The text of every wait window shown, in order.
     const std::vector<std::string>& waitTexts() const { return waitTexts_; }
+    const std::vector<std::string>& progressTexts() const { return progressTexts_; }
     bool waitVisible() const { return waitDepth_ > 0; }
     // True when every scripted answer was used.
     bool scriptDone() const { return answers_.empty(); }
@@ -59,6 +61,7 @@ private:
     std::vector<ShownMessage> messages_;
     std::vector<AskedQuestion> questions_;
     std::vector<std::string> waitTexts_;
+    std::vector<std::string> progressTexts_;
     int waitDepth_ = 0;
 };
 

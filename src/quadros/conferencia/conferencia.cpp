@@ -30,6 +30,7 @@ public:
     }
     void showWait(const std::string&) override {}
     void hideWait() override {}
+    void progress(const std::string& step) override { ui_.progress(step); }
 
 private:
     Ui& ui_;

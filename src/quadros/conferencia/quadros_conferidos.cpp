@@ -13,7 +13,11 @@ const char* const kQuadrosLidos[] = {"1", "2", "4", "5", "5.1", "6", "8"};
 }  // namespace
 
 QuadrosConferidos::QuadrosConferidos(const Calculo& calculo, Ui& ui, const PeriodoQuadro& periodo) {
+    const std::size_t total = std::size(kQuadrosLidos);
+    std::size_t feitos = 0;
     for (const char* numero : kQuadrosLidos) {
+        ui.progress("Quadro " + std::string(numero) + " (" + std::to_string(++feitos) + " de " +
+                    std::to_string(total) + ")");
         QuadroDefinicao quadro = BuscaQuadro(numero);
         quadro.reescreveCodigosReceita = false;
         auto dataSets = std::make_unique<DataSetsDoQuadro>(quadro.dataSets);

@@ -1,6 +1,7 @@
 #include "quadros/origem/linha_escolhida.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "base/errors.h"
 #include "quadros/origem/celula_origem.h"
@@ -9,16 +10,38 @@ namespace vestrana {
 
 namespace {
 
-std::string semBrancosAoFim(std::string texto) {
-    texto.erase(texto.find_last_not_of(' ') + 1);
-    return texto;
-}
-
 // Moves the cursor to row `id`; false when the dataset does not show it.
 bool vaiParaLinha(DataSet& cds, std::uint64_t id) {
     for (cds.first(); !cds.eof(); cds.next())
         if (cds.rowId() == id) return true;
     return false;
+}
+
+// Where the next CAMPO= begins after a comma; a comma followed by anything
+// else belongs to the value ("TITULO=Aplicação total - art.25, §3º...").
+std::size_t proximoPar(const std::string& texto, std::size_t inicio) {
+    for (std::size_t virgula = texto.find(',', inicio); virgula != std::string::npos;
+         virgula = texto.find(',', virgula + 1)) {
+        std::size_t fim = virgula + 1;
+        while (fim < texto.size() && (std::isupper(static_cast<unsigned char>(texto[fim])) ||
+                                      std::isdigit(static_cast<unsigned char>(texto[fim])) || texto[fim] == '_'))
+            ++fim;
+        if (fim > virgula + 1 && fim < texto.size() && texto[fim] == '=') return virgula;
+    }
+    return texto.size();
+}
+
+// A field's text against a value of the key, blanks around both aside (a
+// title's indentation): equal, or, for a value that ends in "*", beginning
+// with what comes before it.
+bool confereValor(const std::string& texto, const std::string& valor) {
+    const auto aparado = [](const std::string& t) {
+        const std::size_t inicio = t.find_first_not_of(' ');
+        return inicio == std::string::npos ? std::string() : t.substr(inicio, t.find_last_not_of(' ') + 1 - inicio);
+    };
+    const std::string campo = aparado(texto);
+    if (valor.ends_with('*')) return campo.starts_with(aparado(valor.substr(0, valor.size() - 1)));
+    return campo == aparado(valor);
 }
 
 }  // namespace
@@ -27,11 +50,13 @@ ChaveLinha LeChaveLinha(const std::string& texto) {
     ChaveLinha chave;
     std::size_t inicio = 0;
     while (inicio <= texto.size()) {
-        const std::size_t fim = std::min(texto.find(',', inicio), texto.size());
+        const std::size_t fim = proximoPar(texto, inicio);
         const std::string par = texto.substr(inicio, fim - inicio);
         const std::size_t igual = par.find('=');
         if (igual == std::string::npos || igual == 0)
-            throw AppError("Linha inválida: \"" + texto + "\". Use CAMPO=VALOR, separados por vírgula (SEQ=4,RECEITA=1112011101).");
+            throw AppError("Linha inválida: \"" + texto +
+                           "\". Use CAMPO=VALOR, separados por vírgula (SEQ=4,RECEITA=11125001 ou "
+                           "TITULO=Aplicação total*).");
         chave.emplace_back(par.substr(0, igual), par.substr(igual + 1));
         inicio = fim + 1;
     }
@@ -45,7 +70,7 @@ std::uint64_t LinhaUnica(DataSet& cds, const ChaveLinha& chave) {
     for (cds.first(); !cds.eof(); cds.next()) {
         bool confere = true;
         for (const auto& [campo, valor] : chave)
-            confere = confere && semBrancosAoFim(cds.fieldByName(campo).asString()) == semBrancosAoFim(valor);
+            confere = confere && confereValor(cds.fieldByName(campo).asString(), valor);
         if (confere) achadas.push_back(cds.rowId());
     }
     if (achadas.empty()) throw AppError("Nenhuma linha de " + cds.name() + " tem esses valores.");

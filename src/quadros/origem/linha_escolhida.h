@@ -14,11 +14,14 @@ namespace vestrana {
 
 using ChaveLinha = std::vector<std::pair<std::string, std::string>>;
 
-// "CAMPO=VALOR,CAMPO=VALOR"; anything else fails with a Portuguese message.
+// "CAMPO=VALOR,CAMPO=VALOR"; a comma not followed by CAMPO= is part of the
+// value, and a value ending in "*" matches the texts that begin with the
+// rest ("TITULO=Aplicação total*"). Anything else fails with a Portuguese
+// message.
 ChaveLinha LeChaveLinha(const std::string& texto);
 
 // The identity (DataSet::rowId) of the one row, among those the dataset
-// shows, whose fields read the given texts (trailing blanks aside). No row,
+// shows, whose fields read the given texts (blanks around them aside). No row,
 // more than one, or a field the dataset lacks fail with a Portuguese message.
 std::uint64_t LinhaUnica(DataSet& cds, const ChaveLinha& chave);
 

@@ -2,6 +2,7 @@
 
 #include "base/celula_csv.h"
 #include "base/display_mask.h"
+#include "quadros/origem/leitura_contador.h"
 
 namespace vestrana {
 
@@ -50,7 +51,25 @@ std::string conferencia(const ArvoreOrigem& arvore) {
 
 }  // namespace
 
-void EscreveOrigemTexto(std::ostream& saida, const ArvoreOrigem& arvore) {
+namespace {
+
+void escreveLeitura(std::ostream& saida, const ArvoreOrigem& arvore) {
+    saida << "Valor: " << TextoDoValor(arvore.valorImpresso) << " — " << TituloLegivel(arvore) << "\n";
+    for (const LinhaLegivel& linha : LeituraDoContador(arvore)) {
+        const std::string recuo(static_cast<std::size_t>(linha.nivel) * 3, ' ');
+        saida << recuo << (linha.sinal < 0 ? "(−) " : linha.sinal > 0 ? "(+) " : "") << linha.texto << ": "
+              << valor(linha.valor) << "\n";
+        for (const std::string& lancamento : linha.lancamentos) saida << recuo << "     " << lancamento << "\n";
+    }
+    saida << conferencia(arvore) << "\n";
+    for (const std::string& divergencia : arvore.divergencias) saida << "  " << divergencia << "\n";
+    saida << "(Os comandos do diário e os nomes internos: --detalhe.)\n";
+}
+
+}  // namespace
+
+void EscreveOrigemTexto(std::ostream& saida, const ArvoreOrigem& arvore, bool detalhe) {
+    if (!detalhe) return escreveLeitura(saida, arvore);
     saida << "Valor: " << TextoDoValor(arvore.valorImpresso) << "  (" << arvore.celula << ")\n";
     for (const LinhaArvore& linha : arvore.linhas) {
         const std::string recuo(static_cast<std::size_t>(linha.nivel) * 3, ' ');

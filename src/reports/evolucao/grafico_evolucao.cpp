@@ -39,7 +39,9 @@ QFont fonte(double pontos, bool negrito = false) { return FonteDoGrafico(pontos,
 
 // A text placed by the value it labels, placed again whenever the plot area
 // moves (the window resizes the chart). It sits on a light backing, so that a
-// line passing under it does not cross its digits.
+// line passing under it does not cross its digits; a value's label moves
+// away from its point, to its side or to the other, until it covers neither
+// another label nor a dashed minimum line.
 struct Rotulo {
     QGraphicsRectItem* item;
     QPointF valor;
@@ -67,28 +69,57 @@ public:
         rotulos_.push_back({fundo, valor, serie, lado});
     }
 
+    // A dashed minimum line the values' labels keep clear of.
+    void acrescentaPiso(double percentual, QAbstractSeries* serie) { pisos_.push_back({percentual, serie}); }
+
     void posiciona() {
         const QRectF area = grafico_.plotArea();
+        std::vector<double> linhas;
+        for (const auto& [percentual, serie] : pisos_) linhas.push_back(grafico_.mapToPosition({0, percentual}, serie).y());
+        // The minimums' names first, at the right: the values keep clear of them too.
+        std::vector<QRectF> ocupados;
         for (const Rotulo& rotulo : rotulos_) {
+            if (rotulo.lado != Rotulo::Lado::Direita) continue;
             const QPointF ponto = grafico_.mapToPosition(rotulo.valor, rotulo.serie);
             const QRectF caixa = rotulo.item->boundingRect();
-            switch (rotulo.lado) {
-                case Rotulo::Lado::Acima:
-                    rotulo.item->setPos(ponto.x() - caixa.width() / 2, ponto.y() - caixa.height() - kAfastamentoRotulo);
-                    break;
-                case Rotulo::Lado::Abaixo:
-                    rotulo.item->setPos(ponto.x() - caixa.width() / 2, ponto.y() + kAfastamentoRotulo);
-                    break;
-                case Rotulo::Lado::Direita:
-                    rotulo.item->setPos(area.right() + kAfastamentoRotulo, ponto.y() - caixa.height() / 2);
-                    break;
+            rotulo.item->setPos(area.right() + kAfastamentoRotulo, ponto.y() - caixa.height() / 2);
+            ocupados.push_back(rotulo.item->mapRectToParent(caixa));
+        }
+        for (const Rotulo& rotulo : rotulos_) {
+            if (rotulo.lado == Rotulo::Lado::Direita) continue;
+            const QPointF ponto = grafico_.mapToPosition(rotulo.valor, rotulo.serie);
+            const QRectF caixa = rotulo.item->boundingRect();
+            const auto livre = [&](const QRectF& r) {
+                for (double y : linhas)
+                    if (y > r.top() - 1 && y < r.bottom() + 1) return false;
+                for (const QRectF& outro : ocupados)
+                    if (outro.intersects(r)) return false;
+                return true;
+            };
+            // Its own side first, ever farther, then the other side.
+            const double acima = ponto.y() - caixa.height() - kAfastamentoRotulo;
+            const double abaixo = ponto.y() + kAfastamentoRotulo;
+            const bool primeiroAcima = rotulo.lado == Rotulo::Lado::Acima;
+            QRectF escolhido(ponto.x() - caixa.width() / 2, primeiroAcima ? acima : abaixo, caixa.width(), caixa.height());
+            bool achou = false;
+            for (int tentativa = 0; tentativa < 8 && !achou; ++tentativa) {
+                const bool emCima = (tentativa < 4) == primeiroAcima;
+                const double passo = (tentativa % 4) * caixa.height() * 0.6;
+                const QRectF r(escolhido.x(), emCima ? acima - passo : abaixo + passo, caixa.width(), caixa.height());
+                if (livre(r)) {
+                    escolhido = r;
+                    achou = true;
+                }
             }
+            rotulo.item->setPos(escolhido.topLeft());
+            ocupados.push_back(escolhido);
         }
     }
 
 private:
     QChart& grafico_;
     std::vector<Rotulo> rotulos_;
+    std::vector<std::pair<double, QAbstractSeries*>> pisos_;
 };
 
 QString percentual(double valor) { return QString::fromStdString(FormatFloat("0.00 %", valor)); }
@@ -105,15 +136,16 @@ QCategoryAxis* eixoDosMeses() {
     return eixo;
 }
 
-// Percentages up and down the side, from 0 (or below the lowest value) to
-// 100 (or above the highest), in steps that keep about ten lines.
+// Percentages up and down the side, from 0 (below it only when a value is
+// negative) to 100 (or above the highest), in steps that keep about ten lines.
 QValueAxis* eixoPercentual(const EvolucaoExercicio& evolucao) {
     double menor = 0;
     double maior = 100;
     for (const MesEvolucao& mes : evolucao.meses)
         for (const MinimoLegal& minimo : MinimosLegais()) {
-            menor = std::min(menor, (mes.*minimo.aplicacao).percentual - 10);
-            maior = std::max(maior, (mes.*minimo.aplicacao).percentual + 10);
+            const double valor = (mes.*minimo.aplicacao).percentual;
+            if (valor < 0) menor = std::min(menor, valor - 10);
+            maior = std::max(maior, valor + 10);
         }
     double passo = 10;
     for (double candidato : {20.0, 50.0, 100.0, 200.0, 500.0, 1000.0})
@@ -183,6 +215,7 @@ std::unique_ptr<QChart> CriaGraficoEvolucao(const EvolucaoExercicio& evolucao) {
         for (QLegendMarker* marcador : grafico->legend()->markers(piso)) marcador->setVisible(false);
         rotulos->acrescenta("mín. " + QString::number(minimo.percentual, 'f', 0) + " %", estilo.cor,
                             {11.5, minimo.percentual}, piso, Rotulo::Lado::Direita, true);
+        rotulos->acrescentaPiso(minimo.percentual, piso);
     }
     rotulos->posiciona();
     return grafico;

@@ -94,7 +94,8 @@ const std::pair<const char*, const char*> kCabecasDosCampos[] = {
     {"AGENCIA", "Agência"},          {"CONTA", "Conta"},
     {"CONTANOME", "Nome da conta"},  {"TIPO", "D/C"},
     {"TIPOANT", "D/C"},              {"COLUNA1", "Coluna"},
-    {"COLUNA2", "Coluna"},
+    {"COLUNA2", "Coluna"},           {"VALOR", "Valor"},
+    {"VALOR1", "Valor"},             {"VALOR2", "Valor"},
 };
 
 std::string cabecaDoCampo(const std::string& campo) {
@@ -103,18 +104,22 @@ std::string cabecaDoCampo(const std::string& campo) {
     return campo;
 }
 
-// The heads printed over a column. A head covers the columns it overlaps,
-// but not one more than twice as wide as itself (a centred group title over
-// the whole width); a head over every column titles the table.
+// The heads printed over a column. A head covers the columns it lies over
+// (most of the column, and a fair part of the head: not the narrow letter
+// column its edge reaches), but not one more than twice as wide as itself (a
+// centred group title over the whole width); a head over every column
+// titles the table.
 std::string cabecaSobre(std::size_t coluna, const std::vector<RectMm>& colunas, const std::vector<Cabeca>& cabecas,
                         const std::string& campo) {
     const auto cobre = [](const Cabeca& cabeca, const RectMm& caixa) {
-        return sobrepoe(cabeca.caixa, caixa) && caixa.width <= 2 * cabeca.caixa.width;
+        const double comum = std::min(cabeca.caixa.right(), caixa.right()) - std::max(cabeca.caixa.x, caixa.x);
+        return sobrepoe(cabeca.caixa, caixa) && comum >= 0.25 * cabeca.caixa.width &&
+               caixa.width <= 2 * cabeca.caixa.width;
     };
     std::vector<const Cabeca*> sobre;
     for (const Cabeca& cabeca : cabecas) {
         const auto quantas = std::count_if(colunas.begin(), colunas.end(),
-                                           [&](const RectMm& outra) { return cobre(cabeca, outra); });
+                                           [&](const RectMm& outra) { return sobrepoe(cabeca.caixa, outra); });
         const bool titulo = colunas.size() > 1 && quantas == static_cast<std::ptrdiff_t>(colunas.size());
         if (!titulo && cobre(cabeca, colunas[coluna])) sobre.push_back(&cabeca);
     }

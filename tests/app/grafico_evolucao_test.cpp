@@ -1,0 +1,67 @@
+// The year chart's labels: each value's label clear of the dashed minimum
+// lines and of the other labels, and an axis that starts at 0 % when no value
+// is negative.
+#include <gtest/gtest.h>
+
+#include <QGraphicsLayout>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QtCharts/QChart>
+#include <QtCharts/QValueAxis>
+
+#include "reports/evolucao/grafico_evolucao.h"
+
+namespace vestrana::report {
+namespace {
+
+// Twelve months whose percentages sit on and around the minimums, the
+// professionals' just under the FUNDEB total's.
+EvolucaoExercicio anoNosMinimos() {
+    EvolucaoExercicio evolucao{"2026", {2026, 12, 31}, 0, {}};
+    for (int mes = 1; mes <= 12; ++mes) {
+        MesEvolucao m;
+        m.fim = {2026, mes, 28};
+        m.ensino.percentual = 25 + (mes % 3) * 0.4;
+        m.profissionais.percentual = 70 + (mes % 2) * 0.5;
+        m.fundeb.percentual = mes == 1 ? 5 : 72 + (mes % 2);
+        evolucao.meses.push_back(m);
+    }
+    return evolucao;
+}
+
+TEST(GraficoEvolucaoTest, LabelsKeepClearOfTheMinimumLinesAndOfEachOther) {
+    QGraphicsScene cena;
+    QChart* grafico = CriaGraficoEvolucao(anoNosMinimos()).release();
+    cena.addItem(grafico);
+    grafico->setGeometry(QRectF(0, 0, 1100, 600));
+    grafico->layout()->activate();
+
+    auto* eixo = qobject_cast<QValueAxis*>(grafico->axes(Qt::Vertical).front());
+    ASSERT_NE(eixo, nullptr);
+    EXPECT_EQ(eixo->min(), 0);  // the lowest value is 5 %
+    const QRectF area = grafico->plotArea();
+    const auto alturaDe = [&](double percentual) {
+        return area.bottom() - (percentual - eixo->min()) / (eixo->max() - eixo->min()) * area.height();
+    };
+
+    std::vector<QRectF> valores;
+    for (QGraphicsItem* item : grafico->childItems()) {
+        auto* fundo = dynamic_cast<QGraphicsRectItem*>(item);
+        if (!fundo || fundo->zValue() != 10 || fundo->childItems().empty()) continue;
+        const auto* texto = dynamic_cast<QGraphicsSimpleTextItem*>(fundo->childItems().front());
+        if (texto && !texto->text().startsWith("mín.")) valores.push_back(fundo->mapRectToParent(fundo->rect()));
+    }
+    ASSERT_EQ(valores.size(), 36u);
+    for (std::size_t i = 0; i < valores.size(); ++i) {
+        for (double minimo : {25.0, 70.0, 90.0}) {
+            const double y = alturaDe(minimo);
+            EXPECT_FALSE(y > valores[i].top() && y < valores[i].bottom()) << "rótulo " << i << " sobre " << minimo;
+        }
+        for (std::size_t j = i + 1; j < valores.size(); ++j)
+            EXPECT_FALSE(valores[i].intersects(valores[j])) << "rótulos " << i << " e " << j;
+    }
+}
+
+}  // namespace
+}  // namespace vestrana::report
