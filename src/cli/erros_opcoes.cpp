@@ -6,6 +6,8 @@
 #include <regex>
 #include <sstream>
 
+#include "cli/codigos_saida.h"
+
 namespace vestrana::cli {
 
 namespace {
@@ -85,6 +87,9 @@ void AjudaEmPortugues(CLI::App& app) {
         {"Needs", "Exige"},          {"Excludes", "Exclui"},     {"Env", "Variável"}};
     for (const auto& [de, para] : rotulos) formatador->label(de, para);
     TraduzOpcoes(app, formatador);
+    // The same exit codes for every command.
+    app.footer(kTextoCodigosSaida);
+    for (CLI::App* comando : app.get_subcommands({})) comando->footer(kTextoCodigosSaida);
 }
 
 std::string TraduzErroOpcao(const CLI::App& app, const CLI::ParseError& erro) {

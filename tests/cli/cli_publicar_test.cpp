@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <cstdlib>
 
 #include "support/cli_runner.h"
@@ -79,6 +82,24 @@ TEST_F(CliPublicar, AdminPublishesTwiceIntoOneRowAndConsultaIsRefused) {
     EXPECT_EQ(auditoria.rows[0][0].asString(), "INCLUIU");
     EXPECT_EQ(auditoria.rows[1][0].asString(), "ALTEROU");
     EXPECT_EQ(auditoria.rows[0][1].asString(), "ADMINISTRADOR DO SISTEMA");
+}
+
+// Once the row is committed, a failed output says the publication is stored.
+TEST_F(CliPublicar, AnOutputThatFailsAfterTheCommitSaysThePublicationIsStored) {
+    // Like /dev/full (character device 1, 7), made in the test's folder: only root may.
+    const std::string cheio = pasta_.file("cheio");
+    if (mknod(cheio.c_str(), S_IFCHR | 0600, makedev(1, 7)) != 0) GTEST_SKIP() << "sem permissão para criar o dispositivo";
+    const Resultado r = cli("publicar 1 --db " + banco_ + " --trimestre 1 --usuario ADMIN > " + cheio, pasta_.path());
+    EXPECT_EQ(r.codigo, 4) << r.erros;
+    EXPECT_THAT(r.erros, HasSubstr("Aviso: A alteração foi gravada no banco de dados e continua gravada; não a repita. "
+                                   "Não foi possível escrever na saída padrão"));
+    EXPECT_THAT(r.erros, ::testing::Not(HasSubstr("Erro:")));
+    fb::Connection conexao;
+    fb::ConnectionParams params;
+    params.database = banco_;
+    params.user = "SYSDBA";
+    conexao.open(params);
+    EXPECT_EQ(conexao.query("SELECT COUNT(*) FROM TAB_TRANSP_WEB").rows.at(0)[0].asInt(), 1);
 }
 
 }  // namespace

@@ -434,6 +434,31 @@ TEST_F(CliTest, CommandsFillTheBankAccountFirstUnlessToldNotTo) {
     EXPECT_EQ(semConta(), 1);
 }
 
+// One documented set of exit codes for every command: wrong use is 2.
+TEST_F(CliTest, WrongUseOfAnyCommandExitsWithTwoAndHelpListsTheCodes) {
+    const std::vector<std::string> usos = {
+        "",
+        "quadro 1 " + banco + " --trimestre 9",
+        "quadro 1 " + banco + " --desconhecida",
+        "imprimir 1 " + banco + " --trimestre 1",
+        "imprimir 1 " + banco + " --trimestre 1 --saida",
+        "assinaturas " + banco,
+        "publicar 1 " + banco + " --trimestre 1",
+        "evolucao " + banco + " --unidade 7",
+        "conferir " + banco + " --trimestre 1 --inicio 01/01/2026",
+        "origem 1 " + banco + " --trimestre x",
+        "demo-db",
+        "acertar-contas --db",
+    };
+    for (const std::string& uso : usos) {
+        const Resultado r = cli(uso, pasta);
+        EXPECT_EQ(r.codigo, 2) << uso << "\n" << r.erros;
+        EXPECT_EQ(r.erros.rfind("Erro: ", 0), 0u) << uso;
+    }
+    for (const std::string ajuda : {"--help", "quadro --help", "publicar --help", "conferir --help"})
+        EXPECT_THAT(cli(ajuda, pasta).saida, HasSubstr("Códigos de saída: 0 sucesso; 1 falha")) << ajuda;
+}
+
 // Every argument and setting is checked before the bank-account fix writes.
 TEST_F(CliTest, ARefusedCommandWritesNothing) {
     LancaContasDoXml();
