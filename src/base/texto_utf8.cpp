@@ -75,6 +75,17 @@ std::size_t ContaCaracteres(std::string_view texto) {
     return caracteres;
 }
 
+std::string TextoParaMensagem(std::string_view texto, std::size_t maximo) {
+    std::size_t caracteres = 0;
+    std::size_t i = 0;
+    for (; i < texto.size() && caracteres < maximo; ++caracteres) {
+        const auto sequencia = LeSequencia(texto, i);
+        i += sequencia ? sequencia->tamanho : 1;
+    }
+    if (i >= texto.size()) return std::string(texto);
+    return std::string(texto.substr(0, i)) + "... (" + std::to_string(ContaCaracteres(texto)) + " caracteres)";
+}
+
 std::optional<std::string> DefeitoTextoDigitado(std::string_view texto) { return PrimeiroDefeito(texto, EhControle); }
 
 std::optional<std::string> DefeitoTextoXml(std::string_view texto) {

@@ -13,6 +13,10 @@ namespace vestrana {
 // well-formed sequence counts as one.
 std::size_t ContaCaracteres(std::string_view texto);
 
+// The text as a message quotes it: whole up to `maximo` characters, else its
+// beginning, cut between characters, and how many characters it has.
+std::string TextoParaMensagem(std::string_view texto, std::size_t maximo = 60);
+
 // Why the text may not be stored as typed text (Portuguese, for a message),
 // or nothing when it may: bytes that are not UTF-8, control characters
 // (tabulation, line breaks, ESC, DEL and the C1 range) and the characters XML

@@ -95,7 +95,7 @@ void registerOrigemCommand(CLI::App& app) {
     CLI::Option* dataSet =
         comando->add_option("--dataset", opcoes->dataSet, "Conjunto de dados do quadro (cdsQ1, cdsQ5C...)");
     CLI::Option* linha =
-        comando->add_option("--linha", opcoes->linha, "Campos que escolhem a linha: CAMPO=VALOR,CAMPO=VALOR");
+        comando->add_option("--linha", opcoes->linha, "Campos que escolhem a linha: CAMPO=VALOR,CAMPO=VALOR (\\, é uma vírgula do valor)");
     dataSet->needs(linha);
     linha->needs(dataSet);
     comando

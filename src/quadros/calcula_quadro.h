@@ -15,8 +15,9 @@
 namespace vestrana {
 
 // Fails with "O diário só foi lançado até a data de D. Modifique a data final
-// até D" when the journal is empty or its last posting's month is before the
-// end date's month (months only, years are not compared).
+// até D" when the last posting's month is before the end date's month
+// (months only, years are not compared), and says so when the journal has
+// no posting at all.
 void VerificaDiarioLancado(const Calculo& calculo, const Date& dataFim);
 
 // Rewrites RECTAB.CODRENUMERO, the digit form of every masked revenue code,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/errors.h"
+#include "base/texto_utf8.h"
 #include "quadros/origem/celula_origem.h"
 
 namespace vestrana {
@@ -24,16 +25,28 @@ bool vaiParaLinha(DataSet& cds, std::uint64_t id) {
 }  // namespace
 
 ChaveLinha LeChaveLinha(const std::string& texto) {
+    const auto invalida = [&] {
+        return AppError("Linha inválida: \"" + TextoParaMensagem(texto) +
+                        "\". Use CAMPO=VALOR, separados por vírgula (SEQ=4,RECEITA=1112011101); uma vírgula ou "
+                        "barra invertida do valor vai precedida de \\ (NOME=A\\,B).");
+    };
+    // The pairs, with "\," and "\\" taken as the characters themselves.
+    std::vector<std::string> pares(1);
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] == '\\') {
+            if (i + 1 == texto.size()) throw invalida();
+            pares.back() += texto[++i];
+        } else if (texto[i] == ',') {
+            pares.emplace_back();
+        } else {
+            pares.back() += texto[i];
+        }
+    }
     ChaveLinha chave;
-    std::size_t inicio = 0;
-    while (inicio <= texto.size()) {
-        const std::size_t fim = std::min(texto.find(',', inicio), texto.size());
-        const std::string par = texto.substr(inicio, fim - inicio);
+    for (const std::string& par : pares) {
         const std::size_t igual = par.find('=');
-        if (igual == std::string::npos || igual == 0)
-            throw AppError("Linha inválida: \"" + texto + "\". Use CAMPO=VALOR, separados por vírgula (SEQ=4,RECEITA=1112011101).");
+        if (igual == std::string::npos || igual == 0) throw invalida();
         chave.emplace_back(par.substr(0, igual), par.substr(igual + 1));
-        inicio = fim + 1;
     }
     return chave;
 }

@@ -14,7 +14,8 @@ namespace vestrana {
 
 using ChaveLinha = std::vector<std::pair<std::string, std::string>>;
 
-// "CAMPO=VALOR,CAMPO=VALOR"; anything else fails with a Portuguese message.
+// "CAMPO=VALOR,CAMPO=VALOR", "\," and "\\" standing for a comma and a
+// backslash of a value; anything else fails with a Portuguese message.
 ChaveLinha LeChaveLinha(const std::string& texto);
 
 // The identity (DataSet::rowId) of the one row, among those the dataset
