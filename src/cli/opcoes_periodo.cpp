@@ -1,5 +1,6 @@
 #include "cli/opcoes_periodo.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -91,7 +92,17 @@ std::unique_ptr<fb::Connection> OpcoesPeriodo::abreBanco() const {
     std::string database = db;
     if (database.empty()) {
         const ConexaoConfigurada configurada = ConfiguraConexao();
-        if (!configurada.alcancavel) throw AppError(kMensagemBaseNaoEncontrada);
+        if (!configurada.alcancavel) {
+            // Why it could not be opened (no file, the account, the server), and where the name came from.
+            try {
+                return AbreBanco(ParametrosConexao(configurada.database, CarregaContaBanco()));
+            } catch (const AppError& erro) {
+                std::string texto = erro.what();
+                texto.insert(std::min(texto.find('\n'), texto.size()),
+                             " (o banco que o TAVO.INI indica: " + configurada.database + ")");
+                throw AppError(texto);
+            }
+        }
         database = configurada.database;
     } else if (!std::filesystem::exists(database) && database.find(':') == std::string::npos) {
         throw AppError(kMensagemBaseNaoEncontrada + std::string(" (") + database + ")");

@@ -84,6 +84,16 @@ TEST_F(CliPublicar, AdminPublishesTwiceIntoOneRowAndConsultaIsRefused) {
     EXPECT_EQ(auditoria.rows[0][1].asString(), "ADMINISTRADOR DO SISTEMA");
 }
 
+TEST_F(CliPublicar, AKeyThatIsNotTheSuitesIsToldAsSuch) {
+    setenv("VESTRANA_CIFRA_CHAVE", "Xy9z", 1);
+    const Resultado r = publica("ADMIN");
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_THAT(r.erros, HasSubstr("Erro: Relatório não publicado. Nenhum código de usuário de SENHA se decifra com a "
+                                   "chave de cifra configurada"));
+    setenv("VESTRANA_CIFRA_CHAVE", "T3st", 1);
+    EXPECT_THAT(publica("NINGUEM").erros, HasSubstr("Usuário \"NINGUEM\" não cadastrado em SENHA."));
+}
+
 // Once the row is committed, a failed output says the publication is stored.
 TEST_F(CliPublicar, AnOutputThatFailsAfterTheCommitSaysThePublicationIsStored) {
     // Like /dev/full (character device 1, 7), made in the test's folder: only root may.

@@ -113,6 +113,8 @@ TEST_F(CliTest, ErrorsAreToldInPortugueseWithAnErrorStatus) {
         std::string mensagem;
     };
     const Caso casos[] = {
+        {"quadro 1 --db 127.0.0.1/1:/srv/X.FDB --trimestre 1",
+         "Erro: O servidor do banco de dados \"127.0.0.1/1:/srv/X.FDB\" não respondeu. Verifique se o servidor"},
         {"quadro 9 " + banco + " --trimestre 1", "Quadro inexistente: 9"},
         {"quadro 1 " + banco + " --inicio 31/02/2026 --fim 31/03/2026", "Data inválida: \"31/02/2026\""},
         {"quadro 1 " + banco + " --inicio 01/04/2026 --fim 31/03/2026", "A data final é anterior à data inicial."},
@@ -345,6 +347,8 @@ TEST_F(CliTest, BadInputGetsAPortugueseFirstLine) {
         {q1 + " --trimestre 1 --unidade +1", "Erro: Valor inválido para a opção --unidade."},
         {"evolucao " + banco + " --grafico ''", "Erro: Valor inválido para a opção --grafico."},
         {"imprimir 1 " + banco + " --trimestre 1 --saida ''", "Erro: Valor inválido para a opção --saida."},
+        {"quadro 1 --db 127.0.0.1/1:/srv/X.FDB --trimestre 1",
+         "Erro: O servidor do banco de dados \"127.0.0.1/1:/srv/X.FDB\" não respondeu. Verifique se o servidor"},
         {"quadro 9 " + banco + " --trimestre 1", "Erro: Quadro inexistente: 9. Os quadros são 1, 2, 3, 4, 5, 5.1, 6, 7 e 8."},
         {"quadro " + std::string(3000, '7') + " " + banco + " --trimestre 1",
          "Erro: Quadro inexistente: " + std::string(60, '7') + "... (3000 caracteres). Os quadros são"},
