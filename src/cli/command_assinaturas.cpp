@@ -58,9 +58,9 @@ void Mostra(const std::string& item, const AssinaturasEntidade& assinaturas, boo
         const SlotAssinatura& slot = assinaturas[i];
         std::cout << i + 1 << " - " << kTitulosSlots[i] << " (mostrar no relatório: " << (slot.mostra ? "S" : "N")
                   << ")\n"
-                  << "    Nome:  " << slot.nome << "\n"
-                  << "    Cargo: " << slot.cargo << "\n"
-                  << "    CPF:   " << slot.cpf << "\n";
+                  << "    Nome:  " << ControlesVisiveis(slot.nome) << "\n"
+                  << "    Cargo: " << ControlesVisiveis(slot.cargo) << "\n"
+                  << "    CPF:   " << ControlesVisiveis(slot.cpf) << "\n";
     }
 }
 

@@ -451,6 +451,22 @@ TEST_F(CliTest, CommandsFillTheBankAccountFirstUnlessToldNotTo) {
     EXPECT_EQ(semConta(), 1);
 }
 
+// Control characters the database holds never reach the terminal raw.
+TEST_F(CliTest, ControlCharactersFromTheDatabaseAreShownEscaped) {
+    {
+        fb::Connection c;
+        c.open(db.params());
+        c.execute("INSERT INTO RECTAB (PK_RECTAB, CODRE, NOMRE) VALUES (1, '1112.50.01.00', ?)",
+                  {std::string("IPTU\x1b[31m VERMELHO\x07")});
+    }
+    for (const std::string formato : {"texto", "csv"}) {
+        const Resultado r = cli("quadro 1 " + banco + " --trimestre 1 --formato " + formato, pasta);
+        ASSERT_EQ(r.codigo, 0) << r.erros;
+        EXPECT_EQ(r.saida.find_first_of(std::string("\x1b\x07\0", 3)), std::string::npos) << formato;
+        EXPECT_THAT(r.saida, HasSubstr("IPTU\\x1B[31m VERMELHO\\x07")) << formato;
+    }
+}
+
 // One documented set of exit codes for every command: wrong use is 2.
 TEST_F(CliTest, WrongUseOfAnyCommandExitsWithTwoAndHelpListsTheCodes) {
     const std::vector<std::string> usos = {
