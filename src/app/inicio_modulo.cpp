@@ -13,12 +13,15 @@
 #include "app/servicos_modulo.h"
 #include "app/trata_excecao.h"
 #include "app/uGRDModulo.h"
+#include "base/cifra_texto.h"
 #include "base/environment.h"
 #include "data/BaseDados.h"
+#include "data/config/chaves_cifra.h"
 #include "data/config/conta_banco.h"
 #include "data/config/retorna_caminho.h"
 #include "data/firebird/connection_params.h"
 #include "errors/falha_abertura.h"
+#include "publication/direito_publicacao.h"
 #include "quadros/motor/calculo.h"
 
 namespace vestrana {
@@ -46,9 +49,16 @@ BancoDoModulo localizaBanco() {
     return {configurada.database, RetornaCaminho("D"), configurada.alcancavel};
 }
 
+// The user's name as SENHA holds it, the one the command line audits with;
+// the Main Module's own text when SENHA does not hold the login.
+std::string NomeDoUsuario(Tdm& dm, const RespostaHandshake& resposta) {
+    const auto usuario = LeUsuarioSenha(dm, resposta.login, CifraTexto(CarregaChavesCifra().chave));
+    return usuario ? usuario->nome : resposta.usuario;
+}
+
 void copiaSessao(Tdm& dm, const RespostaHandshake& resposta) {
     dm.sessao.login = resposta.login;
-    dm.sessao.usuario = resposta.usuario;
+    dm.sessao.usuario = NomeDoUsuario(dm, resposta);
     dm.sessao.codigo = resposta.codigo;
     const std::string numero = QString::fromStdString(resposta.numeroBanco).trimmed().toStdString();
     if (numero.empty()) return;
