@@ -14,4 +14,4 @@ cmake --build build -j"$(nproc)"
 
 source scripts/servidor-de-teste.sh
 
-ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600
+ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600 -LE longo

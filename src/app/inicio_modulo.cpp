@@ -1,24 +1,28 @@
 #include "app/inicio_modulo.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 #include "app/PrincipalEnsino.h"
 #include "app/aplicacao_modulo.h"
 #include "app/servicos_modulo.h"
 #include "app/trata_excecao.h"
 #include "app/uGRDModulo.h"
+#include "base/cifra_texto.h"
 #include "base/environment.h"
 #include "data/BaseDados.h"
+#include "data/config/chaves_cifra.h"
 #include "data/config/conta_banco.h"
 #include "data/config/retorna_caminho.h"
 #include "data/firebird/connection_params.h"
 #include "errors/falha_abertura.h"
+#include "handshake/traducao_qt.h"
+#include "publication/direito_publicacao.h"
 #include "quadros/motor/calculo.h"
 
 namespace vestrana {
@@ -46,9 +50,16 @@ BancoDoModulo localizaBanco() {
     return {configurada.database, RetornaCaminho("D"), configurada.alcancavel};
 }
 
+// The user's name as SENHA holds it, the one the command line audits with;
+// the Main Module's own text when SENHA does not hold the login.
+std::string NomeDoUsuario(Tdm& dm, const RespostaHandshake& resposta) {
+    const auto usuario = LeUsuarioSenha(dm, resposta.login, CifraTexto(CarregaChavesCifra().chave));
+    return usuario ? usuario->nome : resposta.usuario;
+}
+
 void copiaSessao(Tdm& dm, const RespostaHandshake& resposta) {
     dm.sessao.login = resposta.login;
-    dm.sessao.usuario = resposta.usuario;
+    dm.sessao.usuario = NomeDoUsuario(dm, resposta);
     dm.sessao.codigo = resposta.codigo;
     const std::string numero = QString::fromStdString(resposta.numeroBanco).trimmed().toStdString();
     if (numero.empty()) return;
@@ -97,13 +108,21 @@ std::unique_ptr<Tdm> IniciaModulo(Ui& ui, const QStringList& argumentos, std::ch
 
 void PreparaAplicacao() {
     QApplication::setApplicationDisplayName(QString::fromUtf8(kTituloAplicacao));
-    auto* traducao = new QTranslator(qApp);
-    if (traducao->load(QLocale(QLocale::Portuguese, QLocale::Brazil), "qtbase", "_",
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(traducao);
+    InstalaTraducaoQt();
 }
 
 int ExecutaModulo(int argc, char** argv) {
+    // Without a screen Qt would end the program with its own English lines.
+    const auto definida = [](const char* nome) {
+        const char* valor = std::getenv(nome);
+        return valor && *valor;
+    };
+    if (!definida("DISPLAY") && !definida("WAYLAND_DISPLAY") && !definida("QT_QPA_PLATFORM")) {
+        std::cerr << "Erro: O módulo precisa de uma tela gráfica, e esta sessão não tem nenhuma (DISPLAY e "
+                     "WAYLAND_DISPLAY não definidas). Abra o módulo pelo Módulo Principal numa sessão gráfica."
+                  << std::endl;
+        return 1;
+    }
     AplicacaoModulo aplicacao(argc, argv);
     const QStringList argumentos = QApplication::arguments();
     std::unique_ptr<Tdm> dm = IniciaModulo(aplicacao.ui(), argumentos);

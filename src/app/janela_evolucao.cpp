@@ -99,9 +99,16 @@ JanelaEvolucao::JanelaEvolucao(ContextoJanelas& contexto, QWidget* pai)
     connect(salvaPdf_, &QPushButton::clicked, this, [this] { salvaComDialogo("Documento PDF (*.pdf)", ".pdf"); });
     connect(fechar, &QPushButton::clicked, this, [this] { window() == this ? close() : parentWidget()->close(); });
     mostra();
+    // The window's own connection is renewed with the module's (after the
+    // computation on it has ended).
+    dm_.AoReconectar(this, [this] {
+        calculo_.waitForFinished();
+        conexao_.reopen();
+    });
 }
 
 JanelaEvolucao::~JanelaEvolucao() {
+    dm_.DeixaDeReconectar(this);
     // The worker computes on this window's connection; what it posted goes
     // with the window, the wait window is closed here.
     calculo_.waitForFinished();

@@ -3,11 +3,14 @@
 #include <string_view>
 
 #include "base/display_mask.h"
+#include "base/texto_utf8.h"
 
 namespace vestrana {
 
 std::string CelulaCsv(const std::string& texto, bool numero) {
-    std::string celula = texto;
+    // A NUL or ESC from the database reaches no spreadsheet or terminal raw;
+    // line breaks and tabulation are the cell's own (quoted below).
+    std::string celula = ControlesVisiveis(texto, "\t\n\r");
     if (!numero && !celula.empty() && std::string_view("=+-@").find(celula.front()) != std::string_view::npos)
         celula.insert(0, 1, '\'');
     if (celula.find_first_of(";\"\n\r") == std::string::npos) return celula;

@@ -2,7 +2,8 @@
 // One cell of the CSV output (separator ";"), safe to open in a spreadsheet:
 // quoted when it holds the separator, a quote, a line feed or a carriage
 // return; a text that a spreadsheet would take for a formula ("=", "+", "-"
-// or "@" first) is kept as text by a leading apostrophe. Numbers are written
+// or "@" first) is kept as text by a leading apostrophe; any other control
+// character (a NUL, ESC) is written visibly as \xHH. Numbers are written
 // as they are, minus sign included.
 #include <string>
 

@@ -75,6 +75,44 @@ std::size_t ContaCaracteres(std::string_view texto) {
     return caracteres;
 }
 
+std::string ControlesVisiveis(std::string_view texto, std::string_view permitidos) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const auto escapa = [&](unsigned valor, std::string& saida, const char* prefixo, int digitos) {
+        saida += prefixo;
+        for (int d = digitos - 1; d >= 0; --d) saida += kHex[(valor >> (4 * d)) & 0xF];
+    };
+    std::string saida;
+    for (std::size_t i = 0; i < texto.size();) {
+        const auto sequencia = LeSequencia(texto, i);
+        if (!sequencia) {
+            escapa(static_cast<unsigned char>(texto[i]), saida, "\\x", 2);
+            ++i;
+            continue;
+        }
+        const char32_t c = sequencia->ponto;
+        const bool controle = c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);
+        if (controle && permitidos.find(static_cast<char>(c)) == std::string_view::npos) {
+            if (c < 0x80) escapa(c, saida, "\\x", 2);
+            else escapa(c, saida, "\\u", 4);
+        } else {
+            saida.append(texto.substr(i, sequencia->tamanho));
+        }
+        i += sequencia->tamanho;
+    }
+    return saida;
+}
+
+std::string TextoParaMensagem(std::string_view texto, std::size_t maximo) {
+    std::size_t caracteres = 0;
+    std::size_t i = 0;
+    for (; i < texto.size() && caracteres < maximo; ++caracteres) {
+        const auto sequencia = LeSequencia(texto, i);
+        i += sequencia ? sequencia->tamanho : 1;
+    }
+    if (i >= texto.size()) return std::string(texto);
+    return std::string(texto.substr(0, i)) + "... (" + std::to_string(ContaCaracteres(texto)) + " caracteres)";
+}
+
 std::optional<std::string> DefeitoTextoDigitado(std::string_view texto) { return PrimeiroDefeito(texto, EhControle); }
 
 std::optional<std::string> DefeitoTextoXml(std::string_view texto) {

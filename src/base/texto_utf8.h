@@ -13,6 +13,15 @@ namespace vestrana {
 // well-formed sequence counts as one.
 std::size_t ContaCaracteres(std::string_view texto);
 
+// The text with every control character (C0, DEL, C1) other than those in
+// `permitidos` written visibly as \xHH or \uHHHH, and every byte that is not
+// UTF-8 as \xHH: safe on a terminal, whatever the database held.
+std::string ControlesVisiveis(std::string_view texto, std::string_view permitidos = {});
+
+// The text as a message quotes it: whole up to `maximo` characters, else its
+// beginning, cut between characters, and how many characters it has.
+std::string TextoParaMensagem(std::string_view texto, std::size_t maximo = 60);
+
 // Why the text may not be stored as typed text (Portuguese, for a message),
 // or nothing when it may: bytes that are not UTF-8, control characters
 // (tabulation, line breaks, ESC, DEL and the C1 range) and the characters XML

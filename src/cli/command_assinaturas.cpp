@@ -39,9 +39,17 @@ std::string ItemDaEntidade(DefinicaoAssinaturas& definicao, const std::string& c
 // The signature form's edits take upper case, accented letters too. A text
 // that is not clean UTF-8 stays as given, so that the check before storing
 // refuses it rather than a conversion changing it.
+// Character by character, so that the text keeps its length: "ß" stays
+// "ß" rather than becoming "SS".
 std::string EmMaiusculas(const std::string& texto) {
     if (DefeitoTextoDigitado(texto)) return texto;
-    return QString::fromStdString(texto).toUpper().toStdString();
+    QString maiusculas;
+    for (const uint caractere : QString::fromStdString(texto).toUcs4()) {
+        const QString original = QString::fromUcs4(reinterpret_cast<const char32_t*>(&caractere), 1);
+        const QString convertido = original.toUpper();
+        maiusculas += convertido.toUcs4().size() == 1 ? convertido : original;
+    }
+    return maiusculas.toStdString();
 }
 
 void Mostra(const std::string& item, const AssinaturasEntidade& assinaturas, bool gravada) {
@@ -50,9 +58,9 @@ void Mostra(const std::string& item, const AssinaturasEntidade& assinaturas, boo
         const SlotAssinatura& slot = assinaturas[i];
         std::cout << i + 1 << " - " << kTitulosSlots[i] << " (mostrar no relatório: " << (slot.mostra ? "S" : "N")
                   << ")\n"
-                  << "    Nome:  " << slot.nome << "\n"
-                  << "    Cargo: " << slot.cargo << "\n"
-                  << "    CPF:   " << slot.cpf << "\n";
+                  << "    Nome:  " << ControlesVisiveis(slot.nome) << "\n"
+                  << "    Cargo: " << ControlesVisiveis(slot.cargo) << "\n"
+                  << "    CPF:   " << ControlesVisiveis(slot.cpf) << "\n";
     }
 }
 
@@ -63,7 +71,8 @@ void executa(const OpcoesAssinaturas& opcoes, Ui& ui) {
     try {
         codEmp = DefinicaoAssinaturas::CodigoDoItem(opcoes.entidade);
     } catch (const ConversionError&) {
-        throw AppError("Entidade inválida: \"" + opcoes.entidade + "\". Informe o código numérico da entidade.");
+        throw AppError("Entidade inválida: \"" + TextoParaMensagem(opcoes.entidade) +
+                       "\". Informe o código numérico da entidade.");
     }
     const std::string item = ItemDaEntidade(definicao, codEmp);
     definicao.Carrega();

@@ -2,6 +2,7 @@
 // item is OK, 3 when something needs attention, 1 on an error.
 #include <iostream>
 
+#include "cli/codigos_saida.h"
 #include "cli/commands.h"
 #include "cli/executa_comando.h"
 #include "cli/opcoes_periodo.h"
@@ -12,13 +13,11 @@ namespace vestrana::cli {
 
 namespace {
 
-constexpr int kPrecisaAtencao = 3;
-
 int executa(const OpcoesPeriodo& opcoes, Ui& ui) {
     auto conexao = opcoes.abreBanco();
     const Conferencia conferencia = ConfereAntesDeAssinar(*conexao, ui, opcoes.periodo(*conexao));
     EscreveConferencia(std::cout, conferencia);
-    return conferencia.precisaAtencao() ? kPrecisaAtencao : 0;
+    return conferencia.precisaAtencao() ? kSaidaPrecisaAtencao : kSaidaSucesso;
 }
 
 }  // namespace

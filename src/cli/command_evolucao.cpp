@@ -71,10 +71,12 @@ void registerEvolucaoCommand(CLI::App& app) {
     comando->add_option("--exercicio", opcoes->exercicio, "Exercício, AAAA (padrão: o da entidade)");
     comando->add_option("--ate", opcoes->ate, "Última data, dd/mm/aaaa (padrão: a do último lançamento do exercício)");
     comando->add_option("--unidade", opcoes->unidade, "Unidade dos valores: 1 (R$ 1) ou 1000 (R$ 1.000)")
+        ->check(SoAlgarismos())
         ->check(CLI::IsMember({1, 1000}));
     comando->add_option("--formato", opcoes->formato, "texto, csv ou json")
         ->check(CLI::IsMember({"texto", "csv", "json"}));
-    comando->add_option("--grafico", opcoes->grafico, "Grava o gráfico em ARQUIVO.png ou ARQUIVO.pdf");
+    comando->add_option("--grafico", opcoes->grafico, "Grava o gráfico em ARQUIVO.png ou ARQUIVO.pdf")
+        ->check(NaoVazio());
     AdicionaOpcaoMotor(*comando, opcoes->motor);
     comando->add_flag("--contar-sql", opcoes->contaSql, "Informa quantos comandos SQL foram executados");
     DefineExecucao(*comando, [opcoes](Ui& ui) { executa(*opcoes, ui); });

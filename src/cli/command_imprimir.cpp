@@ -106,13 +106,17 @@ void registerImprimirCommand(CLI::App& app) {
     comando->add_option("numero", opcoes->numero, "Quadro do catálogo (1, 2, 3, 4, 5, 5.1, 6, 7 ou 8) ou todos")
         ->required();
     opcoes->periodo.adiciona(*comando);
-    comando->add_option("--saida", opcoes->saida, "Arquivo PDF a gravar (- para a saída padrão); com todos, a pasta dos PDFs")->required();
+    comando->add_option("--saida", opcoes->saida, "Arquivo PDF a gravar (- para a saída padrão); com todos, a pasta dos PDFs")
+        ->required()
+        ->check(NaoVazio());
     AdicionaOpcaoMotor(*comando, opcoes->motor);
     comando->add_option("--imagens", opcoes->imagens,
-                        "Pasta onde gravar uma imagem PNG (150 dpi) por página; com todos, uma subpasta por quadro");
+                        "Pasta onde gravar uma imagem PNG (150 dpi) por página; com todos, uma subpasta por quadro")
+        ->check(NaoVazio());
     comando->add_option("--planilha", opcoes->planilhas,
                         "Arquivo XLSX onde gravar também a planilha do quadro; com todos, a pasta das planilhas "
-                        "(quadro-N.xlsx)");
+                        "(quadro-N.xlsx)")
+        ->check(NaoVazio());
     DefineExecucao(*comando, [opcoes](Ui& ui) { executa(*opcoes, ui); });
 }
 

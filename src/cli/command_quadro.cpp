@@ -81,7 +81,7 @@ void registerQuadroCommand(CLI::App& app) {
     opcoes->periodo.adiciona(*comando);
     comando->add_option("--formato", opcoes->formato, "json, csv, texto ou xlsx (planilha, com --saida)")
         ->check(CLI::IsMember({"json", "csv", "texto", "xlsx"}));
-    comando->add_option("--saida", opcoes->saida, "Arquivo da planilha, com --formato xlsx");
+    comando->add_option("--saida", opcoes->saida, "Arquivo da planilha, com --formato xlsx")->check(NaoVazio());
     AdicionaOpcaoMotor(*comando, opcoes->motor);
     comando->add_flag("--contar-sql", opcoes->contaSql, "Informa quantos comandos SQL foram executados");
     comando->add_flag("--registrar-origens", opcoes->registraOrigens,

@@ -6,6 +6,9 @@
 #include <regex>
 #include <sstream>
 
+#include "base/texto_utf8.h"
+#include "cli/codigos_saida.h"
+
 namespace vestrana::cli {
 
 namespace {
@@ -52,6 +55,9 @@ std::string OpcaoDaMensagem(const std::string& mensagem) {
 
 const CLI::Option* BuscaOpcao(const CLI::App& app, const std::string& nome) {
     if (const CLI::Option* opcao = app.get_option_no_throw(nome)) return opcao;
+    // The command given first: commands share option names (--saida).
+    for (const CLI::App* comando : app.get_subcommands())
+        if (const CLI::Option* opcao = BuscaOpcao(*comando, nome)) return opcao;
     for (const CLI::App* comando : app.get_subcommands({}))
         if (const CLI::Option* opcao = BuscaOpcao(*comando, nome)) return opcao;
     return nullptr;
@@ -85,15 +91,22 @@ void AjudaEmPortugues(CLI::App& app) {
         {"Needs", "Exige"},          {"Excludes", "Exclui"},     {"Env", "Variável"}};
     for (const auto& [de, para] : rotulos) formatador->label(de, para);
     TraduzOpcoes(app, formatador);
+    // The same exit codes for every command.
+    app.footer(kTextoCodigosSaida);
+    for (CLI::App* comando : app.get_subcommands({})) comando->footer(kTextoCodigosSaida);
 }
 
 std::string TraduzErroOpcao(const CLI::App& app, const CLI::ParseError& erro) {
     const std::string mensagem = erro.what();
     const std::string opcao = OpcaoDaMensagem(mensagem);
     if (dynamic_cast<const CLI::ExtrasError*>(&erro))
-        return "Opção ou argumento desconhecido: " + NaoEsperados(mensagem) + "." + kVejaAjuda;
-    if (dynamic_cast<const CLI::ArgumentMismatch*>(&erro))
+        return "Opção ou argumento desconhecido: " + TextoParaMensagem(NaoEsperados(mensagem)) + "." + kVejaAjuda;
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&erro)) {
+        // "--x: At Most 1 required but received 2": the option was given twice.
+        if (mensagem.find("At Most") != std::string::npos)
+            return "A opção " + opcao + " foi informada mais de uma vez: informe-a uma só vez." + kVejaAjuda;
         return "Falta o valor da opção " + opcao + "." + Esperado(app, opcao);
+    }
     if (dynamic_cast<const CLI::ValidationError*>(&erro) || dynamic_cast<const CLI::ConversionError*>(&erro)) {
         std::smatch m;
         std::string nome = opcao;
@@ -111,7 +124,8 @@ std::string TraduzErroOpcao(const CLI::App& app, const CLI::ParseError& erro) {
             for (const CLI::App* comando : app.get_subcommands({})) comandos.push_back(comando->get_name());
             return fmt::format("Informe um dos comandos: {}.{}", fmt::join(comandos, ", "), kVejaAjuda);
         }
-        return "Falta informar " + opcao + "." + Esperado(app, opcao) + kVejaAjuda;
+        if (opcao.rfind('-', 0) != 0) return "Falta informar o argumento " + opcao + "." + Esperado(app, opcao) + kVejaAjuda;
+        return "Falta informar a opção " + opcao + "." + Esperado(app, opcao) + kVejaAjuda;
     }
     return "Linha de comando inválida." + std::string(kVejaAjuda) + "\n" + mensagem;
 }

@@ -4,28 +4,54 @@
 
 #include <iostream>
 
+#include "cli/codigos_saida.h"
 #include "cli/interrupcao.h"
 #include "cli/saida_padrao.h"
 #include "cli/terminal_ui.h"
+#include "data/firebird/committed_writes.h"
 #include "errors/uAppException.h"
 
 namespace vestrana::cli {
+
+namespace {
+
+// What the user is told when a change was committed and the command then
+// met trouble: the change stays stored, whatever the output or a signal did.
+void AvisaGravado(const std::string& problema) {
+    std::cerr << "Aviso: A alteração foi gravada no banco de dados e continua gravada; não a repita. " << problema
+              << std::endl;
+}
+
+}  // namespace
 
 void DefineExecucaoComCodigo(CLI::App& comando, std::function<int(Ui&)> acao) {
     comando.callback([acao = std::move(acao)] {
         TerminalUi ui(std::cerr, isatty(STDERR_FILENO) == 1);
         TfrmAppException& manipulador = InstalaAppException(ui);
-        int codigo = 1;
+        const long long gravadasAntes = fb::committedWrites();
+        const auto gravou = [&] { return fb::committedWrites() > gravadasAntes; };
+        int codigo = kSaidaFalha;
+        bool concluiu = false;
         try {
             codigo = acao(ui);
+            concluiu = true;
             ConfirmaSaidaPadrao();
         } catch (...) {
+            if (concluiu && gravou() && !Interrupcao::Sinal()) {
+                // Only the output failed after the change was stored.
+                AvisaGravado(kSaidaIncompleta);
+                throw CLI::RuntimeError(kSaidaGravadoComAviso);
+            }
             // An interrupted command's error is the interruption, told below.
             if (!Interrupcao::Sinal()) manipulador.AppException(std::current_exception());
-            codigo = 1;
+            codigo = kSaidaFalha;
         }
-        if (const int interrompido = EncerraSeInterrompido()) throw CLI::RuntimeError(interrompido);
-        if (codigo != 0) throw CLI::RuntimeError(codigo);
+        if (const int sinal = Interrupcao::Sinal()) {
+            if (!gravou()) throw CLI::RuntimeError(EncerraSeInterrompido());
+            AvisaGravado(MensagemInterrupcaoDepoisDeGravar(sinal));
+            throw CLI::RuntimeError(kSaidaGravadoComAviso);
+        }
+        if (codigo != kSaidaSucesso) throw CLI::RuntimeError(codigo);
     });
 }
 

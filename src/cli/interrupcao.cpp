@@ -67,6 +67,12 @@ std::string MensagemInterrupcao(int sinal) {
            ". O que estava sendo gravado no banco de dados foi desfeito; execute o comando de novo quando quiser.";
 }
 
+std::string MensagemInterrupcaoDepoisDeGravar(int sinal) {
+    return std::string("O comando foi interrompido ") +
+           (sinal == SIGINT ? "pelo usuário (Ctrl-C)" : "a pedido do sistema (sinal de término)") +
+           " depois de gravar; só o que vinha depois da gravação não foi feito.";
+}
+
 int EncerraSeInterrompido() {
     const int sinal = Interrupcao::Sinal();
     if (!sinal) return 0;

@@ -29,6 +29,10 @@ private:
 // "Operação interrompida ..." for the signal.
 std::string MensagemInterrupcao(int sinal);
 
+// The second part of the warning when the signal came after the command had
+// committed its change (which stays stored).
+std::string MensagemInterrupcaoDepoisDeGravar(int sinal);
+
 // When a signal arrived: writes its line to standard error and gives the
 // exit status (128 + the signal); 0 otherwise.
 int EncerraSeInterrompido();

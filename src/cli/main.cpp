@@ -7,6 +7,7 @@
 #include "base/errors.h"
 #include "base/standard_descriptors.h"
 #include "base/version.h"
+#include "cli/codigos_saida.h"
 #include "cli/commands.h"
 #include "cli/erros_opcoes.h"
 #include "cli/interrupcao.h"
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
         return ConfirmaAjuda(app.exit(e));
     } catch (const CLI::ParseError& e) {
         std::cerr << "Erro: " << vestrana::cli::TraduzErroOpcao(app, e) << std::endl;
-        return e.get_exit_code();
+        return vestrana::cli::kSaidaUsoErrado;
     }
     return 0;
 }

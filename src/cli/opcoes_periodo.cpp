@@ -1,9 +1,11 @@
 #include "cli/opcoes_periodo.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
 #include "base/errors.h"
+#include "base/texto_utf8.h"
 #include "data/acerta_contas_bancaria.h"
 #include "data/classe.cadcli.h"
 #include "data/config/conta_banco.h"
@@ -19,11 +21,14 @@ void AdicionaBanco(CLI::App& comando, std::string& db) {
 }
 
 CLI::Option* AdicionaTrimestre(CLI::App& comando, int& trimestre) {
-    return comando.add_option("--trimestre", trimestre, "Trimestre do exercício (1 a 4)")->check(CLI::Range(1, 4));
+    return comando.add_option("--trimestre", trimestre, "Trimestre do exercício (1 a 4)")
+        ->check(SoAlgarismos())
+        ->check(CLI::Range(1, 4));
 }
 
 void AdicionaUnidade(CLI::App& comando, int& unidade) {
     comando.add_option("--unidade", unidade, "Unidade dos valores: 1 (R$ 1) ou 1000 (R$ 1.000)")
+        ->check(SoAlgarismos())
         ->check(CLI::IsMember({1, 1000}));
 }
 
@@ -33,6 +38,21 @@ void AdicionaSemAcerto(CLI::App& comando, bool& semAcerto) {
 }
 
 }  // namespace
+
+CLI::Validator SoAlgarismos() {
+    // The parser would also take "0x1" or "+1" as a number.
+    return CLI::Validator(
+        [](const std::string& texto) {
+            const bool algarismos = !texto.empty() && texto.find_first_not_of("0123456789") == std::string::npos;
+            return algarismos ? std::string() : std::string("não é um número decimal");
+        },
+        "");
+}
+
+CLI::Validator NaoVazio() {
+    return CLI::Validator([](const std::string& texto) { return texto.empty() ? std::string("vazio") : std::string(); },
+                          "");
+}
 
 void OpcoesPeriodo::adicionaDatas(CLI::App& comando) {
     auto* ini = comando.add_option("--inicio", inicio, "Data inicial (dd/mm/aaaa)");
@@ -82,7 +102,17 @@ std::unique_ptr<fb::Connection> OpcoesPeriodo::abreBanco() const {
     std::string database = db;
     if (database.empty()) {
         const ConexaoConfigurada configurada = ConfiguraConexao();
-        if (!configurada.alcancavel) throw AppError(kMensagemBaseNaoEncontrada);
+        if (!configurada.alcancavel) {
+            // Why it could not be opened (no file, the account, the server), and where the name came from.
+            try {
+                return AbreBanco(ParametrosConexao(configurada.database, CarregaContaBanco()));
+            } catch (const AppError& erro) {
+                std::string texto = erro.what();
+                texto.insert(std::min(texto.find('\n'), texto.size()),
+                             " (o banco que o TAVO.INI indica: " + configurada.database + ")");
+                throw AppError(texto);
+            }
+        }
         database = configurada.database;
     } else if (!std::filesystem::exists(database) && database.find(':') == std::string::npos) {
         throw AppError(kMensagemBaseNaoEncontrada + std::string(" (") + database + ")");
@@ -92,7 +122,7 @@ std::unique_ptr<fb::Connection> OpcoesPeriodo::abreBanco() const {
 
 Date DataInformada(const std::string& texto) {
     const auto data = Date::parse(texto);
-    if (!data) throw AppError("Data inválida: \"" + texto + "\". Informe a data como dd/mm/aaaa.");
+    if (!data) throw AppError("Data inválida: \"" + TextoParaMensagem(texto) + "\". Informe a data como dd/mm/aaaa.");
     return *data;
 }
 

@@ -47,6 +47,11 @@ private:
     void adicionaDatas(CLI::App& comando);
 };
 
+// Checks of an option's text before the parser converts it: only decimal
+// digits; not empty.
+CLI::Validator SoAlgarismos();
+CLI::Validator NaoVazio();
+
 // A date typed as dd/mm/aaaa; AppError when it is not a date.
 Date DataInformada(const std::string& texto);
 

@@ -7,6 +7,9 @@
 
 namespace vestrana::cli {
 
+const char* const kSaidaIncompleta =
+    "Não foi possível escrever na saída padrão (disco cheio ou saída fechada?); a saída está incompleta.";
+
 void ConfirmaSaidaPadrao() {
     std::cout.flush();
     // std::cout writes through stdout, whose error flag keeps an earlier failure.
@@ -14,7 +17,7 @@ void ConfirmaSaidaPadrao() {
     if (!falhou) return;
     std::clearerr(stdout);
     std::cout.clear();
-    throw AppError("Não foi possível escrever na saída padrão (disco cheio ou saída fechada?); a saída está incompleta.");
+    throw AppError(kSaidaIncompleta);
 }
 
 }  // namespace vestrana::cli

@@ -3,6 +3,9 @@
 // or a closed pipe is an error, not a silent loss.
 namespace vestrana::cli {
 
+// What a failed write to standard output is told with.
+extern const char* const kSaidaIncompleta;
+
 // Flushes standard output; throws AppError when any write to it failed.
 void ConfirmaSaidaPadrao();
 

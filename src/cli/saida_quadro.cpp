@@ -5,8 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/display_mask.h"
 #include "base/celula_csv.h"
+#include "base/display_mask.h"
+#include "base/texto_utf8.h"
 
 namespace vestrana::cli {
 
@@ -32,8 +33,10 @@ bool valorDecimal(const FieldDef& campo, const Variant& valor) {
 }
 
 // A cell of the text table: amounts as printed.
+// Control characters from the database are shown, never sent to the terminal.
 std::string valorTexto(const FieldDef& campo, const Variant& valor) {
-    return valorDecimal(campo, valor) ? FormatFloat("#,0.00;-#,0.00", valor.asDouble()) : valor.asString();
+    return valorDecimal(campo, valor) ? FormatFloat("#,0.00;-#,0.00", valor.asDouble())
+                                      : ControlesVisiveis(valor.asString());
 }
 
 std::string valorCsv(const FieldDef& campo, const Variant& valor) {

@@ -132,11 +132,14 @@ void EsperaAntesDeTentar(int tentativa) {
 }
 
 // A file that cannot be renamed stays where it is and is imported again on
-// the next use; nothing else depends on the rename.
-void SeparaArquivoImportado(const std::string& arquivo) {
+// the next use; nothing else depends on the rename. The new name, or ""
+// when it stayed.
+std::string SeparaArquivoImportado(const std::string& arquivo) {
     const fs::path caminho(arquivo);
-    std::error_code ignorado;
-    fs::rename(caminho, caminho.parent_path() / (kPrefixoImportado + caminho.filename().string()), ignorado);
+    const fs::path destino = caminho.parent_path() / (kPrefixoImportado + caminho.filename().string());
+    std::error_code erro;
+    fs::rename(caminho, destino, erro);
+    return erro ? std::string() : destino.string();
 }
 
 // Every row is stored, whatever the filter shows.
@@ -204,24 +207,28 @@ bool XmlFileStore::AlteraDocumento(const std::string& arquivo, const std::functi
     }
 }
 
-void XmlFileStore::AlteraSobTrava(const std::string& nome, const std::function<void(DataSet&)>& vazio,
-                                  const std::function<void(DataSet&)>& altera) {
+std::optional<Bytes> XmlFileStore::TravaDocumento(const std::string& nome) {
     conexao_.startTransaction();
     // The lock makes every other writer of the document wait here until
     // this transaction ends, and then read what it stored.
     const auto atual =
         conexao_.query("select ARQUIVO from XMLFORFILES where NOMEARQUIVO = ? with lock", {nome});
-    DataSet documento;
     if (atual.empty()) {
         // A new row holds its key the same way: a second writer waits on it
         // and then collides, and tries again on the stored row.
         conexao_.execute("insert into XMLFORFILES (NOMEARQUIVO) values (?)", {nome});
+        return std::nullopt;
     }
-    if (atual.empty() || atual.rows[0][0].isNull()) {
-        vazio(documento);
-    } else {
-        LePacote(documento, atual.rows[0][0].asBytes(), nome);
-    }
+    if (atual.rows[0][0].isNull()) return std::nullopt;
+    return atual.rows[0][0].asBytes();
+}
+
+void XmlFileStore::AlteraSobTrava(const std::string& nome, const std::function<void(DataSet&)>& vazio,
+                                  const std::function<void(DataSet&)>& altera) {
+    const std::optional<Bytes> atual = TravaDocumento(nome);
+    DataSet documento;
+    if (atual) LePacote(documento, *atual, nome);
+    else vazio(documento);
     altera(documento);
     if (const std::string defeito = DefeitoValores(documento); !defeito.empty())
         throw AppError("O documento \"" + nome + "\" não foi gravado: " + defeito +
@@ -242,19 +249,49 @@ void XmlFileStore::Desfaz() {
 void XmlFileStore::ImportaArquivo(const std::string& arquivo) {
     struct stat info {};
     if (lstat(arquivo.c_str(), &info) != 0) return;
+    // Under the document's lock, like every change of it: a workstation that
+    // altered the document after another imported the file never sees its
+    // change replaced by a second import of the same file.
+    const std::string nome = NomeDocumento(arquivo);
+    for (int tentativa = 1; tentativa <= kTentativasAlteracao; ++tentativa) {
+        try {
+            ImportaSobTrava(arquivo, nome);
+            return;
+        } catch (const fb::Error& erro) {
+            Desfaz();
+            // A refused store leaves the file to be imported by a later use.
+            if (!fb::isWriteConflict(erro) && !fb::isDuplicateKey(erro)) return;
+            EsperaAntesDeTentar(tentativa);
+        } catch (...) {
+            Desfaz();
+            throw;
+        }
+    }
+}
+
+void XmlFileStore::ImportaSobTrava(const std::string& arquivo, const std::string& nome) {
+    TravaDocumento(nome);
+    // Read again under the lock: the workstation that held it may have
+    // imported the file and set it aside meanwhile.
+    struct stat info {};
+    if (lstat(arquivo.c_str(), &info) != 0) {
+        Desfaz();
+        return;
+    }
     const auto conteudo = LeArquivoDoUsuario(arquivo);
     if (!conteudo) {
+        Desfaz();
         Avisa("O arquivo \"" + arquivo + "\" não foi importado: só um arquivo comum do próprio usuário " +
               "(não um link simbólico nem um dispositivo) é importado.");
         return;
     }
-    const std::string nome = NomeDocumento(arquivo);
     Bytes armazenado = *conteudo;
     // Only the signature document has a form the module knows.
     if (nome == kNomeXmlAssinatura) {
         DocumentoLido lido;
         LeAssinaturaSolta(lido, *conteudo);
         if (!lido.defeito.empty()) {
+            Desfaz();
             const std::string invalido = SeparaArquivoInvalido(arquivo);
             Avisa("O arquivo \"" + arquivo + "\" não é um documento de assinaturas válido e não foi importado" +
                   (invalido.empty() ? std::string() : "; foi renomeado para \"" + invalido + "\"") +
@@ -263,9 +300,16 @@ void XmlFileStore::ImportaArquivo(const std::string& arquivo) {
         }
         armazenado = Bytes{SaveToXmlPacket(lido.documento)};
     }
-    // Only a committed store may set the file aside: otherwise the document
-    // would never reach the database.
-    if (GravaDocumento(nome, std::move(armazenado))) SeparaArquivoImportado(arquivo);
+    conexao_.execute("update XMLFORFILES set ARQUIVO = ? where NOMEARQUIVO = ?", {std::move(armazenado), nome});
+    // Set aside before the lock is released, so that the next holder finds
+    // no file; put back when the store does not commit.
+    const std::string separado = SeparaArquivoImportado(arquivo);
+    try {
+        conexao_.commit();
+    } catch (...) {
+        if (!separado.empty()) renameat2(AT_FDCWD, separado.c_str(), AT_FDCWD, arquivo.c_str(), RENAME_NOREPLACE);
+        throw;
+    }
 }
 
 void XmlFileStore::Avisa(const std::string& texto) const {

@@ -69,6 +69,11 @@ public:
 
 private:
     void ImportaArquivo(const std::string& arquivo);
+    // One try of ImportaArquivo, in the transaction it opens.
+    void ImportaSobTrava(const std::string& arquivo, const std::string& nome);
+    // Opens a transaction and locks the document's row (made when there is
+    // none); its stored content, if any.
+    std::optional<Bytes> TravaDocumento(const std::string& nome);
     void Avisa(const std::string& texto) const;
     std::optional<Bytes> LeDocumento(const std::string& nome);
     bool GravaDocumento(const std::string& nome, Bytes conteudo);

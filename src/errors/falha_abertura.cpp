@@ -53,6 +53,12 @@ std::string Motivo(const fb::Error& erro, const std::string& banco) {
             default: break;
         }
     }
+    if (erro.hasCode(isc_network_error) || erro.hasCode(isc_net_connect_err) || erro.hasCode(isc_net_read_err))
+        return "O servidor do banco de dados " + arquivo +
+               " não respondeu. Verifique se o servidor Firebird está ativo e se o endereço e a porta estão certos.";
+    if (erro.hasCode(isc_read_only_database) || erro.hasCode(isc_read_only_trans))
+        return "O banco de dados " + arquivo + " está marcado somente leitura. Peça ao administrador que o libere "
+               "para gravação.";
     if (erro.hasCode(isc_login))
         return "O banco de dados " + arquivo + " recusou o usuário ou a senha configurados. Verifique a conta do banco.";
     return "Não foi possível abrir o banco de dados " + arquivo + ". Verifique o caminho e se o servidor está ativo.";

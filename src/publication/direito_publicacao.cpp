@@ -1,5 +1,7 @@
 #include "publication/direito_publicacao.h"
 
+#include <algorithm>
+
 #include "data/BaseDados.h"
 
 namespace vestrana {
@@ -40,6 +42,21 @@ namespace {
 
 DireitoPublicacao Impedido(std::string motivo) { return {std::nullopt, std::move(motivo)}; }
 
+// Whether some user's code reads as a code under this key: none does when
+// the key is not the one the suite enciphered SENHA with.
+bool ChaveDecifraSenha(Tdm& dm, const CifraTexto& cifra) {
+    const fb::ResultSet rs = dm.Conexao.query("SELECT CAST(CODIGO AS VARCHAR(60) CHARACTER SET OCTETS) FROM SENHA");
+    if (rs.empty()) return true;
+    for (const auto& linha : rs.rows) {
+        const std::string codigo = cifra.CriptoToText(linha[0].asBytes().data);
+        const bool legivel = !codigo.empty() && std::all_of(codigo.begin(), codigo.end(), [](unsigned char c) {
+            return c >= 0x20 && c < 0x7F;
+        });
+        if (legivel) return true;
+    }
+    return false;
+}
+
 DireitoPublicacao Verifica(Tdm& dm, const std::string& argumentoUsuario, const CifraTexto& cifra) {
     const fb::ResultSet entidade = dm.Conexao.query("SELECT TRANSP_WEB FROM CADCLI " + dm.CADCLI->FiltraDB("", "WHERE"));
     if (entidade.empty() || entidade.rows[0][0].asString() != "S")
@@ -51,6 +68,9 @@ DireitoPublicacao Verifica(Tdm& dm, const std::string& argumentoUsuario, const C
                         " que SENHA guarda; nenhum usuário tem esse código. Informe o código do usuário como está "
                         "cadastrado.");
     auto usuario = LeUsuarioSenha(dm, argumentoUsuario, cifra);
+    if (!usuario && !ChaveDecifraSenha(dm, cifra))
+        return Impedido("Nenhum código de usuário de SENHA se decifra com a chave de cifra configurada: ela não é a "
+                        "chave com que a suíte gravou os usuários. Configure a chave de cifra da suíte.");
     if (!usuario) return Impedido("Usuário \"" + codigo + "\" não cadastrado em SENHA.");
     if (usuario->permissao.size() < kPosicaoDireitoWeb || usuario->permissao[kPosicaoDireitoWeb - 1] != 'S')
         return Impedido("O usuário \"" + codigo +

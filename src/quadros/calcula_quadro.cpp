@@ -12,7 +12,10 @@ void VerificaDiarioLancado(const Calculo& calculo, const Date& dataFim) {
     const Variant data = calculo.ultimaDataDoExercicio(dataFim.year);
     const std::optional<Date> ultima = data.isNull() ? std::nullopt : std::optional<Date>(data.asDate());
     if (ultima && ultima->valid() && ultima->month >= dataFim.month) return;
-    const std::string d = ultima ? ultima->toString() : std::string();
+    if (!ultima || !ultima->valid())
+        throw AppError("O diário não tem lançamentos no exercício: não há o que calcular. Lance o diário ou "
+                       "escolha o banco de dados da entidade.");
+    const std::string d = ultima->toString();
     throw AppError("O diário só foi lançado até a data de " + d + ". Modifique a data final até " + d);
 }
 

@@ -1,6 +1,7 @@
 #include "quadros/catalogo_quadros.h"
 
 #include "base/errors.h"
+#include "base/texto_utf8.h"
 #include "quadros/UClasseEnsinoQuadro1.h"
 #include "quadros/UClasseEnsinoQuadro2.h"
 #include "quadros/UClasseEnsinoQuadro3.h"
@@ -109,10 +110,25 @@ const QuadroDefinicao* QuadroDoCatalogo(int indice) {
                                                                       : nullptr;
 }
 
+namespace {
+
+// "Os quadros são 1, 2, ... e 8."
+std::string ListaDeQuadros(const std::vector<std::string>& numeros) {
+    std::string lista;
+    for (std::size_t i = 0; i < numeros.size(); ++i)
+        lista += (i == 0 ? "" : i + 1 == numeros.size() ? " e " : ", ") + numeros[i];
+    return "Os quadros são " + lista + ".";
+}
+
+}  // namespace
+
 const QuadroDefinicao& BuscaQuadro(const std::string& numero) {
-    for (const auto& definicao : CatalogoQuadros())
+    std::vector<std::string> numeros;
+    for (const auto& definicao : CatalogoQuadros()) {
         if (definicao.numero == numero) return definicao;
-    throw AppError("Quadro inexistente: " + numero);
+        numeros.push_back(definicao.numero);
+    }
+    throw AppError("Quadro inexistente: " + TextoParaMensagem(numero) + ". " + ListaDeQuadros(numeros));
 }
 
 }  // namespace vestrana

@@ -100,7 +100,8 @@ struct QuadroDefinicao : DescricaoQuadro {
 const std::vector<QuadroDefinicao>& CatalogoQuadros();
 // The row at `indice` of the catalogue; nullptr outside it.
 const QuadroDefinicao* QuadroDoCatalogo(int indice);
-// Throws AppError "Quadro inexistente: N" for a number outside the catalogue.
+// Throws AppError "Quadro inexistente: N", with the catalogue's numbers, for
+// a number outside the catalogue.
 const QuadroDefinicao& BuscaQuadro(const std::string& numero);
 
 }  // namespace vestrana

@@ -12,6 +12,7 @@
 
 #include "base/errors.h"
 #include "data/config/chaves_cifra.h"
+#include "handshake/traducao_qt.h"
 #include "tavo_host/servidor_handshake.h"
 
 using namespace vestrana;
@@ -41,6 +42,7 @@ const Opcao kOpcoes[] = {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    InstalaTraducaoQt();
     QCommandLineParser parser;
     parser.setApplicationDescription("Substituto do Módulo Principal: abre o módulo Vestrana e responde ao handshake.");
     parser.addHelpOption();

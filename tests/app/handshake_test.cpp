@@ -17,7 +17,9 @@
 #include "app/inicio_modulo.h"
 #include "handshake/registro_handshake.h"
 #include "app/uGRDModulo.h"
+#include "base/cifra_texto.h"
 #include "data/BaseDados.h"
+#include "data/config/chaves_cifra.h"
 #include "support/scripted_ui.h"
 #include "support/test_database.h"
 
@@ -136,6 +138,19 @@ TEST_F(InicioModuloTest, AGrantedStartFillsTheSessionContext) {
     EXPECT_EQ(dm->getTAVO_Codigo(), "JOSE SILVA");
     EXPECT_EQ(dm->getTAVO_Empresa(), "");
     EXPECT_EQ(dm->CADCLI->DB(), -1);
+}
+
+// The audit names the user as the command line does: SENHA's name for the login.
+TEST_F(InicioModuloTest, TheSessionNamesTheUserAsSenhaDoes) {
+    const CifraTexto cifra(CarregaChavesCifra().chave);
+    db.connection().open(db.params());
+    db.connection().execute("INSERT INTO SENHA (PK_SENHA, CODIGO, NOME) VALUES (1, ?, 'JOSE DA SILVA (SENHA)')",
+                            {Bytes{cifra.TextToCripto("jsilva")}});
+    db.connection().close();
+    test::HostProcess host("normal", {"--login", "jsilva", "--usuario", "José da Silva"});
+    const std::unique_ptr<Tdm> dm = inicia();
+    ASSERT_NE(dm, nullptr);
+    EXPECT_EQ(dm->getTAVO_Usuario(), "JOSE DA SILVA (SENHA)");
 }
 
 TEST_F(InicioModuloTest, WithoutOkTheHandshakeRunsFirstThenTheArgumentMessage) {

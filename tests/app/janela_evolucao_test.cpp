@@ -107,6 +107,25 @@ TEST_F(JanelaEvolucaoTest, SavesTheChartAsPngOrPdfAndTellsAnyOtherName) {
     EXPECT_FALSE(std::filesystem::exists(db.folder() + "/grafico.jpg"));
 }
 
+TEST_F(JanelaEvolucaoTest, ItsOwnConnectionIsRenewedWithTheModules) {
+    JanelaEvolucao janela(contexto());
+    test::EsperaAte([&] { return !janela.calculando(); });
+    // A lost connection: every attachment but the module's main one and this one goes.
+    fb::Connection admin;
+    admin.open(db.params());
+    const Variant principal = dm->Conexao.query("SELECT CURRENT_CONNECTION FROM RDB$DATABASE").rows.at(0).at(0);
+    ASSERT_GT(admin.execute("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND "
+                            "MON$ATTACHMENT_ID <> ? AND MON$SYSTEM_FLAG = 0",
+                            {principal}),
+              0);
+    dm->Reconecta();
+    ui = test::ScriptedUi();
+    janela.calcula();
+    test::EsperaAte([&] { return !janela.calculando(); });
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front().text;
+    EXPECT_EQ(celula(janela, 2, 1), "1.250,75");
+}
+
 TEST_F(JanelaEvolucaoTest, TheOpenDatabaseOrAPipeIsNeverReplacedByTheChart) {
     JanelaEvolucao janela(contexto());
     janela.calcula();

@@ -92,5 +92,20 @@ TEST(ReconexaoModulos, TheReportAndLogConnectionsComeBackOnTheServer) {
     RenovaConexoesDosModulos(admin, servidor->params());
 }
 
+// A report module whose constructor fails (its database is not the suite's)
+// leaves nothing for the next renewal to call.
+TEST(ReconexaoModulos, AModuleThatFailedToBuildIsNotRenewed) {
+    test::TestDatabase db;
+    PreencheBanco(db.connection());
+    test::ScriptedUi ui;
+    Tdm dm(db.params(), db.folder() + "/", ui);
+    fb::ConnectionParams vazio = db.params();
+    vazio.database = db.folder() + "/VAZIO.FDB";
+    fb::Connection().createDatabase(vazio, 8192);
+    EXPECT_THROW(CriaModuloRelatorio(dm, "1", vazio.database), fb::Error);
+    dm.Reconecta();
+    EXPECT_EQ(dm.Conexao.query("SELECT 1 FROM RDB$DATABASE").rows.at(0).at(0).asInt(), 1);
+}
+
 }  // namespace
 }  // namespace vestrana

@@ -87,6 +87,17 @@ TEST_F(CliAssinaturas, ValuesThatCannotBeStoredAsTypedAreRefused) {
     EXPECT_THAT(cpf.saida, HasSubstr("    Nome:  ANA\n    Cargo: PREFEITA\n    CPF:   1\n"));
 }
 
+// Upper case keeps the length: 200 "ß" are 200 characters, not 400 "SS".
+TEST_F(CliAssinaturas, UpperCaseKeepsEveryCharacterOfTheName) {
+    std::string nome;
+    for (int i = 0; i < 200; ++i) nome += "ß";
+    const Resultado r = cli("assinaturas " + banco + " --entidade 1 --definir 1 --nome " + nome + "é", db.folder());
+    EXPECT_THAT(r.erros, HasSubstr("tem 201 caracteres; o limite é 200."));
+    const Resultado aceito = cli("assinaturas " + banco + " --entidade 1 --definir 1 --nome çß" + nome.substr(4), db.folder());
+    ASSERT_EQ(aceito.codigo, 0) << aceito.erros;
+    EXPECT_THAT(aceito.saida, HasSubstr("    Nome:  Çß" + nome.substr(4) + "\n"));
+}
+
 TEST_F(CliAssinaturas, EntityOutsideTheListOrNotANumberIsAnError) {
     const struct {
         std::string argumentos;

@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <cstdlib>
 
 #include "data/firebird/connection.h"
@@ -100,6 +103,34 @@ TEST_F(CliPublicar, APostingOfTheNextYearDoesNotPostTheQuarter) {
     EXPECT_THAT(r.erros, HasSubstr("O diário só foi lançado até a data de 28/02/2026. Modifique a data final até "
                                    "28/02/2026"));
     EXPECT_THAT(r.saida, ::testing::Not(HasSubstr("Publicado")));
+}
+
+TEST_F(CliPublicar, AKeyThatIsNotTheSuitesIsToldAsSuch) {
+    setenv("VESTRANA_CIFRA_CHAVE", "Xy9z", 1);
+    const Resultado r = publica("ADMIN");
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_THAT(r.erros, HasSubstr("Erro: Relatório não publicado. Nenhum código de usuário de SENHA se decifra com a "
+                                   "chave de cifra configurada"));
+    setenv("VESTRANA_CIFRA_CHAVE", "T3st", 1);
+    EXPECT_THAT(publica("NINGUEM").erros, HasSubstr("Usuário \"NINGUEM\" não cadastrado em SENHA."));
+}
+
+// Once the row is committed, a failed output says the publication is stored.
+TEST_F(CliPublicar, AnOutputThatFailsAfterTheCommitSaysThePublicationIsStored) {
+    // Like /dev/full (character device 1, 7), made in the test's folder: only root may.
+    const std::string cheio = pasta_.file("cheio");
+    if (mknod(cheio.c_str(), S_IFCHR | 0600, makedev(1, 7)) != 0) GTEST_SKIP() << "sem permissão para criar o dispositivo";
+    const Resultado r = cli("publicar 1 --db " + banco_ + " --trimestre 1 --usuario ADMIN > " + cheio, pasta_.path());
+    EXPECT_EQ(r.codigo, 4) << r.erros;
+    EXPECT_THAT(r.erros, HasSubstr("Aviso: A alteração foi gravada no banco de dados e continua gravada; não a repita. "
+                                   "Não foi possível escrever na saída padrão"));
+    EXPECT_THAT(r.erros, ::testing::Not(HasSubstr("Erro:")));
+    fb::Connection conexao;
+    fb::ConnectionParams params;
+    params.database = banco_;
+    params.user = "SYSDBA";
+    conexao.open(params);
+    EXPECT_EQ(conexao.query("SELECT COUNT(*) FROM TAB_TRANSP_WEB").rows.at(0)[0].asInt(), 1);
 }
 
 }  // namespace

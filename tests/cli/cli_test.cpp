@@ -113,6 +113,8 @@ TEST_F(CliTest, ErrorsAreToldInPortugueseWithAnErrorStatus) {
         std::string mensagem;
     };
     const Caso casos[] = {
+        {"quadro 1 --db 127.0.0.1/1:/srv/X.FDB --trimestre 1",
+         "Erro: O servidor do banco de dados \"127.0.0.1/1:/srv/X.FDB\" não respondeu. Verifique se o servidor"},
         {"quadro 9 " + banco + " --trimestre 1", "Quadro inexistente: 9"},
         {"quadro 1 " + banco + " --inicio 31/02/2026 --fim 31/03/2026", "Data inválida: \"31/02/2026\""},
         {"quadro 1 " + banco + " --inicio 01/04/2026 --fim 31/03/2026", "A data final é anterior à data inicial."},
@@ -338,7 +340,20 @@ TEST_F(CliTest, BadInputGetsAPortugueseFirstLine) {
         {q1 + " --inicio 01/01/2026", "Erro: A opção --inicio exige também a opção --fim."},
         {q1 + " --trimestre 1 --inicio 01/01/2026 --fim 31/03/2026", "Erro: As opções --inicio e --trimestre não podem ser usadas juntas"},
         {"", "Erro: Informe um dos comandos: quadro, demo-db, imprimir, assinaturas, publicar, acertar-contas, evolucao, conferir, origem, lote."},
-        {"quadro --db x", "Erro: Falta informar numero."},
+        {"quadro --db x", "Erro: Falta informar o argumento numero. Esperado: Quadro do catálogo"},
+        {"imprimir 1 " + banco + " --trimestre 1", "Erro: Falta informar a opção --saida. Esperado: Arquivo PDF a gravar"},
+        {q1 + " --trimestre 1 --trimestre 2", "Erro: A opção --trimestre foi informada mais de uma vez: informe-a uma só vez."},
+        {q1 + " --trimestre 0x1", "Erro: Valor inválido para a opção --trimestre."},
+        {q1 + " --trimestre 1 --unidade +1", "Erro: Valor inválido para a opção --unidade."},
+        {"evolucao " + banco + " --grafico ''", "Erro: Valor inválido para a opção --grafico."},
+        {"imprimir 1 " + banco + " --trimestre 1 --saida ''", "Erro: Valor inválido para a opção --saida."},
+        {"quadro 1 --db 127.0.0.1/1:/srv/X.FDB --trimestre 1",
+         "Erro: O servidor do banco de dados \"127.0.0.1/1:/srv/X.FDB\" não respondeu. Verifique se o servidor"},
+        {"quadro 9 " + banco + " --trimestre 1", "Erro: Quadro inexistente: 9. Os quadros são 1, 2, 3, 4, 5, 5.1, 6, 7 e 8."},
+        {"quadro " + std::string(3000, '7') + " " + banco + " --trimestre 1",
+         "Erro: Quadro inexistente: " + std::string(60, '7') + "... (3000 caracteres). Os quadros são"},
+        {q1 + " --trimestre 1 " + std::string(3000, 'x'),
+         "Erro: Opção ou argumento desconhecido: " + std::string(60, 'x') + "... (3000 caracteres)."},
         {"quadro 1 --db " + (pasta / "TEXTO.FDB").string() + " --trimestre 1",
          "Erro: O arquivo \"" + (pasta / "TEXTO.FDB").string() + "\" não é um banco de dados Firebird."},
         {"quadro 1 --db " + (pasta / "PASTA.FDB").string() + " --trimestre 1",
@@ -432,6 +447,47 @@ TEST_F(CliTest, CommandsFillTheBankAccountFirstUnlessToldNotTo) {
     r = cli("quadro 4 " + banco + " --trimestre 1", pasta);
     EXPECT_THAT(r.erros, ::testing::Not(HasSubstr("receberam a conta")));
     EXPECT_EQ(semConta(), 1);
+}
+
+// Control characters the database holds never reach the terminal raw.
+TEST_F(CliTest, ControlCharactersFromTheDatabaseAreShownEscaped) {
+    {
+        fb::Connection c;
+        c.open(db.params());
+        c.execute("INSERT INTO RECTAB (PK_RECTAB, CODRE, NOMRE) VALUES (1, '1112.50.01.00', ?)",
+                  {std::string("IPTU\x1b[31m VERMELHO\x07")});
+    }
+    for (const std::string formato : {"texto", "csv"}) {
+        const Resultado r = cli("quadro 1 " + banco + " --trimestre 1 --formato " + formato, pasta);
+        ASSERT_EQ(r.codigo, 0) << r.erros;
+        EXPECT_EQ(r.saida.find_first_of(std::string("\x1b\x07\0", 3)), std::string::npos) << formato;
+        EXPECT_THAT(r.saida, HasSubstr("IPTU\\x1B[31m VERMELHO\\x07")) << formato;
+    }
+}
+
+// One documented set of exit codes for every command: wrong use is 2.
+TEST_F(CliTest, WrongUseOfAnyCommandExitsWithTwoAndHelpListsTheCodes) {
+    const std::vector<std::string> usos = {
+        "",
+        "quadro 1 " + banco + " --trimestre 9",
+        "quadro 1 " + banco + " --desconhecida",
+        "imprimir 1 " + banco + " --trimestre 1",
+        "imprimir 1 " + banco + " --trimestre 1 --saida",
+        "assinaturas " + banco,
+        "publicar 1 " + banco + " --trimestre 1",
+        "evolucao " + banco + " --unidade 7",
+        "conferir " + banco + " --trimestre 1 --inicio 01/01/2026",
+        "origem 1 " + banco + " --trimestre x",
+        "demo-db",
+        "acertar-contas --db",
+    };
+    for (const std::string& uso : usos) {
+        const Resultado r = cli(uso, pasta);
+        EXPECT_EQ(r.codigo, 2) << uso << "\n" << r.erros;
+        EXPECT_EQ(r.erros.rfind("Erro: ", 0), 0u) << uso;
+    }
+    for (const std::string ajuda : {"--help", "quadro --help", "publicar --help", "conferir --help"})
+        EXPECT_THAT(cli(ajuda, pasta).saida, HasSubstr("Códigos de saída: 0 sucesso; 1 falha")) << ajuda;
 }
 
 // Every argument and setting is checked before the bank-account fix writes.

@@ -88,6 +88,18 @@ TEST_F(ConfiguracaoTest, InvalidFileIsReportedAndLeftUntouched) {
     EXPECT_THROW(ArquivoIni(instalacao + "TAVO.INI"), AppError);
 }
 
+TEST_F(ConfiguracaoTest, AConfigurationThatIsAFolderIsNamedNotTakenForAMissingFile) {
+    std::filesystem::create_directories(instalacao + "TAVO.INI");
+    try {
+        ConfiguraConexao(ambiente);
+        FAIL() << "a folder is no configuration";
+    } catch (const AppError& erro) {
+        EXPECT_EQ(std::string(erro.what()), "O arquivo de configuração " + instalacao +
+                                                "TAVO.INI não é um arquivo comum (é uma pasta ou um dispositivo). "
+                                                "Troque-o pelo arquivo de configuração da suíte.");
+    }
+}
+
 TEST_F(ConfiguracaoTest, ExistingDatabaseIsReachable) {
     const std::string pasta = (raiz / "dados").string() + "/";
     fs::create_directories(pasta + "ARQ2026");

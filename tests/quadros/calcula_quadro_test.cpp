@@ -64,10 +64,10 @@ TEST(VerificaDiarioLancado, CountsThePostingsOfTheExerciseOnly) {
     }
 }
 
-TEST(VerificaDiarioLancado, EmptyJournalNamesNoDate) {
+TEST(VerificaDiarioLancado, AnEmptyJournalIsToldAsSuch) {
     TestDatabase db;
     EXPECT_EQ(mensagemDoDiario(db.connection(), {2026, 3, 31}),
-              "O diário só foi lançado até a data de . Modifique a data final até ");
+              "O diário não tem lançamentos no exercício: não há o que calcular. Lance o diário ou escolha o banco de dados da entidade.");
 }
 
 TEST(ReescreveCodigosReceita, KeepsTheDigitsOfTheMaskedCode) {

@@ -198,7 +198,7 @@ TEST_F(Quadro1RelatorioTest, EmptyJournalStopsBeforeGenerating) {
         modulo.imprime(PeriodoQuadro::DoTrimestre("2026", Trimestre(1)), true);
         FAIL() << "an empty journal must stop the print";
     } catch (const AppError& e) {
-        EXPECT_STREQ(e.what(), "O diário só foi lançado até a data de . Modifique a data final até ");
+        EXPECT_STREQ(e.what(), "O diário não tem lançamentos no exercício: não há o que calcular. Lance o diário ou escolha o banco de dados da entidade.");
     }
     EXPECT_FALSE(imprimiu);
     EXPECT_FALSE(ui.waitVisible());

@@ -32,7 +32,7 @@ TEST(TabelaLeiautes, UnknownNumberIsReportedAsSuch) {
         BuscaLeiaute("9");
         FAIL() << "no error";
     } catch (const AppError& erro) {
-        EXPECT_STREQ(erro.what(), "Quadro inexistente: 9");
+        EXPECT_STREQ(erro.what(), "Quadro inexistente: 9. Os quadros são 1, 2, 3, 4, 5, 5.1, 6, 7 e 8.");
     }
 }
 

@@ -54,6 +54,10 @@ void validaConteudo(const std::string& caminho, const std::string& conteudo) {
 ArquivoIni::ArquivoIni(std::string caminho) : caminho_(std::move(caminho)), dados_(std::make_unique<Dados>()) {
     std::error_code ec;
     existe_ = fs::is_regular_file(caminho_, ec);
+    // Something else of the name is no configuration to do without.
+    if (!existe_ && fs::exists(caminho_, ec))
+        throw AppError("O arquivo de configuração " + caminho_ + " não é um arquivo comum (é uma pasta ou um "
+                       "dispositivo). Troque-o pelo arquivo de configuração da suíte.");
     if (!existe_) return;
     std::ifstream entrada(caminho_, std::ios::binary);
     if (!entrada) throw AppError("Não foi possível ler o arquivo de configuração " + caminho_ + ".");

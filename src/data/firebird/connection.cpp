@@ -4,6 +4,7 @@
 
 #include "base/output_target.h"
 #include "data/firebird/cancellation.h"
+#include "data/firebird/committed_writes.h"
 #include "data/firebird/connection_impl.h"
 #include "data/firebird/service_manager.h"
 #include "data/firebird/statement.h"
@@ -55,6 +56,7 @@ void Connection::close() {
             rollback();
         } catch (const Error&) {
             impl_->explicitTransaction = nullptr;  // the detach below ends it
+            impl_->explicitTransactionWrote = false;
         }
     }
     if (impl_->explicitTransaction) commit();
@@ -111,11 +113,14 @@ void Connection::startReadOnlySnapshot() {
 
 void Connection::commit() {
     if (!impl_->explicitTransaction) return;
+    const bool wrote = std::exchange(impl_->explicitTransactionWrote, false);
     commitTransaction(std::exchange(impl_->explicitTransaction, nullptr));
+    if (wrote) noteCommittedWrite();
 }
 
 void Connection::rollback() {
     if (!impl_->explicitTransaction) return;
+    impl_->explicitTransactionWrote = false;
     rollbackTransaction(std::exchange(impl_->explicitTransaction, nullptr));
 }
 

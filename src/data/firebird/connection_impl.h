@@ -14,6 +14,8 @@ struct Connection::Impl {
     ConnectionParams params;
     Firebird::IAttachment* handle = nullptr;
     Firebird::ITransaction* explicitTransaction = nullptr;
+    // Whether the explicit transaction ran a change (execute()).
+    bool explicitTransactionWrote = false;
     long long statements = 0;
 
     // The open attachment; a closed connection fails with a Portuguese message.

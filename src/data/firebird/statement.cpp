@@ -4,6 +4,7 @@
 
 #include "base/win1252.h"
 #include "data/firebird/blob.h"
+#include "data/firebird/committed_writes.h"
 #include "data/firebird/connection_params.h"
 #include "data/firebird/parameter_binding.h"
 #include "data/firebird/type_mapping.h"
@@ -139,6 +140,11 @@ long long PreparedStatement::execute(const std::vector<Variant>& params) {
     long long affected = 0;
     impl_->connection->inTransaction(
         [&](ITransaction* transaction) { return impl_->run(transaction, params, &affected); });
+    // A statement that changed rows; committed already when it ran in a
+    // transaction of its own.
+    if (affected <= 0) return affected;
+    if (impl_->connection->explicitTransaction) impl_->connection->explicitTransactionWrote = true;
+    else noteCommittedWrite();
     return affected;
 }
 

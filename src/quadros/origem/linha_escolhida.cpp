@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/errors.h"
+#include "base/texto_utf8.h"
 #include "quadros/origem/celula_origem.h"
 
 namespace vestrana {
@@ -54,11 +55,10 @@ ChaveLinha LeChaveLinha(const std::string& texto) {
         const std::string par = texto.substr(inicio, fim - inicio);
         const std::size_t igual = par.find('=');
         if (igual == std::string::npos || igual == 0)
-            throw AppError("Linha inválida: \"" + texto +
+            throw AppError("Linha inválida: \"" + TextoParaMensagem(texto) +
                            "\". Use CAMPO=VALOR, separados por vírgula (SEQ=4,RECEITA=11125001 ou "
                            "TITULO=Aplicação total*).");
         chave.emplace_back(par.substr(0, igual), par.substr(igual + 1));
-        inicio = fim + 1;
     }
     return chave;
 }

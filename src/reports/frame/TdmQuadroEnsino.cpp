@@ -28,7 +28,6 @@ TdmQuadroEnsino::TdmQuadroEnsino(Tdm& dm, const LeiauteQuadro& leiaute, const st
       dataSets_(quadro_.dataSets),
       relatorio_(dataSets_[leiaute.principal]) {
     conexaoRelatorio_.open(parametrosDoModulo(dm, strConn));
-    dm_.AoReconectar(this, [this] { conexaoRelatorio_.reopen(); });
     const fb::ResultSet empresa = conexaoRelatorio_.query("select empresa from cadcli");
     if (!empresa.rows.empty()) tavoEmpresa_ = empresa.rows[0][0].asString();
 
@@ -39,6 +38,9 @@ TdmQuadroEnsino::TdmQuadroEnsino(Tdm& dm, const LeiauteQuadro& leiaute, const st
     report::MontaAssinaturas(relatorio_, dm_.CdsAssinatura, valores_.assinaturas);
     if (leiaute.aparencia.escondeSumarioSemAssinatura)
         relatorio_.body.summary.printWhen = [this](const report::Row&) { return valores_.assinaturas.alguma(); };
+    // Last: a constructor that fails above leaves no renewal of a module
+    // that no longer exists.
+    dm_.AoReconectar(this, [this] { conexaoRelatorio_.reopen(); });
 }
 
 TdmQuadroEnsino::~TdmQuadroEnsino() { dm_.DeixaDeReconectar(this); }
