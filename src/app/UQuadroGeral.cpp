@@ -16,6 +16,7 @@
 
 #include "app/contexto_janelas.h"
 #include "app/janela_origem.h"
+#include "app/listas_periodo.h"
 #include "app/thread_interface.h"
 #include "app/trata_excecao.h"
 #include "app/ui_segundo_plano.h"
@@ -26,7 +27,6 @@
 #include "data/BaseDados.h"
 #include "data/classe.cadcli.h"
 #include "data/config/opcao_quadro2.h"
-#include "quadros/trimestre.h"
 #include "reports/modulos_relatorio.h"
 #include "signatures/pergunta_assinatura.h"
 
@@ -44,11 +44,6 @@ QLineEdit* CampoData() {
     return campo;
 }
 
-void AcrescentaTrimestres(QComboBox& lista) {
-    for (int numero = 1; numero <= 4; ++numero) lista.addItem(QString::fromStdString(Trimestre(numero).item()));
-    lista.setCurrentIndex(-1);
-}
-
 TFrmQuadroGeral::TFrmQuadroGeral(ContextoJanelas& contexto, int tag, QWidget* pai)
     : QDialog(pai), contexto_(contexto), dm_(contexto.dm), tag_(tag) {
     setObjectName("FrmQuadroGeral");
@@ -62,6 +57,11 @@ TFrmQuadroGeral::TFrmQuadroGeral(ContextoJanelas& contexto, int tag, QWidget* pa
     AcrescentaTrimestres(*cbMesRef_);
     auto* grupoTrimestre = new QGroupBox("Trimestre de Referência");
     (new QVBoxLayout(grupoTrimestre))->addWidget(cbMesRef_);
+    cbMes_ = new QComboBox;
+    cbMes_->setObjectName("cbMes");
+    AcrescentaMeses(*cbMes_);
+    auto* grupoMes = new QGroupBox("Mês");
+    (new QVBoxLayout(grupoMes))->addWidget(cbMes_);
 
     evDataIni_ = CampoData();
     evDataFim_ = CampoData();
@@ -94,12 +94,14 @@ TFrmQuadroGeral::TFrmQuadroGeral(ContextoJanelas& contexto, int tag, QWidget* pa
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lbTitulo_);
     layout->addWidget(grupoTrimestre);
+    layout->addWidget(grupoMes);
     layout->addWidget(grupoPeriodo);
     layout->addWidget(grupoUnidade);
     layout->addLayout(botoes);
-    resize(520, 340);
+    resize(520, 400);
 
-    connect(cbMesRef_, &QComboBox::currentIndexChanged, this, [this] { cbMesRefChange(); });
+    connect(cbMesRef_, &QComboBox::currentIndexChanged, this, [this] { escolhe(*cbMesRef_, *cbMes_); });
+    connect(cbMes_, &QComboBox::currentIndexChanged, this, [this] { escolhe(*cbMes_, *cbMesRef_); });
     connect(btnImprimir_, &QPushButton::clicked, this, [this] { BtnImprimirClick(); });
     connect(sair, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -145,11 +147,14 @@ void TFrmQuadroGeral::FormShow() {
     DMQuadroReferencia_->publicacao = contexto_.extensoes.publicaAposImpressao;
 }
 
-void TFrmQuadroGeral::cbMesRefChange() {
-    const std::optional<Trimestre> trimestre = Trimestre::DoItem(cbMesRef_->currentText().toStdString());
-    if (!trimestre) return;
-    evDataIni_->setText(QString::fromStdString(trimestre->inicio(clienteExercicio_).toString()));
-    evDataFim_->setText(QString::fromStdString(trimestre->fim(clienteExercicio_).toString()));
+void TFrmQuadroGeral::escolhe(QComboBox& lista, QComboBox& outra) {
+    if (lista.currentIndex() < 0) return;
+    escolha_ = EscolhaDaLista(lista);
+    outra.setCurrentIndex(-1);
+    const auto datas = escolha_.datas(clienteExercicio_);
+    if (!datas) return;
+    evDataIni_->setText(QString::fromStdString(datas->first.toString()));
+    evDataFim_->setText(QString::fromStdString(datas->second.toString()));
 }
 
 void TFrmQuadroGeral::BtnImprimirClick() {
@@ -166,7 +171,7 @@ void TFrmQuadroGeral::BtnImprimirClick() {
         }
         if (!DMQuadroReferencia_) throw AppError("Data Module do quadro não instanciado!");
         const PeriodoQuadro periodo{*dataIni, *dataFim, grUnid_->checkedId(), dm_.CADCLI->Exercicio(),
-                                    Trimestre::DoItem(cbMesRef_->currentText().toStdString())};
+                                    escolha_.trimestre()};
         TdmQuadroEnsino& modulo = *DMQuadroReferencia_;
         imprimindo_ = true;
         btnImprimir_->setEnabled(false);

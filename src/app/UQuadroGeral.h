@@ -2,7 +2,7 @@
 // TFrmQuadroGeral: the period and unit dialog of one catalogue row
 // (QuadroDoCatalogo: its caption, title and help topic). It
 // creates the entry's report module, lets the user pick a quarter of the
-// exercise or two dates and the unit, and prints in three steps: the
+// exercise, a month or two dates and the unit, and prints in three steps: the
 // computation on a worker behind the wait window; then, back on the
 // interface thread, the question on signatures for an entity without them
 // and the preview; then, after a quarter's print, the offer to publish.
@@ -12,6 +12,8 @@
 #include <exception>
 #include <memory>
 #include <string>
+
+#include "quadros/periodo_escolhido.h"
 
 class QComboBox;
 class QLineEdit;
@@ -24,9 +26,6 @@ namespace vestrana {
 class Tdm;
 class TdmQuadroEnsino;
 struct ContextoJanelas;
-
-// The quarters' items, in order, with none chosen.
-void AcrescentaTrimestres(QComboBox& lista);
 
 // A date field (dd/mm/aaaa), as the period windows show it.
 QLineEdit* CampoData();
@@ -48,6 +47,7 @@ public:
     bool imprimindo() const { return imprimindo_; }
 
     QComboBox* cbMesRef() const { return cbMesRef_; }
+    QComboBox* cbMes() const { return cbMes_; }
     QLineEdit* evDataIni() const { return evDataIni_; }
     QLineEdit* evDataFim() const { return evDataFim_; }
     QLabel* lbTitulo() const { return lbTitulo_; }
@@ -59,7 +59,9 @@ protected:
 
 private:
     void FormShow();
-    void cbMesRefChange();
+    // A quarter or a month chosen in `lista`: the other list is cleared and
+    // the dates become the choice's.
+    void escolhe(QComboBox& lista, QComboBox& outra);
     void mostraImpressao(TdmQuadroEnsino& modulo);
     void terminaImpressao(std::exception_ptr erro);
 
@@ -74,6 +76,8 @@ private:
 
     QLabel* lbTitulo_;
     QComboBox* cbMesRef_;
+    QComboBox* cbMes_;
+    PeriodoEscolhido escolha_;
     QLineEdit* evDataIni_;
     QLineEdit* evDataFim_;
     QButtonGroup* grUnid_;

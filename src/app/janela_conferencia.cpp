@@ -15,6 +15,7 @@
 
 
 #include "app/UQuadroGeral.h"
+#include "app/listas_periodo.h"
 #include "app/thread_interface.h"
 #include "app/trata_excecao.h"
 #include "app/ui_segundo_plano.h"
@@ -94,9 +95,10 @@ JanelaConferencia::~JanelaConferencia() {
 }
 
 void JanelaConferencia::escolheTrimestre() {
-    if (trimestre_->currentIndex() < 0) return;
+    const std::optional<Trimestre> trimestre = EscolhaDaLista(*trimestre_).trimestre();
+    if (!trimestre) return;
     try {
-        const PeriodoQuadro periodo = PeriodoQuadro::DoTrimestre(exercicio_, Trimestre(trimestre_->currentIndex() + 1));
+        const PeriodoQuadro periodo = PeriodoQuadro::DoTrimestre(exercicio_, *trimestre);
         dataIni_->setText(QString::fromStdString(periodo.inicio.toString()));
         dataFim_->setText(QString::fromStdString(periodo.fim.toString()));
     } catch (...) {

@@ -39,9 +39,13 @@ void OpcoesPeriodo::adiciona(CLI::App& comando, bool comUnidade) {
     auto* ini = comando.add_option("--inicio", inicio, "Data inicial (dd/mm/aaaa)");
     auto* fimOpcao = comando.add_option("--fim", fim, "Data final (dd/mm/aaaa)");
     auto* tri = AdicionaTrimestre(comando, trimestre);
+    auto* mesOpcao =
+        comando.add_option("--mes", mes, "Mês do exercício (1 a 12), do dia 1 ao último dia do mês; nunca publicado")
+            ->check(CLI::Range(1, 12));
     ini->needs(fimOpcao);
     fimOpcao->needs(ini);
-    tri->excludes(ini)->excludes(fimOpcao);
+    tri->excludes(ini)->excludes(fimOpcao)->excludes(mesOpcao);
+    mesOpcao->excludes(ini)->excludes(fimOpcao);
     if (!comUnidade) return;
     AdicionaUnidade(comando, unidade);
     AdicionaSemAcerto(comando, semAcerto);
@@ -90,6 +94,7 @@ PeriodoQuadro OpcoesPeriodo::periodo(fb::Connection& conexao) const {
     const std::string exercicio = TCadCli(conexao, -1).Exercicio();
     const int grUnidIndex = unidade == 1000 ? 1 : 0;
     if (trimestre > 0) return PeriodoQuadro::DoTrimestre(exercicio, Trimestre(trimestre), grUnidIndex);
+    if (mes > 0) return PeriodoQuadro::DaEscolha(exercicio, PeriodoEscolhido::DoMes(mes), grUnidIndex);
     PeriodoQuadro periodo;
     periodo.anoExercicio = exercicio;
     periodo.grUnidIndex = grUnidIndex;
@@ -98,7 +103,7 @@ PeriodoQuadro OpcoesPeriodo::periodo(fb::Connection& conexao) const {
         periodo.fim = DataInformada(fim);
         if (periodo.fim < periodo.inicio) throw AppError("A data final é anterior à data inicial.");
     } else {
-        throw AppError("Informe o período: --trimestre N ou --inicio dd/mm/aaaa --fim dd/mm/aaaa.");
+        throw AppError("Informe o período: --trimestre N, --mes N ou --inicio dd/mm/aaaa --fim dd/mm/aaaa.");
     }
     return periodo;
 }

@@ -22,11 +22,18 @@ std::optional<int> anoDoExercicio(const std::string& anoExercicio) {
 }  // namespace
 
 PeriodoQuadro PeriodoQuadro::DoTrimestre(const std::string& anoExercicio, Trimestre trimestre, int grUnidIndex) {
+    return DaEscolha(anoExercicio, PeriodoEscolhido(trimestre), grUnidIndex);
+}
+
+PeriodoQuadro PeriodoQuadro::DaEscolha(const std::string& anoExercicio, const PeriodoEscolhido& escolha,
+                                       int grUnidIndex) {
     const std::optional<int> ano = anoDoExercicio(anoExercicio);
     if (!ano)
         throw AppError("O exercício do cadastro da entidade (CADCLI.MEXER = \"" + anoExercicio +
                        "\") não é um ano válido.");
-    return {trimestre.inicio(*ano), trimestre.fim(*ano), grUnidIndex, anoExercicio, trimestre};
+    const auto datas = escolha.datas(*ano);
+    if (!datas) throw AppError("Informe as datas do período.");
+    return {datas->first, datas->second, grUnidIndex, anoExercicio, escolha.trimestre()};
 }
 
 bool PeriodoQuadro::datasDoTrimestre() const {

@@ -7,6 +7,7 @@
 
 #include "base/dates.h"
 #include "base/ui.h"
+#include "quadros/periodo_escolhido.h"
 #include "quadros/run_parameters.h"
 #include "quadros/trimestre.h"
 
@@ -24,6 +25,11 @@ struct PeriodoQuadro {
     // The quarter's dates in the exercise. AppError when the exercise is not
     // a year.
     static PeriodoQuadro DoTrimestre(const std::string& anoExercicio, Trimestre trimestre, int grUnidIndex = 0);
+    // The dates of a quarter or a month chosen, in the exercise; the quarter
+    // kept for publication. AppError when the exercise is not a year or the
+    // choice has no dates of its own.
+    static PeriodoQuadro DaEscolha(const std::string& anoExercicio, const PeriodoEscolhido& escolha,
+                                   int grUnidIndex = 0);
     // A quarter was chosen and the dates are its dates in the exercise: only
     // such a print may be published.
     bool datasDoTrimestre() const;

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -93,6 +94,23 @@ TEST_F(CliTest, BothEnginesWriteTheSameJsonAndTheMemoryEngineReadsTheJournalOnce
     EXPECT_EQ(comandos(memoria.erros), 18);
     // The designed statements, column by column, base quadros run again and again.
     EXPECT_GT(comandos(sql.erros), 300);
+}
+
+// A month is computed from its first to its last day, as two dates would be;
+// like two dates it is never published.
+TEST_F(CliTest, AMonthIsItsFirstToItsLastDayAndIsNeverPublished) {
+    for (const auto& [mes, datas] : {std::pair{"1", "--inicio 01/01/2026 --fim 31/01/2026"},
+                                     std::pair{"2", "--inicio 01/02/2026 --fim 28/02/2026"}}) {
+        const Resultado doMes = cli("quadro 1 " + banco + " --mes " + mes, pasta);
+        const Resultado dasDatas = cli("quadro 1 " + banco + " " + datas, pasta);
+        ASSERT_EQ(doMes.codigo, 0) << doMes.erros;
+        ASSERT_EQ(dasDatas.codigo, 0) << dasDatas.erros;
+        EXPECT_EQ(doMes.saida, dasDatas.saida) << mes;
+    }
+
+    const Resultado publicar = cli("publicar 1 " + banco + " --mes 2", pasta);
+    EXPECT_NE(publicar.codigo, 0);
+    EXPECT_THAT(publicar.erros, HasSubstr("Erro: Falta informar --trimestre."));
 }
 
 TEST_F(CliTest, QuadroInThousandsAsCsvAndText) {
@@ -337,6 +355,8 @@ TEST_F(CliTest, BadInputGetsAPortugueseFirstLine) {
         {q1 + " --trimestre 1 --motor rapido", "Erro: Valor inválido para a opção --motor. Esperado: memoria ou sql."},
         {q1 + " --inicio 01/01/2026", "Erro: A opção --inicio exige também a opção --fim."},
         {q1 + " --trimestre 1 --inicio 01/01/2026 --fim 31/03/2026", "Erro: As opções --inicio e --trimestre não podem ser usadas juntas"},
+        {q1 + " --mes 13", "Erro: Valor inválido para a opção --mes. Esperado: Mês do exercício (1 a 12)"},
+        {q1 + " --mes 2 --trimestre 1", "Erro: As opções --trimestre e --mes não podem ser usadas juntas"},
         {"", "Erro: Informe um dos comandos: quadro, demo-db, imprimir, assinaturas, publicar, acertar-contas, evolucao, conferir, origem."},
         {"quadro --db x", "Erro: Falta informar numero."},
         {"quadro 1 --db " + (pasta / "TEXTO.FDB").string() + " --trimestre 1",
