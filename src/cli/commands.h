@@ -13,5 +13,6 @@ void registerPublicarCommand(CLI::App& app);
 void registerEvolucaoCommand(CLI::App& app);
 void registerConferirCommand(CLI::App& app);
 void registerOrigemCommand(CLI::App& app);
+void registerQuadrosCommand(CLI::App& app);
 
 }  // namespace vestrana::cli

@@ -109,6 +109,14 @@ const QuadroDefinicao* QuadroDoCatalogo(int indice) {
                                                                       : nullptr;
 }
 
+std::string NumerosDoCatalogo() {
+    const auto& catalogo = CatalogoQuadros();
+    std::string texto;
+    for (std::size_t i = 0; i < catalogo.size(); ++i)
+        texto += (i == 0 ? "" : i + 1 == catalogo.size() ? " ou " : ", ") + catalogo[i].numero;
+    return texto;
+}
+
 const QuadroDefinicao& BuscaQuadro(const std::string& numero) {
     for (const auto& definicao : CatalogoQuadros())
         if (definicao.numero == numero) return definicao;

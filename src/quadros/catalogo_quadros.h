@@ -102,5 +102,7 @@ const std::vector<QuadroDefinicao>& CatalogoQuadros();
 const QuadroDefinicao* QuadroDoCatalogo(int indice);
 // Throws AppError "Quadro inexistente: N" for a number outside the catalogue.
 const QuadroDefinicao& BuscaQuadro(const std::string& numero);
+// The catalogue's numbers as a text tells them: "1, 2, ..., 7 ou 8".
+std::string NumerosDoCatalogo();
 
 }  // namespace vestrana

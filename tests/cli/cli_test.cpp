@@ -19,6 +19,7 @@
 
 #include "base/celula_csv.h"
 #include "cli/pasta_runtime.h"
+#include "quadros/catalogo_quadros.h"
 #include "support/fixtures.h"
 #include "support/cli_runner.h"
 #include "support/journal_fixture.h"
@@ -94,6 +95,22 @@ TEST_F(CliTest, BothEnginesWriteTheSameJsonAndTheMemoryEngineReadsTheJournalOnce
     EXPECT_EQ(comandos(memoria.erros), 18);
     // The designed statements, column by column, base quadros run again and again.
     EXPECT_GT(comandos(sql.erros), 300);
+}
+
+// The catalogue as scripts read it: one line a quadro, number, title and
+// datasets apart by tabs.
+TEST_F(CliTest, QuadrosListsTheCatalogue) {
+    const Resultado r = cli("quadros", pasta);
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    std::string esperado;
+    for (const QuadroDefinicao& quadro : CatalogoQuadros()) {
+        esperado += quadro.numero + "\t" + quadro.titulo + "\t";
+        for (std::size_t i = 0; i < quadro.dataSets.size(); ++i) esperado += (i ? "," : "") + quadro.dataSets[i];
+        esperado += "\n";
+    }
+    EXPECT_EQ(r.saida, esperado);
+    EXPECT_THAT(r.saida, HasSubstr("5.1\tQUADRO 5.1 - DESPESAS COM RECURSOS DO FUNDEF\tcdsQ51A,cdsQ51B,cdsQ51C\n"));
+    EXPECT_THAT(r.saida, HasSubstr("7\tQUADRO 7 - CÁLCULO ESTIMADO DO REPASSE DECENDIAL\tcdsQ8\n"));
 }
 
 // A month is computed from its first to its last day, as two dates would be;
@@ -357,7 +374,7 @@ TEST_F(CliTest, BadInputGetsAPortugueseFirstLine) {
         {q1 + " --trimestre 1 --inicio 01/01/2026 --fim 31/03/2026", "Erro: As opções --inicio e --trimestre não podem ser usadas juntas"},
         {q1 + " --mes 13", "Erro: Valor inválido para a opção --mes. Esperado: Mês do exercício (1 a 12)"},
         {q1 + " --mes 2 --trimestre 1", "Erro: As opções --trimestre e --mes não podem ser usadas juntas"},
-        {"", "Erro: Informe um dos comandos: quadro, demo-db, imprimir, assinaturas, publicar, acertar-contas, evolucao, conferir, origem."},
+        {"", "Erro: Informe um dos comandos: quadro, quadros, demo-db, imprimir, assinaturas, publicar, acertar-contas, evolucao, conferir, origem."},
         {"quadro --db x", "Erro: Falta informar numero."},
         {"quadro 1 --db " + (pasta / "TEXTO.FDB").string() + " --trimestre 1",
          "Erro: O arquivo \"" + (pasta / "TEXTO.FDB").string() + "\" não é um banco de dados Firebird."},
