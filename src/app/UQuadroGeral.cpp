@@ -22,11 +22,12 @@
 #include "app/ui_segundo_plano.h"
 #include "app/visualizacao_relatorio.h"
 #include "base/errors.h"
+#include "base/exercicio.h"
 #include "base/funcoes.h"
-#include "base/texto_decimal.h"
 #include "data/BaseDados.h"
 #include "data/classe.cadcli.h"
 #include "data/config/opcao_quadro2.h"
+#include "quadros/unidade.h"
 #include "reports/modulos_relatorio.h"
 #include "signatures/pergunta_assinatura.h"
 
@@ -75,11 +76,10 @@ TFrmQuadroGeral::TFrmQuadroGeral(ContextoJanelas& contexto, int tag, QWidget* pa
     auto* grupoUnidade = new QGroupBox;
     auto* linhaUnidade = new QGridLayout(grupoUnidade);
     grUnid_ = new QButtonGroup(this);
-    const char* const unidades[] = {"R$1", "R$1000"};
-    for (int i = 0; i < 2; ++i) {
-        auto* opcao = new QRadioButton(unidades[i]);
-        grUnid_->addButton(opcao, i);
-        linhaUnidade->addWidget(opcao, 0, i);
+    for (const Unidade& unidade : kUnidades) {
+        auto* opcao = new QRadioButton(unidade.texto());
+        grUnid_->addButton(opcao, unidade.indice());
+        linhaUnidade->addWidget(opcao, 0, unidade.indice());
     }
     grUnid_->button(0)->setChecked(true);
 
@@ -128,9 +128,9 @@ void TFrmQuadroGeral::FormShow() {
     if (imprimindo_) return;  // the print under way keeps its report module
     dm_.AbreCliente();
     const std::string mexer = dm_.cdsCliente.isEmpty() ? std::string() : dm_.cdsCliente.value("MEXER").asString();
-    const std::optional<long long> exercicio = LeInteiro(Apara(mexer));
+    const std::optional<Exercicio> exercicio = Exercicio::Le(mexer);
     if (!exercicio) throw ConversionError("'" + mexer + "' não é um exercício válido (CADCLI.MEXER).");
-    clienteExercicio_ = static_cast<int>(*exercicio);
+    clienteExercicio_ = exercicio->ano();
     const std::string opcao = LeOpcaoQuadro2();
     dm_.TIPOQ2 = opcao.empty() ? "O" : opcao;
 

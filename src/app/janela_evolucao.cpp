@@ -21,6 +21,7 @@
 #include "base/display_mask.h"
 #include "data/BaseDados.h"
 #include "quadros/evolucao_tabela.h"
+#include "quadros/unidade.h"
 #include "reports/evolucao/grafico_evolucao.h"
 #include "reports/evolucao/relatorio_evolucao.h"
 
@@ -55,10 +56,9 @@ JanelaEvolucao::JanelaEvolucao(ContextoJanelas& contexto, QWidget* pai)
     unidade_ = new QButtonGroup(this);
     auto* linhaUnidade = new QHBoxLayout;
     linhaUnidade->addWidget(new QLabel("Unidade:"));
-    const char* const unidades[] = {"R$ 1", "R$ 1.000"};
-    for (int i = 0; i < 2; ++i) {
-        auto* opcao = new QRadioButton(unidades[i]);
-        unidade_->addButton(opcao, i);
+    for (const Unidade& unidade : kUnidades) {
+        auto* opcao = new QRadioButton(unidade.texto());
+        unidade_->addButton(opcao, unidade.indice());
         linhaUnidade->addWidget(opcao);
     }
     unidade_->button(0)->setChecked(true);

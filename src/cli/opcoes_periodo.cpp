@@ -9,6 +9,7 @@
 #include "data/config/conta_banco.h"
 #include "data/config/retorna_caminho.h"
 #include "errors/falha_abertura.h"
+#include "quadros/unidade.h"
 
 namespace vestrana::cli {
 
@@ -23,8 +24,7 @@ CLI::Option* AdicionaTrimestre(CLI::App& comando, int& trimestre) {
 }
 
 void AdicionaUnidade(CLI::App& comando, int& unidade) {
-    comando.add_option("--unidade", unidade, "Unidade dos valores: 1 (R$ 1) ou 1000 (R$ 1.000)")
-        ->check(CLI::IsMember({1, 1000}));
+    comando.add_option("--unidade", unidade, TextoOpcaoUnidade())->check(CLI::IsMember({1, 1000}));
 }
 
 void AdicionaSemAcerto(CLI::App& comando, bool& semAcerto) {
@@ -92,7 +92,7 @@ Date DataInformada(const std::string& texto) {
 
 PeriodoQuadro OpcoesPeriodo::periodo(fb::Connection& conexao) const {
     const std::string exercicio = TCadCli(conexao, -1).Exercicio();
-    const int grUnidIndex = unidade == 1000 ? 1 : 0;
+    const int grUnidIndex = Unidade::DoDivisor(unidade).indice();
     if (trimestre > 0) return PeriodoQuadro::DoTrimestre(exercicio, Trimestre(trimestre), grUnidIndex);
     if (mes > 0) return PeriodoQuadro::DaEscolha(exercicio, PeriodoEscolhido::DoMes(mes), grUnidIndex);
     PeriodoQuadro periodo;
@@ -106,6 +106,13 @@ PeriodoQuadro OpcoesPeriodo::periodo(fb::Connection& conexao) const {
         throw AppError("Informe o período: --trimestre N, --mes N ou --inicio dd/mm/aaaa --fim dd/mm/aaaa.");
     }
     return periodo;
+}
+
+std::string TextoOpcaoUnidade() {
+    std::string texto = "Unidade dos valores:";
+    for (const Unidade& unidade : kUnidades)
+        texto += (unidade.indice() ? " ou " : " ") + std::to_string(unidade.divisor()) + " (" + unidade.texto() + ")";
+    return texto;
 }
 
 void AdicionaOpcaoMotor(CLI::App& comando, std::string& motor) {

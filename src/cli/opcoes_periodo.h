@@ -46,6 +46,9 @@ struct OpcoesPeriodo {
 // A date typed as dd/mm/aaaa; AppError when it is not a date.
 Date DataInformada(const std::string& texto);
 
+// The help of --unidade: "Unidade dos valores: 1 (R$ 1) ou 1000 (R$ 1000)".
+std::string TextoOpcaoUnidade();
+
 // Declares --motor (memoria or sql, memoria when not given) on `comando`.
 void AdicionaOpcaoMotor(CLI::App& comando, std::string& motor);
 

@@ -1,9 +1,9 @@
 #include "quadros/periodo_quadro.h"
 
 #include "base/errors.h"
-#include "base/funcoes.h"
-#include "base/texto_decimal.h"
+#include "base/exercicio.h"
 #include "data/mostra_mensagem.h"
+#include "quadros/unidade.h"
 
 namespace vestrana {
 
@@ -14,9 +14,8 @@ const char* const kMensagemDatasForaDoTrimestre =
 namespace {
 
 std::optional<int> anoDoExercicio(const std::string& anoExercicio) {
-    const std::optional<long long> ano = LeInteiro(Apara(anoExercicio));
-    if (!ano) return std::nullopt;
-    return static_cast<int>(*ano);
+    const std::optional<Exercicio> exercicio = Exercicio::Le(anoExercicio);
+    return exercicio ? std::optional<int>(exercicio->ano()) : std::nullopt;
 }
 
 }  // namespace
@@ -43,7 +42,7 @@ bool PeriodoQuadro::datasDoTrimestre() const {
 }
 
 RunParameters PeriodoQuadro::parametros() const {
-    return {anoExercicio, inicio, fim, grUnidIndex != 0 ? 1000 : 1};
+    return {anoExercicio, inicio, fim, Unidade::DoIndice(grUnidIndex).divisor()};
 }
 
 void ValidaDatasTrimestre(Ui& ui, const PeriodoQuadro& periodo) {

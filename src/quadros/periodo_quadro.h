@@ -16,7 +16,7 @@ namespace vestrana {
 struct PeriodoQuadro {
     Date inicio;
     Date fim;
-    int grUnidIndex = 0;        // 0 = R$ 1, any other = R$ 1.000
+    int grUnidIndex = 0;        // Unidade::DoIndice
     std::string anoExercicio;   // the entity's exercise (CADCLI.MEXER)
     // The quarter chosen; the dialog lets its dates be edited afterwards, so
     // the dates need not be the quarter's.

@@ -100,10 +100,13 @@ TEST_F(JanelasTest, CatalogueClickOpensTheDialogOfItsRowAndUnticksAfterwards) {
     }
 }
 
-TEST_F(JanelasTest, TheQuarterListFillsTheDatesOfTheExercise) {
+TEST_F(JanelasTest, TheQuarterListFillsTheDatesOfTheExerciseAndTheUnitsReadAsPrinted) {
     TFrmQuadroGeral dialogo(contexto(), 0);
     dialogo.show();
     EXPECT_EQ(dialogo.cbMesRef()->currentIndex(), -1);
+    // The units as the prints show them.
+    EXPECT_EQ(dialogo.grUnid()->button(0)->text(), "R$ 1");
+    EXPECT_EQ(dialogo.grUnid()->button(1)->text(), "R$ 1000");
     const char* const esperadas[4][2] = {
         {"01/01/2026", "31/03/2026"}, {"01/04/2026", "30/06/2026"},
         {"01/07/2026", "30/09/2026"}, {"01/10/2026", "31/12/2026"}};

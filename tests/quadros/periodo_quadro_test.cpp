@@ -7,6 +7,7 @@
 
 #include "base/errors.h"
 #include "quadros/periodo_escolhido.h"
+#include "quadros/unidade.h"
 #include "support/scripted_ui.h"
 
 namespace vestrana {
@@ -71,6 +72,20 @@ TEST(PeriodoEscolhido, EachChoiceGivesItsDatesItemAndTheQuarterItIsPublishedUnde
                       "Mês inválido: " + std::to_string(mes) + ". Informe um mês de 1 a 12.");
         }
     }
+}
+
+// One rule and one text for the unit, whichever side it comes from: the
+// dialogs' button index or the command line's divisor.
+TEST(Unidade, TheButtonIndexAndTheDivisorGiveOneUnitWithOneText) {
+    EXPECT_EQ(Unidade::DoIndice(0), Unidade::DoDivisor(1));
+    EXPECT_EQ(Unidade::DoIndice(1), Unidade::DoDivisor(1000));
+    EXPECT_EQ(std::string(Unidade::DoIndice(0).texto()), "R$ 1");
+    EXPECT_EQ(std::string(Unidade::DoIndice(1).texto()), "R$ 1000");
+    EXPECT_EQ(Unidade::DoIndice(1).divisor(), 1000);
+    EXPECT_EQ(Unidade::DoDivisor(1000).indice(), 1);
+    EXPECT_EQ((PeriodoQuadro{{2026, 1, 1}, {2026, 3, 31}, 1, "2026"}.parametros().DivisorUnidade), 1000);
+    EXPECT_EQ(kUnidades[0].indice(), 0);
+    EXPECT_EQ(kUnidades[1].indice(), 1);
 }
 
 std::string mensagem(const std::string& ano, int trimestre) {
