@@ -17,9 +17,7 @@
 #include "app/contexto_janelas.h"
 #include "app/janela_origem.h"
 #include "app/listas_periodo.h"
-#include "app/thread_interface.h"
 #include "app/trata_excecao.h"
-#include "app/ui_segundo_plano.h"
 #include "app/visualizacao_relatorio.h"
 #include "base/errors.h"
 #include "base/exercicio.h"
@@ -106,12 +104,7 @@ TFrmQuadroGeral::TFrmQuadroGeral(ContextoJanelas& contexto, int tag, QWidget* pa
     connect(sair, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TFrmQuadroGeral::~TFrmQuadroGeral() {
-    // The worker computes into the report module this dialog owns; what it
-    // chained after goes with the dialog, the wait window too.
-    calculo_.waitForFinished();
-    if (imprimindo_) dm_.ui().hideWait();
-}
+TFrmQuadroGeral::~TFrmQuadroGeral() = default;
 
 void TFrmQuadroGeral::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
@@ -125,7 +118,7 @@ void TFrmQuadroGeral::showEvent(QShowEvent* evento) {
 }
 
 void TFrmQuadroGeral::FormShow() {
-    if (imprimindo_) return;  // the print under way keeps its report module
+    if (imprimindo()) return;  // the print under way keeps its report module
     dm_.AbreCliente();
     const std::string mexer = dm_.cdsCliente.isEmpty() ? std::string() : dm_.cdsCliente.value("MEXER").asString();
     const std::optional<Exercicio> exercicio = Exercicio::Le(mexer);
@@ -158,7 +151,7 @@ void TFrmQuadroGeral::escolhe(QComboBox& lista, QComboBox& outra) {
 }
 
 void TFrmQuadroGeral::BtnImprimirClick() {
-    if (imprimindo_) return;  // one print at a time: the button waits for it
+    if (imprimindo()) return;  // one print at a time: the button waits for it
     try {
         const auto dataIni = Date::parse(evDataIni_->text().toStdString());
         const auto dataFim = Date::parse(evDataFim_->text().toStdString());
@@ -173,24 +166,18 @@ void TFrmQuadroGeral::BtnImprimirClick() {
         const PeriodoQuadro periodo{*dataIni, *dataFim, grUnid_->checkedId(), dm_.CADCLI->Exercicio(),
                                     escolha_.trimestre()};
         TdmQuadroEnsino& modulo = *DMQuadroReferencia_;
-        imprimindo_ = true;
-        btnImprimir_->setEnabled(false);
-        // The worker opens the wait window when the long part begins; the
-        // continuation closes it.
-        calculo_ = ExecutaEmSegundoPlano([&modulo, periodo, ui = std::make_shared<UiSegundoPlano>(this, dm_.ui())] {
-            modulo.calcula(periodo, [&](const std::string& tarefa) { ui->showWait(tarefa); });
-        });
-        calculo_
-            .then(this,
-                  [this, &modulo](std::exception_ptr erro) {
-                      dm_.ui().hideWait();
-                      return DepoisDe(erro, [&] { mostraImpressao(modulo); });
-                  })
-            .then(this,
-                  [&modulo, periodo](std::exception_ptr erro) {
-                      return DepoisDe(erro, [&] { modulo.publicaDoTrimestre(periodo); });
-                  })
-            .then(this, [this](std::exception_ptr erro) { terminaImpressao(erro); });
+        // The worker opens the wait window when the long part begins and
+        // closes it when it ends; the preview, then the offer to publish.
+        impressao_.inicia(
+            [&modulo, periodo](Ui& ui) {
+                std::optional<WaitWindow> aguarde;
+                modulo.calcula(periodo, [&](const std::string& tarefa) { aguarde.emplace(ui, tarefa); });
+            },
+            [this, &modulo, periodo] {
+                mostraImpressao(modulo);
+                modulo.publicaDoTrimestre(periodo);
+            },
+            {}, btnImprimir_);
     } catch (...) {
         TrataExcecao(dm_, std::current_exception());
     }
@@ -205,12 +192,6 @@ void TFrmQuadroGeral::mostraImpressao(TdmQuadroEnsino& modulo) {
             MostraOrigem(modulo.dataSets(), dm_.Conexao, fonte, QApplication::activeModalWidget());
         },
         [&](const std::string& arquivo) { modulo.ExportaPlanilha(arquivo); });
-}
-
-void TFrmQuadroGeral::terminaImpressao(std::exception_ptr erro) {
-    if (erro) TrataExcecao(dm_, erro);
-    imprimindo_ = false;
-    btnImprimir_->setEnabled(true);
 }
 
 }  // namespace vestrana

@@ -7,12 +7,11 @@
 // interface thread, the question on signatures for an entity without them
 // and the preview; then, after a quarter's print, the offer to publish.
 #include <QDialog>
-#include <QFuture>
 
-#include <exception>
 #include <memory>
 #include <string>
 
+#include "app/tarefa_janela.h"
 #include "quadros/periodo_escolhido.h"
 
 class QComboBox;
@@ -44,7 +43,7 @@ public:
     // What the print button does: validation, then the print's steps, the
     // button disabled until they end. Returns before the computation ends.
     void BtnImprimirClick();
-    bool imprimindo() const { return imprimindo_; }
+    bool imprimindo() const { return impressao_.ativa(); }
 
     QComboBox* cbMesRef() const { return cbMesRef_; }
     QComboBox* cbMes() const { return cbMes_; }
@@ -63,7 +62,6 @@ private:
     // the dates become the choice's.
     void escolhe(QComboBox& lista, QComboBox& outra);
     void mostraImpressao(TdmQuadroEnsino& modulo);
-    void terminaImpressao(std::exception_ptr erro);
 
     ContextoJanelas& contexto_;
     Tdm& dm_;
@@ -71,13 +69,14 @@ private:
     std::string helpTopic_;
     int clienteExercicio_ = 0;
     std::unique_ptr<TdmQuadroEnsino> DMQuadroReferencia_;
-    bool imprimindo_ = false;
-    QFuture<std::exception_ptr> calculo_;
 
     QLabel* lbTitulo_;
     QComboBox* cbMesRef_;
     QComboBox* cbMes_;
     PeriodoEscolhido escolha_;
+    // Last: it goes first, waiting for the worker that computes into the
+    // report module above.
+    TarefaJanela impressao_{*this, dm_};
     QLineEdit* evDataIni_;
     QLineEdit* evDataFim_;
     QButtonGroup* grUnid_;

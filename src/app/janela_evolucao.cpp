@@ -15,9 +15,7 @@
 #include <memory>
 
 #include "app/contexto_janelas.h"
-#include "app/thread_interface.h"
 #include "app/trata_excecao.h"
-#include "app/ui_segundo_plano.h"
 #include "base/display_mask.h"
 #include "data/BaseDados.h"
 #include "quadros/evolucao_tabela.h"
@@ -101,31 +99,16 @@ JanelaEvolucao::JanelaEvolucao(ContextoJanelas& contexto, QWidget* pai)
     mostra();
 }
 
-JanelaEvolucao::~JanelaEvolucao() {
-    // The worker computes on this window's connection; what it posted goes
-    // with the window, the wait window is closed here.
-    calculo_.waitForFinished();
-    if (calculando_) dm_.ui().hideWait();
-}
+JanelaEvolucao::~JanelaEvolucao() = default;
 
 void JanelaEvolucao::calcula() {
-    if (calculando_) return;
+    if (calculando()) return;
     try {
         const PedidoEvolucao pedido{dm_.CADCLI->Exercicio(), std::nullopt, unidade_->checkedId()};
-        calculando_ = true;
         auto resultado = std::make_shared<EvolucaoExercicio>();
-        calculo_ = ExecutaEmSegundoPlano(
-            [this, pedido, resultado, ui = std::make_shared<UiSegundoPlano>(this, dm_.ui())] {
-                *resultado = CalculaEvolucao(Calculo(conexao_, motor_), *ui, pedido);
-            });
-        calculo_.then(this, [this, resultado](std::exception_ptr erro) {
-            calculando_ = false;
-            if (erro)
-                TrataExcecao(dm_, erro);
-            else
-                evolucao_ = std::move(*resultado);
-            mostra();
-        });
+        calculo_.inicia(
+            [this, pedido, resultado](Ui& ui) { *resultado = CalculaEvolucao(Calculo(conexao_, motor_), ui, pedido); },
+            [this, resultado] { evolucao_ = std::move(*resultado); }, [this] { mostra(); });
     } catch (...) {
         TrataExcecao(dm_, std::current_exception());
         mostra();
