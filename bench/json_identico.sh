@@ -36,6 +36,8 @@ if [[ ! -f $db ]]; then
 fi
 
 periodos=("trimestre1:--trimestre 1" "ano:--inicio 01/01/2026 --fim 31/12/2026")
+# The catalogue of the build under test, for both binaries.
+quadros=$("$cli" quadros | cut -f1)
 
 # Writes one file per quadro, unit and period into folder $2, with binary $1
 # and any further options.
@@ -43,7 +45,7 @@ gera() {
   local binario=$1 pasta=$2
   shift 2
   mkdir -p "$pasta"
-  for q in 1 2 3 4 5 5.1 6 7 8; do
+  for q in $quadros; do
     for unidade in 1 1000; do
       for periodo in "${periodos[@]}"; do
         local nome=${periodo%%:*} opcoes=${periodo#*:}

@@ -42,7 +42,7 @@ imprime() {
 
 # The quick engine first, all of it, so that the minutes of the other do
 # not stand between its runs and the scan's.
-quadros=(1 2 3 4 5 5.1 6 7 8)
+mapfile -t quadros < <("$cli" quadros | cut -f1)
 declare -A figura
 for q in "${quadros[@]}"; do
   varre

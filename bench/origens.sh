@@ -17,7 +17,7 @@ quadro() { mede "$cli" quadro "$@" --db "$db" "${periodo[@]}"; }
 
 printf '%s lançamentos, de 01/01 a 31/12, mediana de %d execuções\n' "$postings" "$runs"
 printf '%-7s %12s %12s %12s %12s\n' quadro 'sem (s)' 'com (s)' 'sem (MB)' 'com (MB)'
-for q in 1 2 3 4 5 5.1 6 7 8; do
+for q in $("$cli" quadros | cut -f1); do
   quadro "$q"
   t0=$t mb0=$mb
   quadro "$q" --registrar-origens

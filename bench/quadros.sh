@@ -18,7 +18,7 @@ if [[ ! -f "$db" ]]; then
 fi
 
 printf '%-6s %12s %12s %12s\n' quadro "mediana (s)" "pico (MB)" "comandos SQL"
-for q in 1 2 3 4 5 5.1 6 7 8; do
+for q in $("$cli" quadros | cut -f1); do
   times=()
   for ((i = 0; i < runs; i++)); do
     /usr/bin/time -f '%e %M' -o bench/out/time.txt "$cli" quadro "$q" --db "$db" --trimestre 1 \

@@ -16,17 +16,16 @@
 
 #include "app/contexto_janelas.h"
 #include "app/janela_origem.h"
-#include "app/thread_interface.h"
+#include "app/listas_periodo.h"
 #include "app/trata_excecao.h"
-#include "app/ui_segundo_plano.h"
 #include "app/visualizacao_relatorio.h"
 #include "base/errors.h"
+#include "base/exercicio.h"
 #include "base/funcoes.h"
-#include "base/texto_decimal.h"
 #include "data/BaseDados.h"
 #include "data/classe.cadcli.h"
 #include "data/config/opcao_quadro2.h"
-#include "quadros/trimestre.h"
+#include "quadros/unidade.h"
 #include "reports/modulos_relatorio.h"
 #include "signatures/pergunta_assinatura.h"
 
@@ -44,11 +43,6 @@ QLineEdit* CampoData() {
     return campo;
 }
 
-void AcrescentaTrimestres(QComboBox& lista) {
-    for (int numero = 1; numero <= 4; ++numero) lista.addItem(QString::fromStdString(Trimestre(numero).item()));
-    lista.setCurrentIndex(-1);
-}
-
 TFrmQuadroGeral::TFrmQuadroGeral(ContextoJanelas& contexto, int tag, QWidget* pai)
     : QDialog(pai), contexto_(contexto), dm_(contexto.dm), tag_(tag) {
     setObjectName("FrmQuadroGeral");
@@ -62,6 +56,11 @@ TFrmQuadroGeral::TFrmQuadroGeral(ContextoJanelas& contexto, int tag, QWidget* pa
     AcrescentaTrimestres(*cbMesRef_);
     auto* grupoTrimestre = new QGroupBox("Trimestre de Referência");
     (new QVBoxLayout(grupoTrimestre))->addWidget(cbMesRef_);
+    cbMes_ = new QComboBox;
+    cbMes_->setObjectName("cbMes");
+    AcrescentaMeses(*cbMes_);
+    auto* grupoMes = new QGroupBox("Mês");
+    (new QVBoxLayout(grupoMes))->addWidget(cbMes_);
 
     evDataIni_ = CampoData();
     evDataFim_ = CampoData();
@@ -75,11 +74,10 @@ TFrmQuadroGeral::TFrmQuadroGeral(ContextoJanelas& contexto, int tag, QWidget* pa
     auto* grupoUnidade = new QGroupBox;
     auto* linhaUnidade = new QGridLayout(grupoUnidade);
     grUnid_ = new QButtonGroup(this);
-    const char* const unidades[] = {"R$1", "R$1000"};
-    for (int i = 0; i < 2; ++i) {
-        auto* opcao = new QRadioButton(unidades[i]);
-        grUnid_->addButton(opcao, i);
-        linhaUnidade->addWidget(opcao, 0, i);
+    for (const Unidade& unidade : kUnidades) {
+        auto* opcao = new QRadioButton(unidade.texto());
+        grUnid_->addButton(opcao, unidade.indice());
+        linhaUnidade->addWidget(opcao, 0, unidade.indice());
     }
     grUnid_->button(0)->setChecked(true);
 
@@ -94,22 +92,19 @@ TFrmQuadroGeral::TFrmQuadroGeral(ContextoJanelas& contexto, int tag, QWidget* pa
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lbTitulo_);
     layout->addWidget(grupoTrimestre);
+    layout->addWidget(grupoMes);
     layout->addWidget(grupoPeriodo);
     layout->addWidget(grupoUnidade);
     layout->addLayout(botoes);
-    resize(520, 340);
+    resize(520, 400);
 
-    connect(cbMesRef_, &QComboBox::currentIndexChanged, this, [this] { cbMesRefChange(); });
+    connect(cbMesRef_, &QComboBox::currentIndexChanged, this, [this] { escolhe(*cbMesRef_, *cbMes_); });
+    connect(cbMes_, &QComboBox::currentIndexChanged, this, [this] { escolhe(*cbMes_, *cbMesRef_); });
     connect(btnImprimir_, &QPushButton::clicked, this, [this] { BtnImprimirClick(); });
     connect(sair, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TFrmQuadroGeral::~TFrmQuadroGeral() {
-    // The worker computes into the report module this dialog owns; what it
-    // chained after goes with the dialog, the wait window too.
-    calculo_.waitForFinished();
-    if (imprimindo_) dm_.ui().hideWait();
-}
+TFrmQuadroGeral::~TFrmQuadroGeral() = default;
 
 void TFrmQuadroGeral::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
@@ -123,12 +118,12 @@ void TFrmQuadroGeral::showEvent(QShowEvent* evento) {
 }
 
 void TFrmQuadroGeral::FormShow() {
-    if (imprimindo_) return;  // the print under way keeps its report module
+    if (imprimindo()) return;  // the print under way keeps its report module
     dm_.AbreCliente();
     const std::string mexer = dm_.cdsCliente.isEmpty() ? std::string() : dm_.cdsCliente.value("MEXER").asString();
-    const std::optional<long long> exercicio = LeInteiro(Apara(mexer));
+    const std::optional<Exercicio> exercicio = Exercicio::Le(mexer);
     if (!exercicio) throw ConversionError("'" + mexer + "' não é um exercício válido (CADCLI.MEXER).");
-    clienteExercicio_ = static_cast<int>(*exercicio);
+    clienteExercicio_ = exercicio->ano();
     const std::string opcao = LeOpcaoQuadro2();
     dm_.TIPOQ2 = opcao.empty() ? "O" : opcao;
 
@@ -145,15 +140,18 @@ void TFrmQuadroGeral::FormShow() {
     DMQuadroReferencia_->publicacao = contexto_.extensoes.publicaAposImpressao;
 }
 
-void TFrmQuadroGeral::cbMesRefChange() {
-    const std::optional<Trimestre> trimestre = Trimestre::DoItem(cbMesRef_->currentText().toStdString());
-    if (!trimestre) return;
-    evDataIni_->setText(QString::fromStdString(trimestre->inicio(clienteExercicio_).toString()));
-    evDataFim_->setText(QString::fromStdString(trimestre->fim(clienteExercicio_).toString()));
+void TFrmQuadroGeral::escolhe(QComboBox& lista, QComboBox& outra) {
+    if (lista.currentIndex() < 0) return;
+    escolha_ = EscolhaDaLista(lista);
+    outra.setCurrentIndex(-1);
+    const auto datas = escolha_.datas(clienteExercicio_);
+    if (!datas) return;
+    evDataIni_->setText(QString::fromStdString(datas->first.toString()));
+    evDataFim_->setText(QString::fromStdString(datas->second.toString()));
 }
 
 void TFrmQuadroGeral::BtnImprimirClick() {
-    if (imprimindo_) return;  // one print at a time: the button waits for it
+    if (imprimindo()) return;  // one print at a time: the button waits for it
     try {
         const auto dataIni = Date::parse(evDataIni_->text().toStdString());
         const auto dataFim = Date::parse(evDataFim_->text().toStdString());
@@ -166,26 +164,20 @@ void TFrmQuadroGeral::BtnImprimirClick() {
         }
         if (!DMQuadroReferencia_) throw AppError("Data Module do quadro não instanciado!");
         const PeriodoQuadro periodo{*dataIni, *dataFim, grUnid_->checkedId(), dm_.CADCLI->Exercicio(),
-                                    Trimestre::DoItem(cbMesRef_->currentText().toStdString())};
+                                    escolha_.trimestre()};
         TdmQuadroEnsino& modulo = *DMQuadroReferencia_;
-        imprimindo_ = true;
-        btnImprimir_->setEnabled(false);
-        // The worker opens the wait window when the long part begins; the
-        // continuation closes it.
-        calculo_ = ExecutaEmSegundoPlano([&modulo, periodo, ui = std::make_shared<UiSegundoPlano>(this, dm_.ui())] {
-            modulo.calcula(periodo, [&](const std::string& tarefa) { ui->showWait(tarefa); });
-        });
-        calculo_
-            .then(this,
-                  [this, &modulo](std::exception_ptr erro) {
-                      dm_.ui().hideWait();
-                      return DepoisDe(erro, [&] { mostraImpressao(modulo); });
-                  })
-            .then(this,
-                  [&modulo, periodo](std::exception_ptr erro) {
-                      return DepoisDe(erro, [&] { modulo.publicaDoTrimestre(periodo); });
-                  })
-            .then(this, [this](std::exception_ptr erro) { terminaImpressao(erro); });
+        // The worker opens the wait window when the long part begins and
+        // closes it when it ends; the preview, then the offer to publish.
+        impressao_.inicia(
+            [&modulo, periodo](Ui& ui) {
+                std::optional<WaitWindow> aguarde;
+                modulo.calcula(periodo, [&](const std::string& tarefa) { aguarde.emplace(ui, tarefa); });
+            },
+            [this, &modulo, periodo] {
+                mostraImpressao(modulo);
+                modulo.publicaDoTrimestre(periodo);
+            },
+            {}, btnImprimir_);
     } catch (...) {
         TrataExcecao(dm_, std::current_exception());
     }
@@ -200,12 +192,6 @@ void TFrmQuadroGeral::mostraImpressao(TdmQuadroEnsino& modulo) {
             MostraOrigem(modulo.dataSets(), dm_.Conexao, fonte, QApplication::activeModalWidget());
         },
         [&](const std::string& arquivo) { modulo.ExportaPlanilha(arquivo); }, &contexto_.zoomDaVisualizacao);
-}
-
-void TFrmQuadroGeral::terminaImpressao(std::exception_ptr erro) {
-    if (erro) TrataExcecao(dm_, erro);
-    imprimindo_ = false;
-    btnImprimir_->setEnabled(true);
 }
 
 }  // namespace vestrana

@@ -15,9 +15,8 @@
 
 
 #include "app/UQuadroGeral.h"
-#include "app/thread_interface.h"
+#include "app/listas_periodo.h"
 #include "app/trata_excecao.h"
-#include "app/ui_segundo_plano.h"
 #include "data/BaseDados.h"
 #include "data/classe.cadcli.h"
 #include "quadros/conferencia/conferencia.h"
@@ -87,16 +86,13 @@ JanelaConferencia::JanelaConferencia(Tdm& dm, QWidget* pai) : QDialog(pai), dm_(
     connect(sair, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-JanelaConferencia::~JanelaConferencia() {
-    // What the worker posted goes with the window; the wait window is closed here.
-    calculo_.waitForFinished();
-    if (conferindo_) dm_.ui().hideWait();
-}
+JanelaConferencia::~JanelaConferencia() = default;
 
 void JanelaConferencia::escolheTrimestre() {
-    if (trimestre_->currentIndex() < 0) return;
+    const std::optional<Trimestre> trimestre = EscolhaDaLista(*trimestre_).trimestre();
+    if (!trimestre) return;
     try {
-        const PeriodoQuadro periodo = PeriodoQuadro::DoTrimestre(exercicio_, Trimestre(trimestre_->currentIndex() + 1));
+        const PeriodoQuadro periodo = PeriodoQuadro::DoTrimestre(exercicio_, *trimestre);
         dataIni_->setText(QString::fromStdString(periodo.inicio.toString()));
         dataFim_->setText(QString::fromStdString(periodo.fim.toString()));
     } catch (...) {
@@ -105,7 +101,7 @@ void JanelaConferencia::escolheTrimestre() {
 }
 
 void JanelaConferencia::Confere() {
-    if (conferindo_) return;
+    if (conferindo()) return;
     try {
         const auto inicio = Date::parse(dataIni_->text().toStdString());
         const auto fim = Date::parse(dataFim_->text().toStdString());
@@ -117,23 +113,14 @@ void JanelaConferencia::Confere() {
             return;
         }
         const PeriodoQuadro periodo{*inicio, *fim, 0, exercicio_};
-        conferindo_ = true;
-        conferir_->setEnabled(false);
         auto conferencia = std::make_shared<std::optional<Conferencia>>();
-        calculo_ = ExecutaEmSegundoPlano([conferencia, periodo, params = dm_.Conexao.params(),
-                                          ui = std::make_shared<UiSegundoPlano>(this, dm_.ui())] {
-            fb::Connection conexao;
-            conexao.open(params);
-            conferencia->emplace(ConfereAntesDeAssinar(conexao, *ui, periodo));
-        });
-        calculo_.then(this, [this, conferencia](std::exception_ptr erro) {
-            conferindo_ = false;
-            conferir_->setEnabled(true);
-            if (erro)
-                TrataExcecao(dm_, erro);
-            else
-                mostra(**conferencia);
-        });
+        conferencia_.inicia(
+            [conferencia, periodo, params = dm_.Conexao.params()](Ui& ui) {
+                fb::Connection conexao;
+                conexao.open(params);
+                conferencia->emplace(ConfereAntesDeAssinar(conexao, ui, periodo));
+            },
+            [this, conferencia] { mostra(**conferencia); }, {}, conferir_);
     } catch (...) {
         TrataExcecao(dm_, std::current_exception());
     }

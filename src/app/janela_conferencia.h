@@ -4,11 +4,10 @@
 // "&Conferir" lists every item, grouped, with its state (OK or ATENÇÃO),
 // what was found, its amounts and the detail lines under it.
 #include <QDialog>
-#include <QFuture>
-
-#include <exception>
 
 #include <memory>
+
+#include "app/tarefa_janela.h"
 
 class QComboBox;
 class QLabel;
@@ -31,7 +30,7 @@ public:
     // of its own, off the interface thread, and lists the result when it
     // ends; the button waits for it.
     void Confere();
-    bool conferindo() const { return conferindo_; }
+    bool conferindo() const { return conferencia_.ativa(); }
 
     QComboBox* trimestre() const { return trimestre_; }
     QLineEdit* dataIni() const { return dataIni_; }
@@ -51,8 +50,7 @@ private:
     QPushButton* conferir_;
     QTreeWidget* lista_;
     QLabel* resultado_;
-    bool conferindo_ = false;
-    QFuture<std::exception_ptr> calculo_;
+    TarefaJanela conferencia_{*this, dm_};
 };
 
 }  // namespace vestrana

@@ -15,12 +15,11 @@
 #include <memory>
 
 #include "app/contexto_janelas.h"
-#include "app/thread_interface.h"
 #include "app/trata_excecao.h"
-#include "app/ui_segundo_plano.h"
 #include "base/display_mask.h"
 #include "data/BaseDados.h"
 #include "quadros/evolucao_tabela.h"
+#include "quadros/unidade.h"
 #include "reports/evolucao/grafico_evolucao.h"
 #include "reports/evolucao/relatorio_evolucao.h"
 
@@ -55,10 +54,9 @@ JanelaEvolucao::JanelaEvolucao(ContextoJanelas& contexto, QWidget* pai)
     unidade_ = new QButtonGroup(this);
     auto* linhaUnidade = new QHBoxLayout;
     linhaUnidade->addWidget(new QLabel("Unidade:"));
-    const char* const unidades[] = {"R$ 1", "R$ 1.000"};
-    for (int i = 0; i < 2; ++i) {
-        auto* opcao = new QRadioButton(unidades[i]);
-        unidade_->addButton(opcao, i);
+    for (const Unidade& unidade : kUnidades) {
+        auto* opcao = new QRadioButton(unidade.texto());
+        unidade_->addButton(opcao, unidade.indice());
         linhaUnidade->addWidget(opcao);
     }
     unidade_->button(0)->setChecked(true);
@@ -102,38 +100,24 @@ JanelaEvolucao::JanelaEvolucao(ContextoJanelas& contexto, QWidget* pai)
     // The window's own connection is renewed with the module's (after the
     // computation on it has ended).
     dm_.AoReconectar(this, [this] {
-        calculo_.waitForFinished();
+        calculo_.aguarda();
         conexao_.reopen();
     });
 }
 
-JanelaEvolucao::~JanelaEvolucao() {
-    dm_.DeixaDeReconectar(this);
-    // The worker computes on this window's connection; what it posted goes
-    // with the window, the wait window is closed here.
-    calculo_.waitForFinished();
-    if (calculando_) dm_.ui().hideWait();
-}
+// The background task, declared last, waits for the worker and closes the
+// wait window as it goes.
+JanelaEvolucao::~JanelaEvolucao() { dm_.DeixaDeReconectar(this); }
 
 void JanelaEvolucao::calcula() {
-    if (calculando_) return;
+    if (calculando()) return;
     try {
         const PedidoEvolucao pedido{dm_.CADCLI->Exercicio(), std::nullopt, unidade_->checkedId(),
                                     dm_.CADCLI->Exercicio()};
-        calculando_ = true;
         auto resultado = std::make_shared<EvolucaoExercicio>();
-        calculo_ = ExecutaEmSegundoPlano(
-            [this, pedido, resultado, ui = std::make_shared<UiSegundoPlano>(this, dm_.ui())] {
-                *resultado = CalculaEvolucao(Calculo(conexao_, motor_), *ui, pedido);
-            });
-        calculo_.then(this, [this, resultado](std::exception_ptr erro) {
-            calculando_ = false;
-            if (erro)
-                TrataExcecao(dm_, erro);
-            else
-                evolucao_ = std::move(*resultado);
-            mostra();
-        });
+        calculo_.inicia(
+            [this, pedido, resultado](Ui& ui) { *resultado = CalculaEvolucao(Calculo(conexao_, motor_), ui, pedido); },
+            [this, resultado] { evolucao_ = std::move(*resultado); }, [this] { mostra(); });
     } catch (...) {
         TrataExcecao(dm_, std::current_exception());
         mostra();

@@ -3,12 +3,11 @@
 // their table, with the choice of unit and saving the chart as PNG or PDF.
 // The computation runs off the interface thread behind the wait window, on a
 // connection of the window's own, as a print does.
-#include <QFuture>
 #include <QWidget>
 
-#include <exception>
 #include <optional>
 
+#include "app/tarefa_janela.h"
 #include "data/firebird/connection.h"
 #include "quadros/evolucao_exercicio.h"
 #include "quadros/motor/calculo.h"
@@ -37,7 +36,7 @@ public:
     // unit on a worker and shows it when it ends; a failure is told to the
     // user and the window stays.
     void calcula();
-    bool calculando() const { return calculando_; }
+    bool calculando() const { return calculo_.ativa(); }
     // Writes the chart, PNG or PDF by the file's extension.
     void salva(const QString& arquivo);
 
@@ -54,14 +53,14 @@ private:
     Motor motor_;
     fb::Connection conexao_;
     std::optional<EvolucaoExercicio> evolucao_;
-    bool calculando_ = false;
-    QFuture<std::exception_ptr> calculo_;
     QLabel* periodo_;
     QButtonGroup* unidade_;
     QChartView* grafico_;
     QTableWidget* tabela_;
     QPushButton* salvaPng_;
     QPushButton* salvaPdf_;
+    // Last: it goes first, waiting for the worker that reads on conexao_.
+    TarefaJanela calculo_{*this, dm_};
 };
 
 }  // namespace vestrana

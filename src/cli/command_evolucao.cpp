@@ -12,6 +12,7 @@
 #include "cli/saida_quadro.h"
 #include "data/BaseDados.h"
 #include "quadros/evolucao_tabela.h"
+#include "quadros/unidade.h"
 #include "reports/evolucao/relatorio_evolucao.h"
 
 namespace vestrana::cli {
@@ -33,7 +34,7 @@ void executa(const OpcoesEvolucao& opcoes, Ui& ui) {
     if (!opcoes.grafico.empty()) ConfereArquivoEvolucao(opcoes.grafico);
     PedidoEvolucao pedido;
     if (!opcoes.ate.empty()) pedido.ate = DataInformada(opcoes.ate);
-    pedido.grUnidIndex = opcoes.unidade == 1000 ? 1 : 0;
+    pedido.grUnidIndex = Unidade::DoDivisor(opcoes.unidade).indice();
     // The chart is painted by Qt Charts, which needs the widgets' application.
     std::optional<AplicacaoQt> aplicacao;
     if (!opcoes.grafico.empty()) aplicacao.emplace();
@@ -70,7 +71,7 @@ void registerEvolucaoCommand(CLI::App& app) {
     comando->add_option("--db", opcoes->db, "Arquivo do banco de dados (padrão: o do TAVO.INI)");
     comando->add_option("--exercicio", opcoes->exercicio, "Exercício, AAAA (padrão: o da entidade)");
     comando->add_option("--ate", opcoes->ate, "Última data, dd/mm/aaaa (padrão: a do último lançamento do exercício)");
-    comando->add_option("--unidade", opcoes->unidade, "Unidade dos valores: 1 (R$ 1) ou 1000 (R$ 1.000)")
+    comando->add_option("--unidade", opcoes->unidade, TextoOpcaoUnidade())
         ->check(SoAlgarismos())
         ->check(CLI::IsMember({1, 1000}));
     comando->add_option("--formato", opcoes->formato, "texto, csv ou json")

@@ -103,7 +103,7 @@ void executa(const OpcoesImprimir& opcoes, Ui& ui) {
 void registerImprimirCommand(CLI::App& app) {
     auto opcoes = std::make_shared<OpcoesImprimir>();
     CLI::App* comando = app.add_subcommand("imprimir", "Imprime um quadro em PDF (e, se pedido, em imagens PNG)");
-    comando->add_option("numero", opcoes->numero, "Quadro do catálogo (1, 2, 3, 4, 5, 5.1, 6, 7 ou 8) ou todos")
+    comando->add_option("numero", opcoes->numero, "Quadro do catálogo (" + NumerosDoCatalogo() + ") ou todos")
         ->required();
     opcoes->periodo.adiciona(*comando);
     comando->add_option("--saida", opcoes->saida, "Arquivo PDF a gravar (- para a saída padrão); com todos, a pasta dos PDFs")

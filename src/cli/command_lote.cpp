@@ -40,12 +40,10 @@ struct OpcoesLote {
 // Everything the options say is checked before any database is touched.
 void confereOpcoes(const OpcoesLote& opcoes) {
     const OpcoesPeriodo& periodo = opcoes.pedido.periodo;
-    if (periodo.trimestre == 0 && periodo.inicio.empty())
-        throw AppError("Informe o período do lote: --trimestre N, ou --inicio e --fim (dd/mm/aaaa).");
-    if (periodo.trimestre == 0) {
-        if (DataInformada(periodo.fim) < DataInformada(periodo.inicio))
-            throw AppError("A data final (" + periodo.fim + ") é anterior à inicial (" + periodo.inicio + ").");
-    }
+    if (periodo.trimestre == 0 && periodo.mes == 0 && periodo.inicio.empty())
+        throw AppError("Informe o período do lote: --trimestre N, --mes N, ou --inicio e --fim (dd/mm/aaaa).");
+    if (!periodo.inicio.empty() && DataInformada(periodo.fim) < DataInformada(periodo.inicio))
+        throw AppError("A data final (" + periodo.fim + ") é anterior à inicial (" + periodo.inicio + ").");
     if (opcoes.pedido.publicar && periodo.trimestre == 0)
         throw AppError("Só se publica um trimestre: com --publicar, informe --trimestre N em vez das datas.");
     if (opcoes.pedido.publicar && opcoes.pedido.usuario.empty())

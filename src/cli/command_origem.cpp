@@ -89,7 +89,7 @@ void registerOrigemCommand(CLI::App& app) {
     auto opcoes = std::make_shared<OpcoesOrigem>();
     CLI::App* comando =
         app.add_subcommand("origem", "Mostra de onde vem um valor de um quadro, até os lançamentos do diário");
-    comando->add_option("numero", opcoes->numero, "Quadro do catálogo: 1, 2, 3, 4, 5, 5.1, 6, 7 ou 8")->required();
+    comando->add_option("numero", opcoes->numero, "Quadro do catálogo: " + NumerosDoCatalogo())->required();
     opcoes->periodo.adiciona(*comando);
     // Without --dataset and --linha, --campo names a value of the quadro
     // outside its datasets (Quadro 5: ARRECADADO_VAAT).

@@ -77,7 +77,7 @@ void executa(const OpcoesQuadro& opcoes, Ui& ui) {
 void registerQuadroCommand(CLI::App& app) {
     auto opcoes = std::make_shared<OpcoesQuadro>();
     CLI::App* comando = app.add_subcommand("quadro", "Calcula um quadro e escreve as linhas dos seus datasets");
-    comando->add_option("numero", opcoes->numero, "Quadro do catálogo: 1, 2, 3, 4, 5, 5.1, 6, 7 ou 8")->required();
+    comando->add_option("numero", opcoes->numero, "Quadro do catálogo: " + NumerosDoCatalogo())->required();
     opcoes->periodo.adiciona(*comando);
     comando->add_option("--formato", opcoes->formato, "json, csv, texto ou xlsx (planilha, com --saida)")
         ->check(CLI::IsMember({"json", "csv", "texto", "xlsx"}));

@@ -14,5 +14,6 @@ void registerEvolucaoCommand(CLI::App& app);
 void registerConferirCommand(CLI::App& app);
 void registerOrigemCommand(CLI::App& app);
 void registerLoteCommand(CLI::App& app);
+void registerQuadrosCommand(CLI::App& app);
 
 }  // namespace vestrana::cli

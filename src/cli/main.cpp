@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     app.set_version_flag("--version", "vestrana-cli " VESTRANA_VERSION, "Mostra a versão do programa e termina");
     vestrana::cli::registerQuadroCommand(app);
+    vestrana::cli::registerQuadrosCommand(app);
     vestrana::cli::registerDemoDbCommand(app);
     vestrana::cli::registerImprimirCommand(app);
     vestrana::cli::registerAssinaturasCommand(app);

@@ -11,6 +11,7 @@
 #include "data/config/conta_banco.h"
 #include "data/config/retorna_caminho.h"
 #include "errors/falha_abertura.h"
+#include "quadros/unidade.h"
 
 namespace vestrana::cli {
 
@@ -27,7 +28,7 @@ CLI::Option* AdicionaTrimestre(CLI::App& comando, int& trimestre) {
 }
 
 void AdicionaUnidade(CLI::App& comando, int& unidade) {
-    comando.add_option("--unidade", unidade, "Unidade dos valores: 1 (R$ 1) ou 1000 (R$ 1.000)")
+    comando.add_option("--unidade", unidade, TextoOpcaoUnidade())
         ->check(SoAlgarismos())
         ->check(CLI::IsMember({1, 1000}));
 }
@@ -58,9 +59,14 @@ void OpcoesPeriodo::adicionaDatas(CLI::App& comando) {
     auto* ini = comando.add_option("--inicio", inicio, "Data inicial (dd/mm/aaaa)");
     auto* fimOpcao = comando.add_option("--fim", fim, "Data final (dd/mm/aaaa)");
     auto* tri = AdicionaTrimestre(comando, trimestre);
+    auto* mesOpcao =
+        comando.add_option("--mes", mes, "Mês do exercício (1 a 12), do dia 1 ao último dia do mês; nunca publicado")
+            ->check(SoAlgarismos())
+            ->check(CLI::Range(1, 12));
     ini->needs(fimOpcao);
     fimOpcao->needs(ini);
-    tri->excludes(ini)->excludes(fimOpcao);
+    tri->excludes(ini)->excludes(fimOpcao)->excludes(mesOpcao);
+    mesOpcao->excludes(ini)->excludes(fimOpcao);
 }
 
 void OpcoesPeriodo::adiciona(CLI::App& comando, bool comUnidade) {
@@ -128,8 +134,9 @@ Date DataInformada(const std::string& texto) {
 
 PeriodoQuadro OpcoesPeriodo::periodo(fb::Connection& conexao) const {
     const std::string exercicio = TCadCli(conexao, -1).Exercicio();
-    const int grUnidIndex = unidade == 1000 ? 1 : 0;
+    const int grUnidIndex = Unidade::DoDivisor(unidade).indice();
     if (trimestre > 0) return PeriodoQuadro::DoTrimestre(exercicio, Trimestre(trimestre), grUnidIndex);
+    if (mes > 0) return PeriodoQuadro::DaEscolha(exercicio, PeriodoEscolhido::DoMes(mes), grUnidIndex);
     PeriodoQuadro periodo;
     periodo.anoExercicio = exercicio;
     periodo.grUnidIndex = grUnidIndex;
@@ -138,9 +145,16 @@ PeriodoQuadro OpcoesPeriodo::periodo(fb::Connection& conexao) const {
         periodo.fim = DataInformada(fim);
         if (periodo.fim < periodo.inicio) throw AppError("A data final é anterior à data inicial.");
     } else {
-        throw AppError("Informe o período: --trimestre N ou --inicio dd/mm/aaaa --fim dd/mm/aaaa.");
+        throw AppError("Informe o período: --trimestre N, --mes N ou --inicio dd/mm/aaaa --fim dd/mm/aaaa.");
     }
     return periodo;
+}
+
+std::string TextoOpcaoUnidade() {
+    std::string texto = "Unidade dos valores:";
+    for (const Unidade& unidade : kUnidades)
+        texto += (unidade.indice() ? " ou " : " ") + std::to_string(unidade.divisor()) + " (" + unidade.texto() + ")";
+    return texto;
 }
 
 void AdicionaOpcaoMotor(CLI::App& comando, std::string& motor) {

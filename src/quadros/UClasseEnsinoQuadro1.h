@@ -8,6 +8,15 @@
 
 namespace vestrana {
 
+// The lines of Quadro 1 that other quadros and the check read, each as the
+// filter that selects its rows of cdsQ1.
+inline constexpr const char* kLinhaQ1Proprios = "SEQ = 2";
+inline constexpr const char* kLinhaQ1Transferencias = "SEQ = 30";
+inline constexpr const char* kLinhaQ1TransferenciasUniao = "SEQ = 31";
+inline constexpr const char* kLinhaQ1TransferenciasEstado = "SEQ = 40";
+inline constexpr const char* kLinhaQ1TotalReceitas = "SEQ = 50";
+inline constexpr const char* kLinhaQ1RetencoesFundeb = "SEQ = 61";  // the deductions that form FUNDEB
+
 class TEnsinoQ1 {
 public:
     // Fills `cds` with QUADRO, SEQ, RECEITA, TITULO, PREV_INICIAL, PREV_ATUAL,

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "quadros/UClasseEnsinoQuadro1.h"
 #include "quadros/criterios_despesa.h"
 #include "quadros/origem/celula_origem.h"
 #include "quadros/quadro_dataset.h"
@@ -279,7 +280,7 @@ void TEnsinoQ5::GeraQuadroB(const Calculo& calculo, const RunParameters& paramet
     const auto q1 = RodaQuadro1(calculo, parametros);
     // Line 61 of Quadro 1: the deductions that form FUNDEB, with a
     // deduction's sign, so r + t below is received less retained.
-    const std::vector<Montante> retencao = SomaSelecao(*q1, "SEQ = 0061", {"PREV_ATUAL", "ACUMULADO"});
+    const std::vector<Montante> retencao = SomaSelecao(*q1, kLinhaQ1RetencoesFundeb, {"PREV_ATUAL", "ACUMULADO"});
     const Montante& p = retencao[0];
     const Montante& t = retencao[1];
     GravaLinhaColunas(cds, 1, "RETENÇÕES AO FUNDEB", "Prev. Atualizada", Absoluto(Arredondado(p)),

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "quadros/UClasseEnsinoQuadro1.h"
 #include "quadros/UClasseEnsinoQuadro5.h"
 #include "quadros/criterios_despesa.h"
 #include "quadros/quadro_dataset.h"
@@ -31,10 +32,10 @@ struct LinhaReceitaImpostos {
 
 const std::vector<LinhaReceitaImpostos>& linhasReceitaImpostos() {
     static const std::vector<LinhaReceitaImpostos> tabela{
-        {1, "RECEITAS", "Próprios", " SEQ = 0002 ", true},
-        {2, "RECEITAS", "Transferências da União", "SEQ = 0031", true},
-        {2, "RECEITAS", "Transferências do Estado", "SEQ = 0040", true},
-        {2, "RETENÇÃO", "Retenções ao FUNDEB", "SEQ = 0061", false},
+        {1, "RECEITAS", "Próprios", kLinhaQ1Proprios, true},
+        {2, "RECEITAS", "Transferências da União", kLinhaQ1TransferenciasUniao, true},
+        {2, "RECEITAS", "Transferências do Estado", kLinhaQ1TransferenciasEstado, true},
+        {2, "RETENÇÃO", "Retenções ao FUNDEB", kLinhaQ1RetencoesFundeb, false},
     };
     return tabela;
 }
@@ -209,7 +210,7 @@ void TEnsinoQ6::GeraQuadroC(const Calculo& calculo, const RunParameters& paramet
 
     // The retention to FUNDEB counts as an application.
     const auto q1 = RodaQuadro1(calculo, parametros);
-    const std::vector<Montante> retencao = SomaSelecao(*q1, "SEQ = 0061", {"PREV_ATUAL", "ACUMULADO"});
+    const std::vector<Montante> retencao = SomaSelecao(*q1, kLinhaQ1RetencoesFundeb, {"PREV_ATUAL", "ACUMULADO"});
     const Montante retido = Absoluto(retencao[1]);
     GravaLinhaDespesa(cds, 6, kRetencao, Absoluto(retencao[0]), bases.prevista, {retido, retido, retido},
                       bases.arrecadada);

@@ -1,5 +1,6 @@
 #include "quadros/UClasseEnsinoQuadro8.h"
 
+#include "quadros/UClasseEnsinoQuadro1.h"
 #include "quadros/formas_consulta.h"
 #include "quadros/origem/celula_origem.h"
 #include "quadros/origem/consulta_com_origens.h"
@@ -21,9 +22,6 @@ const char* const kTituloPercentual = "PERCENTUAL DE REPASSE";
 const char* const kAtendeu = "REPASSE ATENDEU O INDICE DE 25%";
 const char* const kNaoAtendeu = "REPASSE NÃO ATENDEU O INDICE DE 25%";
 const double kIndiceMinimo = 25;
-
-// Quadro 1 line of the tax-revenue base.
-const char* const kFiltroTotalReceitas = " (SEQ = 0050) ";
 
 // Transfers to education: credits less debits of the transfer control
 // account, own source, education bindings (the bank account's, else the
@@ -60,7 +58,7 @@ void acrescentaLinha(DataSet& cds, int seq, const std::string& titulo, const cha
 
 Montante receitaArrecadada(const Calculo& calculo, const RunParameters& parametros) {
     const auto q1 = RodaQuadro1(calculo, parametros);
-    return PrimeiraDaSelecao(*q1, kFiltroTotalReceitas, {"ACUMULADO"})[0];
+    return PrimeiraDaSelecao(*q1, kLinhaQ1TotalReceitas, {"ACUMULADO"})[0];
 }
 
 // The query sums in reais; like every other amount it is brought to the

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "quadros/UClasseEnsinoQuadro1.h"
 #include "quadros/UClasseEnsinoQuadro5.h"
 #include "quadros/UClasseEnsinoQuadro51.h"
 #include "quadros/UClasseEnsinoQuadro6.h"
@@ -193,9 +194,9 @@ Montante primeiro(DataSet& cds, const char* filtro, const char* campo) {
 
 void figurasImpostos(const Calculo& calculo, const RunParameters& parametros, Figuras& figuras) {
     const auto q1 = RodaQuadro1(calculo, parametros);
-    figuras[FiguraResumo::ImpostosProprios] = primeiro(*q1, " (SEQ = 0002) ", "ACUMULADO");
-    figuras[FiguraResumo::Transferencias] = primeiro(*q1, " (SEQ = 0030) ", "ACUMULADO");
-    figuras[FiguraResumo::ReceitaImpostos] = primeiro(*q1, " (SEQ = 0050) ", "ACUMULADO");
+    figuras[FiguraResumo::ImpostosProprios] = primeiro(*q1, kLinhaQ1Proprios, "ACUMULADO");
+    figuras[FiguraResumo::Transferencias] = primeiro(*q1, kLinhaQ1Transferencias, "ACUMULADO");
+    figuras[FiguraResumo::ReceitaImpostos] = primeiro(*q1, kLinhaQ1TotalReceitas, "ACUMULADO");
 }
 
 // Revenues I to X of Quadro 5 (where two rows share ORDEM 9 or 10 the first,

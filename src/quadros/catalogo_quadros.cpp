@@ -110,25 +110,19 @@ const QuadroDefinicao* QuadroDoCatalogo(int indice) {
                                                                       : nullptr;
 }
 
-namespace {
-
-// "Os quadros são 1, 2, ... e 8."
-std::string ListaDeQuadros(const std::vector<std::string>& numeros) {
-    std::string lista;
-    for (std::size_t i = 0; i < numeros.size(); ++i)
-        lista += (i == 0 ? "" : i + 1 == numeros.size() ? " e " : ", ") + numeros[i];
-    return "Os quadros são " + lista + ".";
+std::string NumerosDoCatalogo(const char* ultimaJuncao) {
+    const auto& catalogo = CatalogoQuadros();
+    std::string texto;
+    for (std::size_t i = 0; i < catalogo.size(); ++i)
+        texto += (i == 0 ? "" : i + 1 == catalogo.size() ? ultimaJuncao : ", ") + catalogo[i].numero;
+    return texto;
 }
 
-}  // namespace
-
 const QuadroDefinicao& BuscaQuadro(const std::string& numero) {
-    std::vector<std::string> numeros;
-    for (const auto& definicao : CatalogoQuadros()) {
+    for (const auto& definicao : CatalogoQuadros())
         if (definicao.numero == numero) return definicao;
-        numeros.push_back(definicao.numero);
-    }
-    throw AppError("Quadro inexistente: " + TextoParaMensagem(numero) + ". " + ListaDeQuadros(numeros));
+    throw AppError("Quadro inexistente: " + TextoParaMensagem(numero) + ". Os quadros são " + NumerosDoCatalogo(" e ") +
+                   ".");
 }
 
 }  // namespace vestrana

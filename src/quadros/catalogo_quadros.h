@@ -103,5 +103,8 @@ const QuadroDefinicao* QuadroDoCatalogo(int indice);
 // Throws AppError "Quadro inexistente: N", with the catalogue's numbers, for
 // a number outside the catalogue.
 const QuadroDefinicao& BuscaQuadro(const std::string& numero);
+// The catalogue's numbers as a text tells them: "1, 2, ..., 7 ou 8" (or,
+// with " e ", "1, 2, ..., 7 e 8").
+std::string NumerosDoCatalogo(const char* ultimaJuncao = " ou ");
 
 }  // namespace vestrana

@@ -1,9 +1,9 @@
 #include "quadros/evolucao_exercicio.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "base/errors.h"
+#include "base/exercicio.h"
 #include "base/funcoes.h"
 #include "data/valida_periodo_exercicio.h"
 #include "quadros/calcula_quadro.h"
@@ -16,11 +16,10 @@ namespace {
 const char* const kTextoAguarde = "Aguarde...";
 
 int anoDoExercicio(const std::string& texto) {
-    int ano = 0;
-    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), ano);
-    if (texto.size() != 4 || erro != std::errc() || fim != texto.data() + texto.size())
+    const std::optional<Exercicio> exercicio = Exercicio::Le(texto);
+    if (!exercicio)
         throw AppError("O exercício \"" + texto + "\" não é um ano válido. Informe o ano com quatro dígitos.");
-    return ano;
+    return exercicio->ano();
 }
 
 // The minimum as Quadro 8 prints it against its application: what is

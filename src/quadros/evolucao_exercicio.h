@@ -39,7 +39,7 @@ struct MesEvolucao {
 struct EvolucaoExercicio {
     std::string anoExercicio;
     Date ate;                      // the last date computed
-    int grUnidIndex = 0;           // 0 = R$ 1, any other = R$ 1.000
+    int grUnidIndex = 0;           // Unidade::DoIndice
     std::vector<MesEvolucao> meses;
 };
 

@@ -1,9 +1,9 @@
 #include "quadros/periodo_quadro.h"
 
 #include "base/errors.h"
-#include "base/funcoes.h"
-#include "base/texto_decimal.h"
+#include "base/exercicio.h"
 #include "data/mostra_mensagem.h"
+#include "quadros/unidade.h"
 
 namespace vestrana {
 
@@ -14,19 +14,25 @@ const char* const kMensagemDatasForaDoTrimestre =
 namespace {
 
 std::optional<int> anoDoExercicio(const std::string& anoExercicio) {
-    const std::optional<long long> ano = LeInteiro(Apara(anoExercicio));
-    if (!ano) return std::nullopt;
-    return static_cast<int>(*ano);
+    const std::optional<Exercicio> exercicio = Exercicio::Le(anoExercicio);
+    return exercicio ? std::optional<int>(exercicio->ano()) : std::nullopt;
 }
 
 }  // namespace
 
 PeriodoQuadro PeriodoQuadro::DoTrimestre(const std::string& anoExercicio, Trimestre trimestre, int grUnidIndex) {
+    return DaEscolha(anoExercicio, PeriodoEscolhido(trimestre), grUnidIndex);
+}
+
+PeriodoQuadro PeriodoQuadro::DaEscolha(const std::string& anoExercicio, const PeriodoEscolhido& escolha,
+                                       int grUnidIndex) {
     const std::optional<int> ano = anoDoExercicio(anoExercicio);
     if (!ano)
         throw AppError("O exercício do cadastro da entidade (CADCLI.MEXER = \"" + anoExercicio +
                        "\") não é um ano válido.");
-    return {trimestre.inicio(*ano), trimestre.fim(*ano), grUnidIndex, anoExercicio, trimestre};
+    const auto datas = escolha.datas(*ano);
+    if (!datas) throw AppError("Informe as datas do período.");
+    return {datas->first, datas->second, grUnidIndex, anoExercicio, escolha.trimestre()};
 }
 
 bool PeriodoQuadro::datasDoTrimestre() const {
@@ -36,7 +42,7 @@ bool PeriodoQuadro::datasDoTrimestre() const {
 }
 
 RunParameters PeriodoQuadro::parametros() const {
-    return {anoExercicio, inicio, fim, grUnidIndex != 0 ? 1000 : 1};
+    return {anoExercicio, inicio, fim, Unidade::DoIndice(grUnidIndex).divisor()};
 }
 
 void ValidaDatasTrimestre(Ui& ui, const PeriodoQuadro& periodo) {

@@ -7,6 +7,7 @@
 
 #include "base/dates.h"
 #include "base/ui.h"
+#include "quadros/periodo_escolhido.h"
 #include "quadros/run_parameters.h"
 #include "quadros/trimestre.h"
 
@@ -15,7 +16,7 @@ namespace vestrana {
 struct PeriodoQuadro {
     Date inicio;
     Date fim;
-    int grUnidIndex = 0;        // 0 = R$ 1, any other = R$ 1.000
+    int grUnidIndex = 0;        // Unidade::DoIndice
     std::string anoExercicio;   // the entity's exercise (CADCLI.MEXER)
     // The quarter chosen; the dialog lets its dates be edited afterwards, so
     // the dates need not be the quarter's.
@@ -24,6 +25,11 @@ struct PeriodoQuadro {
     // The quarter's dates in the exercise. AppError when the exercise is not
     // a year.
     static PeriodoQuadro DoTrimestre(const std::string& anoExercicio, Trimestre trimestre, int grUnidIndex = 0);
+    // The dates of a quarter or a month chosen, in the exercise; the quarter
+    // kept for publication. AppError when the exercise is not a year or the
+    // choice has no dates of its own.
+    static PeriodoQuadro DaEscolha(const std::string& anoExercicio, const PeriodoEscolhido& escolha,
+                                   int grUnidIndex = 0);
     // A quarter was chosen and the dates are its dates in the exercise: only
     // such a print may be published.
     bool datasDoTrimestre() const;

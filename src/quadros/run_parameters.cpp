@@ -1,15 +1,12 @@
 #include "quadros/run_parameters.h"
 
-#include <charconv>
+#include "base/exercicio.h"
 
 namespace vestrana {
 
 std::optional<int> RunParameters::ano() const {
-    const std::string& texto = AnoExercicio;
-    int valor = 0;
-    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-    if (texto.size() != 4 || erro != std::errc() || fim != texto.data() + texto.size()) return std::nullopt;
-    return valor;
+    const std::optional<Exercicio> exercicio = Exercicio::Le(AnoExercicio);
+    return exercicio ? std::optional<int>(exercicio->ano()) : std::nullopt;
 }
 
 }  // namespace vestrana

@@ -16,9 +16,9 @@ struct RunParameters {
     // DataFimSQL); the statements render them where they read them.
     Date DataIni;
     Date DataFim;
-    int DivisorUnidade = 1;    // 1 for R$ 1, 1000 for R$ 1.000
+    int DivisorUnidade = 1;    // Unidade::divisor: 1 or 1000
 
-    // The exercise as a year when it is four digits; nullopt otherwise.
+    // The exercise as a year when it is one (Exercicio); nullopt otherwise.
     std::optional<int> ano() const;
 };
 

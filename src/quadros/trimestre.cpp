@@ -22,12 +22,6 @@ Trimestre::Trimestre(int numero) : numero_(numero) {
         throw AppError("Trimestre inválido: " + std::to_string(numero) + ". Informe um trimestre de 1 a 4.");
 }
 
-std::optional<Trimestre> Trimestre::DoItem(const std::string& item) {
-    for (int numero = 1; numero <= 4; ++numero)
-        if (kItens[numero - 1] == item) return Trimestre(numero);
-    return std::nullopt;
-}
-
 Date Trimestre::inicio(int ano) const { return {ano, numero_ * 3 - 2, 1}; }
 
 Date Trimestre::fim(int ano) const { return {ano, numero_ * 3, UltimoDiaMes(numero_ * 3, ano)}; }

@@ -1,7 +1,6 @@
 #pragma once
 // A quarter of the exercise: the one rule for its number, its dates in a
 // year and the item the period dialog lists for it.
-#include <optional>
 #include <string>
 
 #include "base/dates.h"
@@ -13,8 +12,6 @@ public:
     // `numero` 1 to 4; AppError "Trimestre inválido: N. Informe um trimestre
     // de 1 a 4." otherwise.
     explicit Trimestre(int numero);
-    // The quarter whose dialog item is `item`; nullopt for any other text.
-    static std::optional<Trimestre> DoItem(const std::string& item);
 
     int numero() const { return numero_; }
     // The first day of its first month and the last day of its third month.

@@ -1,8 +1,8 @@
 #pragma once
 // The layout table: for each quadro of the catalogue, the row its report
-// module prints with, keyed by the catalogue number. Each row lives beside
-// its layout function in the layout's unit (reports/leiautes/
-// uDm_QuadroEnsinoN.cpp), which enters it here (RegistroLeiaute).
+// module prints with, keyed by the catalogue number: an explicit list, in
+// catalogue order, of the rows each layout unit (reports/leiautes/
+// uDm_QuadroEnsinoN.cpp) holds beside its layout function.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,8 +15,7 @@ namespace vestrana {
 // version label; the command line's prints carry it too.
 extern const char* const kVersaoLeiauteEnsino;
 
-// Every row entered, in catalogue order; a row whose number the catalogue
-// lacks comes last.
+// Every row, in catalogue order.
 const std::vector<const LeiauteQuadro*>& LeiautesQuadros();
 // Throws AppError "Quadro inexistente: N" for a number outside the
 // catalogue, and says so for a quadro without a layout.

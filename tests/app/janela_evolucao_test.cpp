@@ -78,6 +78,8 @@ TEST_F(JanelaEvolucaoTest, TheUnitRecomputesInThousands) {
     janela.calcula();
     test::EsperaAte([&] { return !janela.calculando(); });
     EXPECT_EQ(celula(janela, 2, 1), "1.250,75");
+    // The unit's text as the period dialog and the prints show it.
+    EXPECT_EQ(janela.unidade()->button(1)->text(), "R$ 1000");
     janela.unidade()->button(1)->click();
     test::EsperaAte([&] { return !janela.calculando(); });
     ASSERT_TRUE(janela.evolucao());

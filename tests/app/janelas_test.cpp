@@ -21,6 +21,7 @@
 #include "app/UDefineAssina.h"
 #include "app/UParametros.h"
 #include "app/UQuadroGeral.h"
+#include "app/listas_periodo.h"
 #include "app/app_test_support.h"
 #include "app/janelas_fixture.h"
 #include "app/quando_modal.h"
@@ -99,10 +100,13 @@ TEST_F(JanelasTest, CatalogueClickOpensTheDialogOfItsRowAndUnticksAfterwards) {
     }
 }
 
-TEST_F(JanelasTest, TheQuarterListFillsTheDatesOfTheExercise) {
+TEST_F(JanelasTest, TheQuarterListFillsTheDatesOfTheExerciseAndTheUnitsReadAsPrinted) {
     TFrmQuadroGeral dialogo(contexto(), 0);
     dialogo.show();
     EXPECT_EQ(dialogo.cbMesRef()->currentIndex(), -1);
+    // The units as the prints show them.
+    EXPECT_EQ(dialogo.grUnid()->button(0)->text(), "R$ 1");
+    EXPECT_EQ(dialogo.grUnid()->button(1)->text(), "R$ 1000");
     const char* const esperadas[4][2] = {
         {"01/01/2026", "31/03/2026"}, {"01/04/2026", "30/06/2026"},
         {"01/07/2026", "30/09/2026"}, {"01/10/2026", "31/12/2026"}};
@@ -112,6 +116,27 @@ TEST_F(JanelasTest, TheQuarterListFillsTheDatesOfTheExercise) {
         EXPECT_EQ(dialogo.evDataIni()->text(), esperadas[i][0]);
         EXPECT_EQ(dialogo.evDataFim()->text(), esperadas[i][1]);
     }
+}
+
+// A month runs to its last day; choosing a month clears the quarter and
+// choosing a quarter clears the month, so one choice is what is printed.
+TEST_F(JanelasTest, TheMonthListFillsTheMonthsDatesAndTheTwoListsExcludeEachOther) {
+    TFrmQuadroGeral dialogo(contexto(), 0);
+    dialogo.show();
+    ASSERT_EQ(dialogo.cbMes()->count(), 12);
+    EXPECT_EQ(dialogo.cbMes()->currentIndex(), -1);
+    dialogo.cbMesRef()->setCurrentIndex(0);
+    dialogo.cbMes()->setCurrentIndex(1);
+    EXPECT_EQ(dialogo.cbMes()->currentText(), "Fevereiro");
+    EXPECT_EQ(dialogo.evDataIni()->text(), "01/02/2026");
+    EXPECT_EQ(dialogo.evDataFim()->text(), "28/02/2026");
+    EXPECT_EQ(dialogo.cbMesRef()->currentIndex(), -1);
+    EXPECT_EQ(EscolhaDaLista(*dialogo.cbMes()), PeriodoEscolhido::DoMes(2));
+
+    dialogo.cbMesRef()->setCurrentIndex(3);
+    EXPECT_EQ(dialogo.cbMes()->currentIndex(), -1);
+    EXPECT_EQ(dialogo.evDataIni()->text(), "01/10/2026");
+    EXPECT_EQ(EscolhaDaLista(*dialogo.cbMesRef()).trimestre(), Trimestre(4));
 }
 
 TEST_F(JanelasTest, AnEmptyOrImpossibleDateGivesTheValidationMessageAndRunsNothing) {

@@ -68,7 +68,7 @@ TEST_F(CliConferirTest, ErrorsEndWithStatus1InPortuguese) {
     EXPECT_THAT(semBanco.erros, HasSubstr("Erro:"));
     const Resultado semPeriodo = conferir("");
     EXPECT_EQ(semPeriodo.codigo, 1);
-    EXPECT_THAT(semPeriodo.erros, HasSubstr("Informe o período: --trimestre N ou --inicio dd/mm/aaaa --fim dd/mm/aaaa."));
+    EXPECT_THAT(semPeriodo.erros, HasSubstr("Informe o período: --trimestre N, --mes N ou --inicio dd/mm/aaaa --fim dd/mm/aaaa."));
     const Resultado naoLancado = conferir("--trimestre 2");
     EXPECT_EQ(naoLancado.codigo, 1);
     EXPECT_THAT(naoLancado.erros, HasSubstr("O diário só foi lançado até a data de 31/03/2026."));

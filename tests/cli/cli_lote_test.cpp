@@ -319,6 +319,7 @@ TEST_F(CliLote, OptionsAreCheckedBeforeAnyDatabaseIsTouched) {
         {lista + saida + " --inicio 01/01/2026 --fim 31/03/2026 --publicar --usuario ADMIN", "Só se publica um trimestre"},
         {lista + saida + " --trimestre 1 --publicar", "Informe com --usuario quem publica"},
         {lista + saida + " --inicio 31/03/2026 --fim 01/01/2026", "é anterior à inicial"},
+        {lista + saida + " --mes 2 --publicar --usuario ADMIN", "Só se publica um trimestre"},
         {" --lista " + ParaShell((pasta / "falta.txt").string()) + saida + " --trimestre 1", "não é um arquivo que se possa ler"},
     };
     for (const auto& caso : casos) {

@@ -13,11 +13,13 @@
 #include <cstdlib>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "base/celula_csv.h"
 #include "cli/pasta_runtime.h"
+#include "quadros/catalogo_quadros.h"
 #include "support/fixtures.h"
 #include "support/cli_runner.h"
 #include "support/journal_fixture.h"
@@ -93,6 +95,39 @@ TEST_F(CliTest, BothEnginesWriteTheSameJsonAndTheMemoryEngineReadsTheJournalOnce
     EXPECT_EQ(comandos(memoria.erros), 18);
     // The designed statements, column by column, base quadros run again and again.
     EXPECT_GT(comandos(sql.erros), 300);
+}
+
+// The catalogue as scripts read it: one line a quadro, number, title and
+// datasets apart by tabs.
+TEST_F(CliTest, QuadrosListsTheCatalogue) {
+    const Resultado r = cli("quadros", pasta);
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    std::string esperado;
+    for (const QuadroDefinicao& quadro : CatalogoQuadros()) {
+        esperado += quadro.numero + "\t" + quadro.titulo + "\t";
+        for (std::size_t i = 0; i < quadro.dataSets.size(); ++i) esperado += (i ? "," : "") + quadro.dataSets[i];
+        esperado += "\n";
+    }
+    EXPECT_EQ(r.saida, esperado);
+    EXPECT_THAT(r.saida, HasSubstr("5.1\tQUADRO 5.1 - DESPESAS COM RECURSOS DO FUNDEF\tcdsQ51A,cdsQ51B,cdsQ51C\n"));
+    EXPECT_THAT(r.saida, HasSubstr("7\tQUADRO 7 - CÁLCULO ESTIMADO DO REPASSE DECENDIAL\tcdsQ8\n"));
+}
+
+// A month is computed from its first to its last day, as two dates would be;
+// like two dates it is never published.
+TEST_F(CliTest, AMonthIsItsFirstToItsLastDayAndIsNeverPublished) {
+    for (const auto& [mes, datas] : {std::pair{"1", "--inicio 01/01/2026 --fim 31/01/2026"},
+                                     std::pair{"2", "--inicio 01/02/2026 --fim 28/02/2026"}}) {
+        const Resultado doMes = cli("quadro 1 " + banco + " --mes " + mes, pasta);
+        const Resultado dasDatas = cli("quadro 1 " + banco + " " + datas, pasta);
+        ASSERT_EQ(doMes.codigo, 0) << doMes.erros;
+        ASSERT_EQ(dasDatas.codigo, 0) << dasDatas.erros;
+        EXPECT_EQ(doMes.saida, dasDatas.saida) << mes;
+    }
+
+    const Resultado publicar = cli("publicar 1 " + banco + " --mes 2", pasta);
+    EXPECT_NE(publicar.codigo, 0);
+    EXPECT_THAT(publicar.erros, HasSubstr("Erro: Falta informar --trimestre."));
 }
 
 TEST_F(CliTest, QuadroInThousandsAsCsvAndText) {
@@ -339,7 +374,9 @@ TEST_F(CliTest, BadInputGetsAPortugueseFirstLine) {
         {q1 + " --trimestre 1 --motor rapido", "Erro: Valor inválido para a opção --motor. Esperado: memoria ou sql."},
         {q1 + " --inicio 01/01/2026", "Erro: A opção --inicio exige também a opção --fim."},
         {q1 + " --trimestre 1 --inicio 01/01/2026 --fim 31/03/2026", "Erro: As opções --inicio e --trimestre não podem ser usadas juntas"},
-        {"", "Erro: Informe um dos comandos: quadro, demo-db, imprimir, assinaturas, publicar, acertar-contas, evolucao, conferir, origem, lote."},
+        {q1 + " --mes 13", "Erro: Valor inválido para a opção --mes. Esperado: Mês do exercício (1 a 12)"},
+        {q1 + " --mes 2 --trimestre 1", "Erro: As opções --trimestre e --mes não podem ser usadas juntas"},
+        {"", "Erro: Informe um dos comandos: quadro, quadros, demo-db, imprimir, assinaturas, publicar, acertar-contas, evolucao, conferir, origem, lote."},
         {"quadro --db x", "Erro: Falta informar o argumento numero. Esperado: Quadro do catálogo"},
         {"imprimir 1 " + banco + " --trimestre 1", "Erro: Falta informar a opção --saida. Esperado: Arquivo PDF a gravar"},
         {q1 + " --trimestre 1 --trimestre 2", "Erro: A opção --trimestre foi informada mais de uma vez: informe-a uma só vez."},

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 #include "base/errors.h"
+#include "quadros/periodo_escolhido.h"
+#include "quadros/unidade.h"
 #include "support/scripted_ui.h"
 
 namespace vestrana {
@@ -10,7 +15,7 @@ namespace {
 
 using test::ScriptedUi;
 
-TEST(Trimestre, EachQuarterRunsFromItsFirstDayToTheLastDayOfItsThirdMonthAndReadsBackFromItsItem) {
+TEST(Trimestre, EachQuarterRunsFromItsFirstDayToTheLastDayOfItsThirdMonth) {
     struct Caso {
         int numero;
         Date inicio;
@@ -28,16 +33,59 @@ TEST(Trimestre, EachQuarterRunsFromItsFirstDayToTheLastDayOfItsThirdMonthAndRead
         EXPECT_EQ(trimestre.inicio(2026), caso.inicio) << caso.numero;
         EXPECT_EQ(trimestre.fim(2026), caso.fim) << caso.numero;
         EXPECT_EQ(trimestre.item(), caso.item);
-        EXPECT_EQ(Trimestre::DoItem(caso.item), trimestre) << caso.item;
     }
     // February of a leap year.
     EXPECT_EQ(Trimestre(1).fim(2028), (Date{2028, 3, 31}));
 }
 
-TEST(Trimestre, OnlyTheFourItemsReadBackAsAQuarter) {
-    for (const char* texto : {"", "1", "2º TRIMESTRE", " 1 - Janeiro - Fevereiro - Março",
-                              "1 - Janeiro - Fevereiro - Março ", "3 - Julho - Agosto - Setembro"})
-        EXPECT_EQ(Trimestre::DoItem(texto), std::nullopt) << texto;
+// A month runs to the calendar's last day of it; only a quarter is ever
+// published, and dates of the user's own give no dates of their own.
+TEST(PeriodoEscolhido, EachChoiceGivesItsDatesItemAndTheQuarterItIsPublishedUnder) {
+    struct Caso {
+        PeriodoEscolhido escolha;
+        int ano;
+        std::optional<std::pair<Date, Date>> datas;
+        const char* item;
+        std::optional<Trimestre> trimestre;
+    };
+    const Caso casos[] = {
+        {PeriodoEscolhido::DoMes(2), 2026, std::pair{Date{2026, 2, 1}, Date{2026, 2, 28}}, "Fevereiro", std::nullopt},
+        {PeriodoEscolhido::DoMes(2), 2028, std::pair{Date{2028, 2, 1}, Date{2028, 2, 29}}, "Fevereiro", std::nullopt},
+        {PeriodoEscolhido::DoMes(4), 2026, std::pair{Date{2026, 4, 1}, Date{2026, 4, 30}}, "Abril", std::nullopt},
+        {PeriodoEscolhido::DoMes(12), 2026, std::pair{Date{2026, 12, 1}, Date{2026, 12, 31}}, "Dezembro",
+         std::nullopt},
+        {PeriodoEscolhido(Trimestre(3)), 2026, std::pair{Date{2026, 7, 1}, Date{2026, 9, 30}},
+         "3 - Julho -  Agosto - Setembro", Trimestre(3)},
+        {PeriodoEscolhido(), 2026, std::nullopt, "", std::nullopt},
+    };
+    for (const Caso& caso : casos) {
+        EXPECT_EQ(caso.escolha.datas(caso.ano), caso.datas) << caso.item << " " << caso.ano;
+        EXPECT_EQ(caso.escolha.item(), caso.item);
+        EXPECT_EQ(caso.escolha.trimestre(), caso.trimestre) << caso.item;
+    }
+    for (int mes : {0, 13, -1}) {
+        try {
+            PeriodoEscolhido::DoMes(mes);
+            ADD_FAILURE() << mes;
+        } catch (const AppError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Mês inválido: " + std::to_string(mes) + ". Informe um mês de 1 a 12.");
+        }
+    }
+}
+
+// One rule and one text for the unit, whichever side it comes from: the
+// dialogs' button index or the command line's divisor.
+TEST(Unidade, TheButtonIndexAndTheDivisorGiveOneUnitWithOneText) {
+    EXPECT_EQ(Unidade::DoIndice(0), Unidade::DoDivisor(1));
+    EXPECT_EQ(Unidade::DoIndice(1), Unidade::DoDivisor(1000));
+    EXPECT_EQ(std::string(Unidade::DoIndice(0).texto()), "R$ 1");
+    EXPECT_EQ(std::string(Unidade::DoIndice(1).texto()), "R$ 1000");
+    EXPECT_EQ(Unidade::DoIndice(1).divisor(), 1000);
+    EXPECT_EQ(Unidade::DoDivisor(1000).indice(), 1);
+    EXPECT_EQ((PeriodoQuadro{{2026, 1, 1}, {2026, 3, 31}, 1, "2026"}.parametros().DivisorUnidade), 1000);
+    EXPECT_EQ(kUnidades[0].indice(), 0);
+    EXPECT_EQ(kUnidades[1].indice(), 1);
 }
 
 std::string mensagem(const std::string& ano, int trimestre) {

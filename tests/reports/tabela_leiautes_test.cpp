@@ -1,5 +1,5 @@
 // The layout table against the catalogue: each quadro prints with exactly one
-// layout, entered from the layout's own unit, and the windows' texts of a
+// layout, listed from the layouts' own units, and the windows' texts of a
 // row come from that row alone.
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 TEST(TabelaLeiautes, EveryCatalogueRowHasOneLayoutInCatalogueOrder) {
     const auto& catalogo = CatalogoQuadros();
     const auto& leiautes = LeiautesQuadros();
-    // A layout entered twice, or under a number the catalogue lacks, makes the table longer.
+    // A layout listed twice, or under a number the catalogue lacks, makes the table longer.
     ASSERT_EQ(leiautes.size(), catalogo.size());
     for (std::size_t i = 0; i < catalogo.size(); ++i) {
         SCOPED_TRACE(catalogo[i].numero);

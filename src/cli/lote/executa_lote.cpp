@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "cli/interrupcao.h"
+#include "quadros/evolucao_tabela.h"
 
 namespace vestrana::cli {
 
@@ -42,6 +43,7 @@ int TrabalhadoresDoLote(int paralelo, std::size_t bancos) {
 
 std::string PeriodoPedido(const OpcoesPeriodo& periodo) {
     if (periodo.trimestre > 0) return std::to_string(periodo.trimestre) + "º trimestre";
+    if (periodo.mes > 0) return NomeDoMes(periodo.mes);
     return periodo.inicio + " a " + periodo.fim;
 }
 

@@ -21,7 +21,7 @@ ResumoLote ExecutaLote(const std::vector<BancoDoLote>& bancos, const PedidoLote&
 // databases.
 int TrabalhadoresDoLote(int paralelo, std::size_t bancos);
 
-// "1º trimestre", or "01/01/2026 a 31/03/2026".
+// "1º trimestre", "Fevereiro", or "01/01/2026 a 31/03/2026".
 std::string PeriodoPedido(const OpcoesPeriodo& periodo);
 
 // The folder name a label gives inside the batch's folder: no path

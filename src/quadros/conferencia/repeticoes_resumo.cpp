@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "quadros/UClasseEnsinoQuadro1.h"
 #include "quadros/UClasseEnsinoQuadro9.h"
 #include "quadros/conferencia/coerencia_quadros.h"
 
@@ -18,9 +19,9 @@ struct RepeticaoFigura {
 
 const std::vector<RepeticaoFigura>& valoresDoResumo() {
     static const std::vector<RepeticaoFigura> tabela{
-        {"Impostos Próprios", FiguraResumo::ImpostosProprios, {"1", "cdsQ1", "SEQ = 2", "ACUMULADO"}},
-        {"Transferências Constitucionais", FiguraResumo::Transferencias, {"1", "cdsQ1", "SEQ = 30", "ACUMULADO"}},
-        {"Total da Receita de Impostos", FiguraResumo::ReceitaImpostos, {"1", "cdsQ1", "SEQ = 50", "ACUMULADO"}},
+        {"Impostos Próprios", FiguraResumo::ImpostosProprios, {"1", "cdsQ1", kLinhaQ1Proprios, "ACUMULADO"}},
+        {"Transferências Constitucionais", FiguraResumo::Transferencias, {"1", "cdsQ1", kLinhaQ1Transferencias, "ACUMULADO"}},
+        {"Total da Receita de Impostos", FiguraResumo::ReceitaImpostos, {"1", "cdsQ1", kLinhaQ1TotalReceitas, "ACUMULADO"}},
         {"FUNDEB (I)", FiguraResumo::Fundeb1, {"5", "cdsQ5A", "ORDEM = 1", "VALOR2"}},
         {"FUNDEB (II)", FiguraResumo::Fundeb2, {"5", "cdsQ5A", "ORDEM = 2", "VALOR2"}},
         {"FUNDEB (III)", FiguraResumo::Fundeb3, {"5", "cdsQ5A", "ORDEM = 3", "VALOR2"}},

@@ -5,6 +5,7 @@
 #include "data/BaseDados.h"
 #include "data/assinaturas/documento_assinaturas.h"
 #include "quadros/origem/origem_valor.h"
+#include "quadros/unidade.h"
 #include "reports/engine/paginator.h"
 #include "reports/engine/pdf_exporter.h"
 #include "reports/planilha/planilha_quadro.h"
@@ -53,7 +54,7 @@ void TdmQuadroEnsino::calcula(const PeriodoQuadro& periodo, const AvisoCalculo& 
     }
     if (leiaute_.aposGerar) leiaute_.aposGerar(dataSets_);
     valores_.periodo = "Período: " + periodo.inicio.toString() + "  até  " + periodo.fim.toString();
-    valores_.unidade = periodo.grUnidIndex != 0 ? "R$ 1000" : "R$ 1";
+    valores_.unidade = Unidade::DoIndice(periodo.grUnidIndex).texto();
 }
 
 void TdmQuadroEnsino::publicaDoTrimestre(const PeriodoQuadro& periodo) {

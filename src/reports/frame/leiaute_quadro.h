@@ -2,10 +2,11 @@
 // A quadro's printed layout as one row of the layout table: the texts of its
 // page header and footer, its paper, the dataset its body runs over and the
 // function that builds its bands. Each layout unit (reports/leiautes/
-// uDm_QuadroEnsinoN.cpp) enters its row in the table itself:
+// uDm_QuadroEnsinoN.cpp) holds its row and hands it to the table
+// (reports/leiautes/leiautes_quadros.h):
 //
 //   const LeiauteQuadro kLeiaute{"1", "cdsQ1", {...}, monta};
-//   const RegistroLeiaute kRegistro{kLeiaute};
+//   const LeiauteQuadro& LeiauteQuadroEnsino1() { return kLeiaute; }
 #include <string>
 
 #include "quadros/catalogo_quadros.h"
@@ -35,12 +36,6 @@ struct LeiauteQuadro {
     void (*monta)(report::ReportLayout& relatorio, DataSetsDoQuadro& dataSets);
     // Shapes the generated datasets the way the layout reads them.
     void (*aposGerar)(DataSetsDoQuadro& dataSets) = nullptr;
-};
-
-// Enters `leiaute` in the layout table (reports/modulos_relatorio.h) while
-// the program starts; the row must outlive the program's use of the table.
-struct RegistroLeiaute {
-    explicit RegistroLeiaute(const LeiauteQuadro& leiaute);
 };
 
 }  // namespace vestrana

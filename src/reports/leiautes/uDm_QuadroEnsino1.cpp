@@ -3,6 +3,7 @@
 #include "base/funcoes.h"
 #include "reports/frame/leiaute_quadro.h"
 #include "reports/leiautes/colunas_relatorio.h"
+#include "reports/leiautes/leiautes_quadros.h"
 
 namespace vestrana {
 
@@ -54,8 +55,8 @@ const LeiauteQuadro kLeiaute{
     monta,
 };
 
-const RegistroLeiaute kRegistro{kLeiaute};
-
 }  // namespace
+
+const LeiauteQuadro& LeiauteQuadroEnsino1() { return kLeiaute; }
 
 }  // namespace vestrana

@@ -3,6 +3,7 @@
 // binding-code sums ahead of their rows and alternate rows on a grey band.
 #include "reports/frame/leiaute_quadro.h"
 #include "reports/leiautes/colunas_relatorio.h"
+#include "reports/leiautes/leiautes_quadros.h"
 
 namespace vestrana {
 
@@ -82,8 +83,8 @@ const LeiauteQuadro kLeiaute{
     monta,
 };
 
-const RegistroLeiaute kRegistro{kLeiaute};
-
 }  // namespace
+
+const LeiauteQuadro& LeiauteQuadroEnsino3() { return kLeiaute; }
 
 }  // namespace vestrana

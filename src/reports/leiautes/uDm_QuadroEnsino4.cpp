@@ -4,6 +4,7 @@
 // sign, as its detail lines do.
 #include "reports/frame/leiaute_quadro.h"
 #include "reports/leiautes/colunas_relatorio.h"
+#include "reports/leiautes/leiautes_quadros.h"
 
 namespace vestrana {
 
@@ -115,8 +116,8 @@ const LeiauteQuadro kLeiaute{
     monta,
 };
 
-const RegistroLeiaute kRegistro{kLeiaute};
-
 }  // namespace
+
+const LeiauteQuadro& LeiauteQuadroEnsino4() { return kLeiaute; }
 
 }  // namespace vestrana

@@ -4,6 +4,7 @@
 #include "base/display_mask.h"
 #include "reports/frame/leiaute_quadro.h"
 #include "reports/leiautes/colunas_despesa.h"
+#include "reports/leiautes/leiautes_quadros.h"
 #include "reports/leiautes/receitas_lado_a_lado.h"
 
 namespace vestrana {
@@ -107,8 +108,8 @@ const LeiauteQuadro kLeiaute{
     monta,
 };
 
-const RegistroLeiaute kRegistro{kLeiaute};
-
 }  // namespace
+
+const LeiauteQuadro& LeiauteQuadroEnsino5() { return kLeiaute; }
 
 }  // namespace vestrana

@@ -3,6 +3,7 @@
 // by GRUPO and SUBGRUPO, and the pending balance.
 #include "reports/frame/leiaute_quadro.h"
 #include "reports/leiautes/colunas_despesa.h"
+#include "reports/leiautes/leiautes_quadros.h"
 
 namespace vestrana {
 
@@ -58,8 +59,8 @@ const LeiauteQuadro kLeiaute{
     monta,
 };
 
-const RegistroLeiaute kRegistro{kLeiaute};
-
 }  // namespace
+
+const LeiauteQuadro& LeiauteQuadroEnsino51() { return kLeiaute; }
 
 }  // namespace vestrana

@@ -3,6 +3,7 @@
 // table whose group headings carry the group totals.
 #include "reports/frame/leiaute_quadro.h"
 #include "reports/leiautes/colunas_despesa.h"
+#include "reports/leiautes/leiautes_quadros.h"
 #include "reports/leiautes/receitas_lado_a_lado.h"
 
 namespace vestrana {
@@ -76,8 +77,8 @@ const LeiauteQuadro kLeiaute{
     monta,
 };
 
-const RegistroLeiaute kRegistro{kLeiaute};
-
 }  // namespace
+
+const LeiauteQuadro& LeiauteQuadroEnsino6() { return kLeiaute; }
 
 }  // namespace vestrana

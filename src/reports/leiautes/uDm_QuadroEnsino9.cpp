@@ -3,6 +3,7 @@
 // by group with committed, liquidated and paid amounts and percentages.
 #include "reports/frame/leiaute_quadro.h"
 #include "reports/leiautes/colunas_relatorio.h"
+#include "reports/leiautes/leiautes_quadros.h"
 
 namespace vestrana {
 
@@ -89,8 +90,8 @@ const LeiauteQuadro kLeiaute{
     divideEmColunas,
 };
 
-const RegistroLeiaute kRegistro{kLeiaute};
-
 }  // namespace
+
+const LeiauteQuadro& LeiauteQuadroEnsino9() { return kLeiaute; }
 
 }  // namespace vestrana
