@@ -279,8 +279,10 @@ TEST_F(CliLote, CtrlCTakesNoNewDatabaseRollsBackTheRunningOneAndWritesTheSummary
     estacao.startTransaction();
     estacao.execute("UPDATE RECTAB SET NOMRE = NOMRE");
     const fs::path saida = pasta / "saida";
+    // Without the bank-account step nothing is committed before the wait, so
+    // the program ends as an interrupted command that stored nothing.
     const pid_t pid = test::IniciaCli({"lote", "--lista", (pasta / "lista.txt").string(), "--trimestre", "1",
-                                       "--paralelo", "1", "--formato", "json", "--saida", saida.string()},
+                                       "--paralelo", "1", "--sem-acerto", "--formato", "json", "--saida", saida.string()},
                                       pasta);
     ASSERT_GT(pid, 0);
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);

@@ -127,7 +127,7 @@ TEST_F(CliTest, AMonthIsItsFirstToItsLastDayAndIsNeverPublished) {
 
     const Resultado publicar = cli("publicar 1 " + banco + " --mes 2", pasta);
     EXPECT_NE(publicar.codigo, 0);
-    EXPECT_THAT(publicar.erros, HasSubstr("Erro: Falta informar --trimestre."));
+    EXPECT_THAT(publicar.erros, HasSubstr("Erro: Falta informar a opção --trimestre."));
 }
 
 TEST_F(CliTest, QuadroInThousandsAsCsvAndText) {

@@ -47,7 +47,9 @@ TEST(VerificaDiarioLancado, CountsThePostingsOfTheExerciseOnly) {
         {{{2026, 12, 31}, {2027, 1, 1}}, {2026, 12, 31}, ""},
         {{{2026, 12, 31}, {2027, 1, 1}}, {2026, 3, 31}, ""},
         // An earlier year's December is not this year's.
-        {{{2025, 12, 20}}, {2026, 3, 31}, "O diário só foi lançado até a data de . Modifique a data final até "},
+        {{{2025, 12, 20}}, {2026, 3, 31},
+         "O diário não tem lançamentos no exercício: não há o que calcular. Lance o diário ou escolha o banco de dados "
+         "da entidade."},
         {{{2025, 12, 20}, {2026, 3, 1}}, {2026, 3, 31}, ""},
     };
     for (const Motor motor : {Motor::Memoria, Motor::Sql}) {

@@ -14,6 +14,8 @@ cd "$pasta"
 source "$fonte/scripts/cifra-demo.sh"
 "$cli" demo-db --lancamentos 5000 --saida DEMO.FDB >/dev/null 2>&1
 cp DEMO.FDB DEMO-SEM-PUBLICACAO.FDB
+# The batch example's list: the demo municipality.
+echo "$pasta/DEMO.FDB; Demonstração" >municipios.txt
 falhas=0
 falha() { echo "FALHA: $*"; falhas=$((falhas + 1)); }
 
@@ -28,8 +30,9 @@ concreto() {
 }
 
 # The README's code blocks: each command line (backslash continuations
-# joined), and, after a "$ " command, the lines it prints.
-mapfile -t linhas < <(awk '/^```/{dentro=!dentro; next} dentro' "$fonte/README.md" | sed -e ':a' -e '/\\$/N; s/\\\n *//; ta')
+# joined), and, after a "$ " command, the lines it prints up to the next
+# command or the end of its block (marked by an empty line here).
+mapfile -t linhas < <(awk '/^```/{dentro=!dentro; if (!dentro) print ""; next} dentro' "$fonte/README.md" | sed -e ':a' -e '/\\$/N; s/\\\n *//; ta')
 total=0
 for ((i = 0; i < ${#linhas[@]}; i++)); do
   linha=${linhas[i]}
@@ -37,7 +40,7 @@ for ((i = 0; i < ${#linhas[@]}; i++)); do
   if [[ $linha == '$ '* ]]; then
     linha=${linha#'$ '}
     j=$((i + 1))
-    while ((j < ${#linhas[@]})) && [[ ${linhas[j]} != '$ '* ]]; do
+    while ((j < ${#linhas[@]})) && [[ ${linhas[j]} != '$ '* && -n ${linhas[j]} ]]; do
       esperado+=${linhas[j]}$'\n'
       j=$((j + 1))
     done
@@ -51,10 +54,10 @@ for ((i = 0; i < ${#linhas[@]}; i++)); do
     obtido+=$(grep '^Erro:' erros.txt || true)
     [[ $obtido$'\n' == "$esperado" ]] || falha "$linha"$'\n'"  esperado: $esperado  obtido: $obtido"
   else
-    # conferir ends with 3 when an item asks for attention, as the demo's do.
+    # conferir and lote end with 3 when an item asks for attention, as the demo's do.
     codigo=0
     saida=$(eval "$comando" 2>&1) || codigo=$?
-    if ((codigo != 0)) && ! [[ $codigo == 3 && $linha == *" conferir "* ]]; then
+    if ((codigo != 0)) && ! [[ $codigo == 3 && $linha =~ \ (conferir|lote)\  ]]; then
       falha "$linha (código $codigo)"$'\n'"$saida"
     fi
   fi

@@ -59,6 +59,7 @@ ChaveLinha LeChaveLinha(const std::string& texto) {
                            "\". Use CAMPO=VALOR, separados por vírgula (SEQ=4,RECEITA=11125001 ou "
                            "TITULO=Aplicação total*).");
         chave.emplace_back(par.substr(0, igual), par.substr(igual + 1));
+        inicio = fim + 1;
     }
     return chave;
 }
