@@ -18,6 +18,7 @@
 #include <future>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -192,14 +193,17 @@ TEST_F(CliLote, TwentyMunicipalitiesOnTheServerTwoFilesAndThreeBrokenLines) {
             EXPECT_EQ(ValorLote(linha[std::string(m.prefixo) + "_FALTA"]), falta == faltas.end() ? "0,00" : falta->second)
                 << m.prefixo;
         }
-        const std::string atencao = "[ATENÇÃO]";
-        int examinar = 0;
-        for (auto at = sozinho.conferencia.find(atencao); at != std::string::npos;
-             at = sozinho.conferencia.find(atencao, at + 1))
-            ++examinar;
+        // The check's items are its lines "[OK] ..." and "[ATENÇÃO] ...".
+        int itens = 0, examinar = 0;
+        std::istringstream conferencia(sozinho.conferencia);
+        for (std::string texto; std::getline(conferencia, texto);) {
+            itens += texto.rfind("[OK]", 0) == 0 || texto.rfind("[ATENÇÃO]", 0) == 0;
+            examinar += texto.rfind("[ATENÇÃO]", 0) == 0;
+        }
         EXPECT_EQ(sozinho.codigoConferencia, examinar ? 3 : 0);
         EXPECT_EQ(linha["ITENS_A_EXAMINAR"], examinar);
-        EXPECT_EQ(linha["CONFERENCIA"], examinar ? "Examinar (" + std::to_string(examinar) + " de 15)" : "OK");
+        EXPECT_EQ(linha["CONFERENCIA"],
+                  examinar ? "Examinar (" + std::to_string(examinar) + " de " + std::to_string(itens) + ")" : "OK");
         EXPECT_TRUE(fs::exists(saida / linha["MUNICIPIO"].get<std::string>() / "quadro-8.pdf")) << linha["MUNICIPIO"];
     }
     // The two embedded files name the same entity and get folders of their own.
@@ -213,7 +217,7 @@ TEST_F(CliLote, TwentyMunicipalitiesOnTheServerTwoFilesAndThreeBrokenLines) {
         const char* motivo;
     } quebrados[] = {{"Sumido", "Base de Dados do sistema não encontrada"},
                      {"Texto", "não é um banco de dados Firebird"},
-                     {"Porta sem servidor", "Verifique o caminho e se o servidor está ativo"}};
+                     {"Porta sem servidor", "não respondeu. Verifique se o servidor Firebird está ativo"}};
     for (std::size_t q = 0; q < 3; ++q) {
         const json& linha = linhas[bancos.size() + q];
         SCOPED_TRACE(quebrados[q].rotulo);

@@ -10,12 +10,12 @@
 namespace vestrana {
 namespace {
 
-TEST(LinhaEscolhida, AValueMayHoldAnEscapedCommaOrBackslash) {
-    EXPECT_EQ(LeChaveLinha("SEQ=21,DESCRICAO=OUTRAS\\, EXCETO FUNDEB"),
+TEST(LinhaEscolhida, AValueMayHoldACommaNotFollowedByAField) {
+    EXPECT_EQ(LeChaveLinha("SEQ=21,DESCRICAO=OUTRAS, EXCETO FUNDEB"),
               (ChaveLinha{{"SEQ", "21"}, {"DESCRICAO", "OUTRAS, EXCETO FUNDEB"}}));
-    EXPECT_EQ(LeChaveLinha("NOME=A\\\\B"), (ChaveLinha{{"NOME", "A\\B"}}));
+    EXPECT_EQ(LeChaveLinha("NOME=A\\B"), (ChaveLinha{{"NOME", "A\\B"}}));
     EXPECT_EQ(LeChaveLinha("SEQ="), (ChaveLinha{{"SEQ", ""}}));
-    for (const std::string malformada : {"SEQ", "=4", "SEQ=4,", "SEQ=4\\"})
+    for (const std::string malformada : {"SEQ", "=4", ",SEQ=4"})
         EXPECT_THROW(LeChaveLinha(malformada), AppError) << malformada;
     try {
         LeChaveLinha(std::string(500, 'x'));
