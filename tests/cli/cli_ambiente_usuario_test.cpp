@@ -18,7 +18,7 @@
 
 #include "base/cifra_texto.h"
 #include "data/firebird/connection.h"
-#include "demo/demo_database.h"
+#include "support/banco_demo.h"
 #include "support/cli_runner.h"
 #include "support/pdf_text.h"
 #include "support/test_database.h"
@@ -106,14 +106,9 @@ private:
 // The demo municipality in an empty database of the given schema, with a
 // user whose name has an accent and the publication right.
 void CriaDemonstracao(Esquema esquema, const std::string& arquivo) {
-    test::CriaBancoVazio(esquema, arquivo);
+    test::CriaBancoDemo(esquema, arquivo, 1, 3000, kChave);
     fb::Connection conexao;
     conexao.open(test::ParametrosDoDono(arquivo));
-    demo::DemoRequest pedido;
-    pedido.arquivo = arquivo;
-    pedido.lancamentos = 3000;
-    pedido.chaveCifra = kChave;
-    demo::FillDemoDatabase(conexao, pedido, [](const std::string&) {});
     const CifraTexto cifra(kChave);
     conexao.execute("INSERT INTO SENHA (DB, CODIGO, NOME, CPF, PERMISSAO) VALUES (1, ?, ?, ?, ?)",
                     {Bytes{cifra.TextToCripto(kUsuarioAcentuado)}, "JOÃO DA CONCEIÇÃO", "999.888.777-66",

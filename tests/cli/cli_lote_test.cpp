@@ -27,7 +27,7 @@
 
 #include "base/cifra_texto.h"
 #include "base/display_mask.h"
-#include "demo/demo_database.h"
+#include "support/banco_demo.h"
 #include "support/cli_runner.h"
 #include "support/fixtures.h"
 #include "support/pdf_text.h"
@@ -47,23 +47,10 @@ constexpr const char* kChaveLote = "T3st";
 constexpr int kBancosNoServidorLote = 20;
 constexpr int kLancamentosLote = 3000;
 
-void PreencheDemonstracaoLote(fb::Connection& conexao, const std::string& arquivo, int semente) {
-    demo::DemoRequest pedido;
-    pedido.arquivo = arquivo;
-    pedido.lancamentos = kLancamentosLote;
-    pedido.semente = static_cast<std::uint64_t>(semente);
-    pedido.chaveCifra = kChaveLote;
-    demo::FillDemoDatabase(conexao, pedido, [](const std::string&) {});
-}
-
 // A demo municipality in an embedded file of its own.
 std::string BancoEmbarcadoLote(const fs::path& pasta, int semente) {
     const std::string arquivo = (pasta / ("EMBARCADO" + std::to_string(semente) + ".FDB")).string();
-    test::CriaBancoVazio(test::Esquema::Projeto, arquivo);
-    fb::Connection conexao;
-    conexao.open(test::ParametrosDoDono(arquivo));
-    PreencheDemonstracaoLote(conexao, arquivo, semente);
-    conexao.close();
+    test::CriaBancoDemo(test::Esquema::Projeto, arquivo, semente, kLancamentosLote, kChaveLote);
     return arquivo;
 }
 
@@ -134,7 +121,7 @@ TEST_F(CliLote, TwentyMunicipalitiesOnTheServerTwoFilesAndThreeBrokenLines) {
         preenchimentos.push_back(std::async(std::launch::async, [&servidor, i] {
             fb::Connection conexao;
             servidor[i]->create(conexao);
-            PreencheDemonstracaoLote(conexao, servidor[i]->params().database, i + 1);
+            test::PreencheBancoDemo(conexao, servidor[i]->params().database, i + 1, kLancamentosLote, kChaveLote);
             conexao.close();
         }));
     for (auto& p : preenchimentos) p.get();

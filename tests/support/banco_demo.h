@@ -11,6 +11,15 @@
 
 namespace vestrana::test {
 
+// The demo municipality written into `conexao`, an open database with the
+// schema and no rows, named `arquivo` (a file or a server's database); its
+// users enciphered with `chaveCifra`, its journal drawn with `semente`.
+void PreencheBancoDemo(fb::Connection& conexao, const std::string& arquivo, int semente, long long lancamentos,
+                       const std::string& chaveCifra);
+// The same in a new file `arquivo` of `esquema` (ours or the suite's shape).
+void CriaBancoDemo(Esquema esquema, const std::string& arquivo, int semente, long long lancamentos,
+                   const std::string& chaveCifra);
+
 class BancoDemo {
 public:
     explicit BancoDemo(long long lancamentos);
