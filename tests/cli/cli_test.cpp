@@ -134,7 +134,7 @@ TEST_F(CliTest, QuadroInThousandsAsCsvAndText) {
     const Resultado csv = cli("quadro 1 " + banco + " --inicio 01/01/2026 --fim 31/03/2026 --unidade 1000 --formato csv", pasta);
     ASSERT_EQ(csv.codigo, 0) << csv.erros;
     EXPECT_THAT(csv.saida, HasSubstr("DATASET;QUADRO;SEQ;RECEITA;TITULO;PREV_INICIAL;PREV_ATUAL;ACUMULADO"));
-    EXPECT_THAT(csv.saida, HasSubstr("cdsQ1;1;4;11125001;           11125001 - ;1,00;1,00;1,25"));
+    EXPECT_THAT(csv.saida, HasSubstr("cdsQ1;1;4;11125001;           11125001 - (código sem nome na tabela de receitas);1,00;1,00;1,25"));
 
     const Resultado texto = cli("quadro 1 " + banco + " --trimestre 1 --formato texto", pasta);
     ASSERT_EQ(texto.codigo, 0) << texto.erros;
