@@ -8,6 +8,12 @@
 
 namespace vestrana {
 
+void VerificaColunasDoDiario(const Calculo& calculo) {
+    std::string mensagem;
+    for (const std::string& aviso : calculo.avisosDasColunas()) mensagem += (mensagem.empty() ? "" : "\n") + aviso;
+    if (!mensagem.empty()) throw AppError(mensagem);
+}
+
 void VerificaDiarioLancado(const Calculo& calculo, const Date& dataFim) {
     const Variant data = calculo.ultimaDataDoExercicio(dataFim.year);
     const std::optional<Date> ultima = data.isNull() ? std::nullopt : std::optional<Date>(data.asDate());
@@ -41,6 +47,7 @@ void CalculaQuadro(const QuadroDefinicao& quadro, const Calculo& calculo, const 
         if (aoComecar) aoComecar(tarefa);
     };
     if (quadro.reescreveCodigosReceita) comeca();
+    VerificaColunasDoDiario(calculo);
     VerificaDiarioLancado(calculo, periodo.fim);
     if (quadro.reescreveCodigosReceita) ReescreveCodigosReceita(calculo.conexao());
     const RunParameters parametros = periodo.parametros();

@@ -19,6 +19,9 @@ namespace vestrana {
 // last of them (D) is of a month before the end date's: postings dated in
 // other years never decide it (the check lists them).
 void VerificaDiarioLancado(const Calculo& calculo, const Date& dataFim);
+// Fails with Calculo::avisosDasColunas, one line each, when the database's
+// column types would make the statements miss postings.
+void VerificaColunasDoDiario(const Calculo& calculo);
 
 // Rewrites RECTAB.CODRENUMERO, the digit form of every masked revenue code,
 // so that the journal joins find the revenue names. Touches only the rows

@@ -79,6 +79,7 @@ EvolucaoExercicio CalculaEvolucao(const Calculo& calculo, Ui& ui, const PedidoEv
     EvolucaoExercicio evolucao{pedido.anoExercicio, pedido.ate.value_or(ultimaDataDoExercicio(calculo, ano)),
                                pedido.grUnidIndex, {}};
     const std::vector<Date> cortes = CortesDoExercicio(ano, evolucao.ate);
+    VerificaColunasDoDiario(calculo);
     VerificaDiarioLancado(calculo, evolucao.ate);
 
     // Every cut known before the first statement: one reading of the journal.

@@ -30,7 +30,7 @@ void GeraLinha(int quadro, int seq, const std::string& tituloLinha, const Clausu
         return;
     }
     // A detail row: the code, and the line's prefix, the code and its name
-    // (nothing after the dash when the code has no name).
+    // (or the marker of a code without one).
     GravadorLinhas gravador(cds,
                             {{{"QUADRO", quadro}, {"SEQ", seq}},
                              {{"RECEITA", "CODRE"}},

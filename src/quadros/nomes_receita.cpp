@@ -18,11 +18,13 @@ void CompletaNomesReceita(const Calculo& calculo, fb::ResultSet& rs) {
     for (auto& linha : rs.rows) {
         if (!linha[nome].isNull() || linha[codigo].isNull()) continue;
         const std::string codre = linha[codigo].asString();
-        if (codre.empty() || codre.size() > kDigitosCodigo) continue;
+        if (codre.empty()) continue;
         auto achado = achados.find(codre);
         if (achado == achados.end()) {
-            const std::string completo = codre + std::string(kDigitosCodigo - codre.size(), '0');
-            achado = achados.emplace(codre, calculo.nomeReceita(completo)).first;
+            Variant encontrado;
+            if (codre.size() <= kDigitosCodigo)
+                encontrado = calculo.nomeReceita(codre + std::string(kDigitosCodigo - codre.size(), '0'));
+            achado = achados.emplace(codre, encontrado.isNull() ? Variant(kReceitaSemNome) : encontrado).first;
         }
         linha[nome] = achado->second;
     }

@@ -57,7 +57,8 @@ TEST_F(CliOrigemTest, TextAndCsvShowTheTreeThePostingsAndTheCheck) {
     // statement and no internal name.
     const Resultado texto = origem("--linha SEQ=4,RECEITA=11125001 --campo ACUMULADO");
     ASSERT_EQ(texto.codigo, 0) << texto.erros;
-    EXPECT_THAT(texto.saida, HasSubstr("Valor: 1.250,75 — «11125001 -», receita 11125001 (arrecadação até o período)"));
+    EXPECT_THAT(texto.saida, HasSubstr("Valor: 1.250,75 — «11125001 - (código sem nome na tabela de receitas)», "
+                                       "receita 11125001 (arrecadação até o período)"));
     EXPECT_THAT(texto.saida, HasSubstr("Lançamentos das contas 6212…, créditos − débitos"));
     EXPECT_THAT(texto.saida, HasSubstr("/2026  conta 621200000  receita 11125001  crédito 1.250,75"));
     EXPECT_THAT(texto.saida, HasSubstr("Confere"));

@@ -9,6 +9,8 @@
 #include <sys/sysmacros.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "data/firebird/connection.h"
 #include "support/cli_runner.h"
@@ -36,6 +38,15 @@ protected:
     void TearDown() override {
         unsetenv("VESTRANA_CIFRA_CHAVE");
         unsetenv("VESTRANA_CIFRA_AUTENTICACAO");
+    }
+    // Statements on the demo's database, each committed, before a command opens it.
+    void executa(const std::vector<std::string>& comandos) {
+        fb::Connection conexao;
+        fb::ConnectionParams params;
+        params.database = banco_;
+        params.user = "SYSDBA";
+        conexao.open(params);
+        for (const std::string& comando : comandos) conexao.execute(comando);
     }
     Resultado publica(const std::string& usuario) {
         return cli("publicar 1 --db " + banco_ + " --trimestre 1 --usuario " + usuario, pasta_.path());
@@ -89,15 +100,8 @@ TEST_F(CliPublicar, AdminPublishesTwiceIntoOneRowAndConsultaIsRefused) {
 // next year: the first quarter is not posted, and is neither printed nor
 // published.
 TEST_F(CliPublicar, APostingOfTheNextYearDoesNotPostTheQuarter) {
-    {
-        fb::Connection conexao;
-        fb::ConnectionParams params;
-        params.database = banco_;
-        params.user = "SYSDBA";
-        conexao.open(params);
-        conexao.execute("DELETE FROM CONDIA_TCE WHERE DATAE > '2026-02-28'");
-        conexao.execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, IE, CREDI) VALUES ('2027-03-15', '621200000', 10, 1)");
-    }
+    executa({"DELETE FROM CONDIA_TCE WHERE DATAE > '2026-02-28'",
+             "INSERT INTO CONDIA_TCE (DATAE, BALCO, IE, CREDI) VALUES ('2027-03-15', '621200000', 10, 1)"});
     const Resultado r = publica("ADMIN");
     EXPECT_NE(r.codigo, 0);
     EXPECT_THAT(r.erros, HasSubstr("O diário só foi lançado até a data de 28/02/2026. Modifique a data final até "
@@ -131,6 +135,15 @@ TEST_F(CliPublicar, AnOutputThatFailsAfterTheCommitSaysThePublicationIsStored) {
     params.user = "SYSDBA";
     conexao.open(params);
     EXPECT_EQ(conexao.query("SELECT COUNT(*) FROM TAB_TRANSP_WEB").rows.at(0)[0].asInt(), 1);
+}
+
+// An account column the statements cannot match: nothing is published.
+TEST_F(CliPublicar, AnAccountColumnTheStatementsCannotMatchRefusesThePublication) {
+    executa({"ALTER TABLE CONDIA_TCE ALTER BALCO TYPE CHAR(15)"});
+    const Resultado r = publica("ADMIN");
+    EXPECT_NE(r.codigo, 0);
+    EXPECT_THAT(r.erros, HasSubstr("A coluna BALCO de CONDIA_TCE é CHAR(15): os padrões de conta não encontram os valores completados com brancos; os quadros sairiam sem esses lançamentos."));
+    EXPECT_THAT(r.saida, ::testing::Not(HasSubstr("Publicado")));
 }
 
 }  // namespace

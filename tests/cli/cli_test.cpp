@@ -73,10 +73,10 @@ TEST_F(CliTest, QuadroWritesTheDatasetsAsJsonInPrintOrder) {
     EXPECT_EQ(linhas[3]["RECEITA"], "11125001");
     EXPECT_DOUBLE_EQ(linhas[3]["PREV_INICIAL"].get<double>(), 1000.00);
     EXPECT_DOUBLE_EQ(linhas[3]["ACUMULADO"].get<double>(), 1250.75);
-    // The journal check, the revenue-code rewrite, one query per column of
-    // each line, and a name look-up for the unnamed code in each of the three
-    // queries that return it.
-    EXPECT_THAT(r.erros, HasSubstr("Comandos SQL executados: 31"));
+    // The journal's column types, the journal check, the revenue-code
+    // rewrite, one query per column of each line, and a name look-up for the
+    // unnamed code in each of the three queries that return it.
+    EXPECT_THAT(r.erros, HasSubstr("Comandos SQL executados: 32"));
 }
 
 TEST_F(CliTest, BothEnginesWriteTheSameJsonAndTheMemoryEngineReadsTheJournalOnce) {
@@ -85,14 +85,15 @@ TEST_F(CliTest, BothEnginesWriteTheSameJsonAndTheMemoryEngineReadsTheJournalOnce
     ASSERT_EQ(sql.codigo, 0) << sql.erros;
     ASSERT_EQ(memoria.codigo, 0) << memoria.erros;
     EXPECT_EQ(memoria.saida, sql.saida);
-    // The journal check, then the snapshot: eight joined tables, the revenue
-    // names, and one reading of each slice of accounts the quadro reads.
+    // The journal's column types, the journal check, then the snapshot: eight
+    // joined tables, the revenue names, and one reading of each slice of
+    // accounts the quadro reads.
     const auto comandos = [](const std::string& erros) {
         const std::string rotulo = "Comandos SQL executados: ";
         const auto posicao = erros.find(rotulo);
         return posicao == std::string::npos ? -1 : std::stoi(erros.substr(posicao + rotulo.size()));
     };
-    EXPECT_EQ(comandos(memoria.erros), 18);
+    EXPECT_EQ(comandos(memoria.erros), 19);
     // The designed statements, column by column, base quadros run again and again.
     EXPECT_GT(comandos(sql.erros), 300);
 }
@@ -134,7 +135,7 @@ TEST_F(CliTest, QuadroInThousandsAsCsvAndText) {
     const Resultado csv = cli("quadro 1 " + banco + " --inicio 01/01/2026 --fim 31/03/2026 --unidade 1000 --formato csv", pasta);
     ASSERT_EQ(csv.codigo, 0) << csv.erros;
     EXPECT_THAT(csv.saida, HasSubstr("DATASET;QUADRO;SEQ;RECEITA;TITULO;PREV_INICIAL;PREV_ATUAL;ACUMULADO"));
-    EXPECT_THAT(csv.saida, HasSubstr("cdsQ1;1;4;11125001;           11125001 - ;1,00;1,00;1,25"));
+    EXPECT_THAT(csv.saida, HasSubstr("cdsQ1;1;4;11125001;           11125001 - (código sem nome na tabela de receitas);1,00;1,00;1,25"));
 
     const Resultado texto = cli("quadro 1 " + banco + " --trimestre 1 --formato texto", pasta);
     ASSERT_EQ(texto.codigo, 0) << texto.erros;
@@ -625,6 +626,29 @@ TEST(CliExercicio, APostingOfAnotherYearNeverDecidesWhatMayBePrinted) {
         for (const std::string& texto : caso.textos)
             EXPECT_THAT(r.codigo == 0 || caso.codigo == 3 ? r.saida : r.erros, HasSubstr(texto)) << caso.nome;
     }
+}
+
+// A journal whose account column is CHAR(15), as a suite may store it: the
+// statements' account patterns would miss every padded value, so every
+// computation says so before any figure, and the check lists it.
+TEST(CliColunas, AnAccountColumnTheStatementsCannotMatchIsToldByEveryCommand) {
+    test::TestDatabase db;
+    test::EntidadeComQuadro1NoPrimeiroTrimestre(db);
+    db.exec("ALTER TABLE CONDIA_TCE ALTER BALCO TYPE CHAR(15)");
+    db.connection().close();
+    const std::string mensagem = "A coluna BALCO de CONDIA_TCE é CHAR(15): os padrões de conta não encontram os valores completados com brancos; os quadros sairiam sem esses lançamentos.";
+    const std::pair<std::string, int> casos[] = {
+        {"quadro 4 --trimestre 1", 1},
+        {"imprimir 4 --trimestre 1 --saida q4.pdf", 1},
+        {"evolucao", 1},
+        {"conferir --trimestre 1", 3},
+    };
+    for (const auto& [argumentos, codigo] : casos) {
+        const Resultado r = cli(argumentos + " --db " + db.path(), db.folder());
+        EXPECT_EQ(r.codigo, codigo) << argumentos << "\n" << r.erros;
+        EXPECT_THAT(codigo == 3 ? r.saida : r.erros, HasSubstr(mensagem)) << argumentos;
+    }
+    EXPECT_FALSE(fs::exists(fs::path(db.folder()) / "q4.pdf"));
 }
 
 }  // namespace

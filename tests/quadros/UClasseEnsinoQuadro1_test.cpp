@@ -66,7 +66,8 @@ TEST_F(TEnsinoQ1Test, ForecastsCollectionsAndTotalsOfATaxAndATransfer) {
 
     const Row iptu = linha(4, "11125001");
     ASSERT_FALSE(iptu.empty());
-    EXPECT_EQ(iptu.at("TITULO"), "           11125001 - ");  // no revenue name: nothing after the dash
+    // No revenue name: the line says so.
+    EXPECT_EQ(iptu.at("TITULO"), "           11125001 - (código sem nome na tabela de receitas)");
     EXPECT_EQ(iptu.at("PREV_INICIAL"), Variant(1000.00));
     EXPECT_EQ(iptu.at("PREV_ATUAL"), Variant(1200.00));
     EXPECT_EQ(iptu.at("ACUMULADO"), Variant(900.10));
@@ -161,7 +162,8 @@ TEST_F(TEnsinoQ1Test, ReusedDatasetKeepsDefinitionsAndPrintOrder) {
 }
 
 // The designed join finds the name of a 6-digit code; an 8-digit code finds
-// it by its code padded to ten digits; a code with no revenue row has none.
+// it by its code padded to ten digits; a code with no revenue row, or too
+// long to be padded, has the marker that says so.
 TEST_F(TEnsinoQ1Test, RevenueNamesOfSixAndEightDigitCodes) {
     db.exec("INSERT INTO RECTAB (PK_RECTAB, CODRE, NOMRE) VALUES (1, '1721.50.00.00', 'Cota-Parte do ICMS')");
     db.exec("INSERT INTO RECTAB (PK_RECTAB, CODRE, NOMRE) VALUES (2, '1112.50.01.00', 'IPTU - Principal')");
@@ -169,16 +171,21 @@ TEST_F(TEnsinoQ1Test, RevenueNamesOfSixAndEightDigitCodes) {
     receita(kArrecadado, "172150", 0, 30.00);
     receita(kArrecadado, "11125001", 0, 20.00);
     receita(kArrecadado, "11125301", 0, 10.00);
+    receita(kArrecadado, "11125001011", 0, 5.00);
     gera();
     const auto titulo = [linhas = test::RowsOf(cds)](const char* receita) {
         return test::OnlyRowWith(linhas, {{"RECEITA", receita}}).at("TITULO").asString();
     };
     EXPECT_TRUE(titulo("172150").ends_with("172150 - Cota-Parte do ICMS")) << titulo("172150");
     EXPECT_TRUE(titulo("11125001").ends_with("11125001 - IPTU - Principal")) << titulo("11125001");
-    EXPECT_TRUE(titulo("11125301").ends_with("11125301 - ")) << titulo("11125301");
+    EXPECT_TRUE(titulo("11125301").ends_with("11125301 - (código sem nome na tabela de receitas)"))
+        << titulo("11125301");
+    EXPECT_TRUE(titulo("11125001011").ends_with("11125001011 - (código sem nome na tabela de receitas)"))
+        << titulo("11125001011");
     // Only the names change: the figures stay where they were.
     EXPECT_EQ(linha(4, "11125001").at("ACUMULADO"), Variant(20.00));
     EXPECT_EQ(linha(4, "11125301").at("ACUMULADO"), Variant(10.00));
+    EXPECT_EQ(linha(4, "11125001011").at("ACUMULADO"), Variant(5.00));
 }
 
 }  // namespace

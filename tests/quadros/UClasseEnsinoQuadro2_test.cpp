@@ -330,5 +330,21 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<1>(info.param).nome) + "_" + TextoDoMotor(std::get<0>(info.param));
     });
 
+// A code the revenue table does not name prints the marker in its name, on
+// both engines, and keeps its figures.
+TEST(TEnsinoQ2SemNome, ACodeWithoutANameSaysSo) {
+    for (const Motor motor : {Motor::Memoria, Motor::Sql}) {
+        test::TestDatabase db;
+        JournalFixture(db).lanca({{"BALCO", kArrecadacao}, {"CODRE", "17185099"}, {"FONGRUPO", "02"},
+                                  {"VINGRUPO", "220"}, {"VINCODIGO", "001"}, {"CREDI", 300.00}});
+        DataSet cds{"cdsQ2"};
+        TEnsinoQ2::GeraQuadro(Calculo(db.connection(), motor), {"2026", Date{2026, 1, 1}, test::kDataFimPadrao, 1},
+                              cds, "O");
+        const Row linha = test::OnlyRowWith(test::RowsOf(cds), {{"CODRE", "17185099"}});
+        EXPECT_EQ(linha.at("NOMRE"), Variant("(código sem nome na tabela de receitas)")) << TextoDoMotor(motor);
+        EXPECT_EQ(linha.at("ACUMULADO"), Variant(300.00)) << TextoDoMotor(motor);
+    }
+}
+
 }  // namespace
 }  // namespace vestrana

@@ -117,5 +117,45 @@ TEST(CatalogoQuadros, UnknownNumberIsReported) {
     EXPECT_THROW(BuscaQuadro("9"), AppError);
 }
 
+// Which column types make the statements miss postings: a CHAR account
+// column longer than the account patterns does; the suite's CHAR(3) binding
+// columns, as long as their patterns, and every VARCHAR do not. Both engines
+// refuse the computation with the message.
+TEST(ColunasDoDiario, ACharColumnLongerThanItsPatternsIsTold) {
+    struct Caso {
+        const char* alteracao;  // nullptr: the schema as it is
+        std::vector<std::string> avisos;
+    };
+    const Caso casos[] = {
+        {nullptr, {}},
+        {"ALTER TABLE CONDIA_TCE ALTER VINGRUPO TYPE CHAR(3)", {}},
+        {"ALTER TABLE CONDIA_TCE ALTER BALCO TYPE CHAR(15)",
+         {"A coluna BALCO de CONDIA_TCE é CHAR(15): os padrões de conta não encontram os valores completados com "
+          "brancos; os quadros sairiam sem esses lançamentos."}},
+        {"ALTER TABLE CONDIA_TCE ALTER BALCO TYPE VARCHAR(20)", {}},
+        {"ALTER TABLE CONDIA_TCE ALTER VINGRUPO TYPE CHAR(5)",
+         {"A coluna VINGRUPO de CONDIA_TCE é CHAR(5): os padrões de vinculação não encontram os valores completados "
+          "com brancos; os quadros sairiam sem esses lançamentos."}},
+    };
+    for (const Caso& caso : casos) {
+        TestDatabase db;
+        if (caso.alteracao) db.exec(caso.alteracao);
+        JournalFixture(db).lanca({{"BALCO", "621200000"}, {"DATAE", Date{2026, 3, 31}}});
+        for (const Motor motor : {Motor::Memoria, Motor::Sql}) {
+            const Calculo calculo(db.connection(), motor);
+            EXPECT_EQ(calculo.avisosDasColunas(), caso.avisos) << (caso.alteracao ? caso.alteracao : "");
+            const QuadroDefinicao& quadro = BuscaQuadro("4");
+            DataSetsDoQuadro dataSets(quadro.dataSets);
+            try {
+                CalculaQuadro(quadro, calculo, {{2026, 1, 1}, {2026, 3, 31}, 0, "2026"}, dataSets);
+                EXPECT_TRUE(caso.avisos.empty()) << caso.alteracao;
+            } catch (const AppError& e) {
+                ASSERT_FALSE(caso.avisos.empty()) << e.what();
+                EXPECT_EQ(std::string(e.what()), caso.avisos[0]);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vestrana

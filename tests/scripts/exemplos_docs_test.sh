@@ -67,7 +67,7 @@ done
 # Calculation notes 4 and 9: the demo's unnamed revenue code and the
 # postings the check points at.
 quadro1=$("$cli" quadro 1 --db DEMO.FDB --trimestre 1 --formato csv 2>/dev/null)
-grep -q ';1114511199;           1114511199 - ;0,00;0,00;1500,00$' <<<"$quadro1" ||
+grep -q ";1114511199;           1114511199 - (código sem nome na tabela de receitas);0,00;0,00;1500,00$" <<<"$quadro1" ||
   falha "notas: o código 1114511199 sem nome com 1.500,00 no Quadro 1"
 conferencia=$("$cli" conferir --db DEMO.FDB --trimestre 1 2>&1 || true)
 for valor in 4.200,00 3.500,00 1.500,00; do

@@ -36,8 +36,22 @@ private:
     Ui& ui_;
 };
 
+// A column the statements cannot match: the quadros' figures would lack its
+// postings, so the check tells that alone.
+std::vector<ItemConferencia> colunasQueNaoCasam(const Calculo& calculo) {
+    std::vector<ItemConferencia> itens;
+    for (const std::string& aviso : calculo.avisosDasColunas()) {
+        ItemConferencia item{"Colunas do diário", "Coluna que os comandos dos quadros não encontram"};
+        item.situacao = Situacao::Atencao;
+        item.mensagem = aviso;
+        itens.push_back(std::move(item));
+    }
+    return itens;
+}
+
 std::vector<ItemConferencia> confere(fb::Connection& conexao, Ui& ui, const PeriodoQuadro& periodo) {
     const Calculo calculo(conexao);
+    if (std::vector<ItemConferencia> colunas = colunasQueNaoCasam(calculo); !colunas.empty()) return colunas;
     UiDaConferencia semAguarde(ui);
     QuadrosConferidos quadros(calculo, semAguarde, periodo);
     std::vector<ItemConferencia> itens = ConfereMinimos(quadros);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/funcoes.h"
+#include "quadros/nomes_receita.h"
 
 namespace vestrana {
 
@@ -161,19 +162,24 @@ ItemConferencia tipoNaoLido(fb::Connection& conexao, const Date& dataFim) {
     return resultado;
 }
 
-// The codes the printed Quadros 1 and 2 show with an empty name.
+// The codes the printed Quadros 1 and 2 show without a name (with the
+// marker that says so, or an empty name from the revenue table).
 std::set<std::string> codigosSemNome(QuadrosConferidos& quadros) {
+    const auto semNome = [](const std::string& nome) { return nome.empty() || nome == kReceitaSemNome; };
     std::set<std::string> codigos;
     DataSet& q1 = quadros("1", "cdsQ1");
     for (q1.first(); !q1.eof(); q1.next()) {
         const std::string codigo = semBrancos(q1.value("RECEITA").asString());
-        const std::string titulo = q1.value("TITULO").asString();
-        if (!codigo.empty() && semBrancos(titulo).ends_with(codigo + " -")) codigos.insert(codigo);
+        const std::string titulo = semBrancos(q1.value("TITULO").asString());
+        const std::size_t traco = titulo.rfind(codigo + " -");
+        if (!codigo.empty() && traco != std::string::npos &&
+            semNome(semBrancos(titulo.substr(traco + codigo.size() + 2))))
+            codigos.insert(codigo);
     }
     DataSet& q2 = quadros("2", "cdsQ2");
     for (q2.first(); !q2.eof(); q2.next()) {
         const std::string codigo = semBrancos(q2.value("CODRE").asString());
-        if (!codigo.empty() && semBrancos(q2.value("NOMRE").asString()).empty()) codigos.insert(codigo);
+        if (!codigo.empty() && semNome(semBrancos(q2.value("NOMRE").asString()))) codigos.insert(codigo);
     }
     return codigos;
 }

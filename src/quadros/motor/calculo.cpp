@@ -1,10 +1,12 @@
 #include "quadros/motor/calculo.h"
 
 #include <map>
+#include <optional>
 
 #include "base/errors.h"
 #include "base/funcoes.h"
 #include "data/config/configuracao_implantacao.h"
+#include "quadros/colunas_do_diario.h"
 #include "quadros/motor/fonte_diario.h"
 
 namespace vestrana {
@@ -37,6 +39,7 @@ struct Calculo::Estado {
     fb::Connection& conexao;
     std::unique_ptr<FonteDiario> fonte;
     std::map<std::string, std::unique_ptr<DataSet>> quadros;
+    std::optional<std::vector<std::string>> avisosDasColunas;
 };
 
 Motor MotorDoTexto(const std::string& texto) {
@@ -96,6 +99,11 @@ std::unique_ptr<DataSet> Calculo::quadroBase(const std::string& qual, const RunP
 long long Calculo::comandosDoRetrato() const { return estado_->fonte->comandosProprios(); }
 
 Variant Calculo::ultimaDataDoDiario() const { return estado_->fonte->ultimaDataDoDiario(); }
+
+const std::vector<std::string>& Calculo::avisosDasColunas() const {
+    if (!estado_->avisosDasColunas) estado_->avisosDasColunas = ColunasQueOsComandosNaoEncontram(estado_->conexao);
+    return *estado_->avisosDasColunas;
+}
 
 Variant Calculo::ultimaDataDoExercicio(int ano) const {
     // The journal's last posting is the exercise's own unless it is of a

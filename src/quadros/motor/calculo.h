@@ -69,6 +69,9 @@ public:
     // when none is): a posting dated in another year says nothing of how
     // far the exercise's journal is posted.
     Variant ultimaDataDoExercicio(int ano) const;
+    // What the database's column types would make the statements miss
+    // (ColunasQueOsComandosNaoEncontram), read once.
+    const std::vector<std::string>& avisosDasColunas() const;
 
     // Statements the snapshot ran on its own connection (for measurements:
     // the caller's connection counts the rest).
