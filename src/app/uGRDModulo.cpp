@@ -1,5 +1,7 @@
 #include "app/uGRDModulo.h"
 
+#include "base/errors.h"
+
 #include "handshake/canal_handshake.h"
 #include "data/config/chaves_cifra.h"
 
@@ -15,7 +17,7 @@ const char* const kMsgEntreComUsuario = "Entre com o Usuário e Senha no Módulo
 TfrmGRDModulo::TfrmGRDModulo(Ui& ui, std::string codigoModulo, std::string identificador)
     : ui_(ui), codigoModulo_(std::move(codigoModulo)), identificador_(std::move(identificador)) {}
 
-void TfrmGRDModulo::avisa(const char* texto) {
+void TfrmGRDModulo::avisa(const std::string& texto) {
     avisado_ = true;
     ui_.message(texto, "Atenção", DialogType::Warning);
 }
@@ -40,6 +42,10 @@ bool TfrmGRDModulo::MODULO_LIBERADO() {
         if (liberado_ && permissao_) return true;
         // A refusal already told is not followed by a second, wrong reason.
         if (!avisado_) avisa(liberado_ || respostaRecebida_ ? kMsgSemPermissao : kMsgAtualizeModuloPrincipal);
+        return false;
+    } catch (const AppError& erro) {
+        // A cause of our own (the settings, the channel's folder) goes first.
+        if (!avisado_) avisa(std::string(erro.what()) + "\r" + kMsgSoPeloModuloPrincipal);
         return false;
     } catch (const std::exception&) {
         if (!avisado_) avisa(kMsgSoPeloModuloPrincipal);

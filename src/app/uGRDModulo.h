@@ -34,7 +34,7 @@ public:
     std::chrono::milliseconds prazoResposta{5000};
 
 private:
-    void avisa(const char* texto);
+    void avisa(const std::string& texto);
 
     Ui& ui_;
     std::string codigoModulo_;

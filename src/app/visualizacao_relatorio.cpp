@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -14,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/dialogo_impressao.h"
 #include "reports/engine/image_exporter.h"
 #include "reports/engine/printer_output.h"
 #include "reports/frame/TdmQuadroEnsino.h"
@@ -187,9 +187,7 @@ void VisualizacaoRelatorio::exportaPlanilhaComDialogo() {
 void VisualizacaoRelatorio::imprime() {
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setDocName(windowTitle());
-    QPrintDialog dialogo(&impressora, this);
-    dialogo.setWindowTitle("Imprimir");
-    dialogo.setOption(QAbstractPrintDialog::PrintPageRange);
+    DialogoImpressao dialogo(&impressora, this);
     dialogo.setMinMax(1, static_cast<int>(documento_.pages.size()));
     if (dialogo.exec() != QDialog::Accepted) return;
     report::PrinterOutput(impressora).print(documento_);

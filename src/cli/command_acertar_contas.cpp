@@ -19,7 +19,7 @@ void registerAcertarContasCommand(CLI::App& app) {
         const ResultadoAcertoContas r = AcertaContasBancarias(*conexao, ui);
         std::cout << "Lançamentos que receberam a conta bancária: " << r.linhasAcertadas << "\n"
                   << "Contas do XML sem conta bancária correspondente: " << r.paresSemConta << "\n";
-    });
+    }, Proposito::Altera);
 }
 
 }  // namespace vestrana::cli

@@ -109,7 +109,7 @@ void registerAssinaturasCommand(CLI::App& app) {
     comando->add_option("--imprime", opcoes->imprime, "S mostra a assinatura no relatório, N a esconde")
         ->check(CLI::IsMember({"S", "N"}))
         ->needs(definir);
-    DefineExecucao(*comando, [opcoes](Ui& ui) { executa(*opcoes, ui); });
+    DefineExecucao(*comando, [opcoes](Ui& ui) { executa(*opcoes, ui); }, Proposito::Altera);
 }
 
 }  // namespace vestrana::cli

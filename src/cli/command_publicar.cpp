@@ -56,7 +56,7 @@ void registerPublicarCommand(CLI::App& app) {
     comando->add_option("numero", opcoes->numero, "Quadro do catálogo")->required();
     opcoes->periodo.adicionaSoTrimestre(*comando);
     comando->add_option("--usuario", opcoes->usuario, "Código do usuário (como em SENHA)")->required();
-    DefineExecucao(*comando, [opcoes](Ui& ui) { executa(*opcoes, ui); });
+    DefineExecucao(*comando, [opcoes](Ui& ui) { executa(*opcoes, ui); }, Proposito::Altera);
 }
 
 }  // namespace vestrana::cli

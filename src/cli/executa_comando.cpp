@@ -24,12 +24,12 @@ void AvisaGravado(const std::string& problema) {
 
 }  // namespace
 
-void DefineExecucaoComCodigo(CLI::App& comando, std::function<int(Ui&)> acao) {
-    comando.callback([acao = std::move(acao)] {
+void DefineExecucaoComCodigo(CLI::App& comando, std::function<int(Ui&)> acao, Proposito proposito) {
+    comando.callback([acao = std::move(acao), proposito] {
         TerminalUi ui(std::cerr, isatty(STDERR_FILENO) == 1);
         TfrmAppException& manipulador = InstalaAppException(ui);
         const long long gravadasAntes = fb::committedWrites();
-        const auto gravou = [&] { return fb::committedWrites() > gravadasAntes; };
+        const auto gravou = [&] { return proposito == Proposito::Altera && fb::committedWrites() > gravadasAntes; };
         int codigo = kSaidaFalha;
         bool concluiu = false;
         try {
@@ -55,11 +55,14 @@ void DefineExecucaoComCodigo(CLI::App& comando, std::function<int(Ui&)> acao) {
     });
 }
 
-void DefineExecucao(CLI::App& comando, std::function<void(Ui&)> acao) {
-    DefineExecucaoComCodigo(comando, [acao = std::move(acao)](Ui& ui) {
-        acao(ui);
-        return 0;
-    });
+void DefineExecucao(CLI::App& comando, std::function<void(Ui&)> acao, Proposito proposito) {
+    DefineExecucaoComCodigo(
+        comando,
+        [acao = std::move(acao)](Ui& ui) {
+            acao(ui);
+            return 0;
+        },
+        proposito);
 }
 
 }  // namespace vestrana::cli

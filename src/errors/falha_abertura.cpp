@@ -64,6 +64,19 @@ std::string Motivo(const fb::Error& erro, const std::string& banco) {
     return "Não foi possível abrir o banco de dados " + arquivo + ". Verifique o caminho e se o servidor está ativo.";
 }
 
+// A Firebird database without the tables every command reads is another
+// program's: said so, rather than the engine's "Table unknown" later.
+void ConfereBancoDaSuite(fb::Connection& conexao, const std::string& banco) {
+    static const char* const kTabelas[] = {"CADCLI", "CONDIA_TCE", "VERSAO"};
+    std::string faltam;
+    for (const char* tabela : kTabelas)
+        if (conexao.query("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?", {std::string(tabela)}).empty())
+            faltam += (faltam.empty() ? "" : ", ") + std::string(tabela);
+    if (faltam.empty()) return;
+    throw AppError("O banco de dados \"" + banco + "\" é um banco Firebird, mas não o do sistema: não tem as tabelas " +
+                   faltam + ". Informe o banco de dados do sistema (.FDB).");
+}
+
 }  // namespace
 
 std::string MensagemFalhaAbertura(const fb::Error& erro, const std::string& banco) {
@@ -85,6 +98,7 @@ std::unique_ptr<fb::Connection> AbreBanco(const fb::ConnectionParams& params) {
     } catch (const fb::Error& e) {
         throw AppError(MensagemFalhaAbertura(e, params.database));
     }
+    ConfereBancoDaSuite(*conexao, params.database);
     return conexao;
 }
 

@@ -175,6 +175,9 @@ Traducao CadeiaBancoDados(const ErroDescrito& erro, bool acessoBanco) {
         FalhaDeConexao(t, erro, "FALHA DE CONEXÃO. TENTE NOVAMENTE!!" + m, !acessoBanco);
         return t;
     }
+    if (Contem(maiusculas, "NO SPACE LEFT ON DEVICE"))
+        return Uma("O disco do banco de dados está cheio: a gravação não foi feita. Libere espaço no disco do "
+                   "servidor e tente de novo.\r" + m);
     // The engine's own text is English: a Portuguese sentence goes first.
     if (!m.empty() && acessoBanco && !erro.codigos.empty())
         return Uma("O banco de dados recusou a operação. Anote a mensagem abaixo e contate o suporte.\r" + m);

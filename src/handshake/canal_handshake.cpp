@@ -23,10 +23,15 @@ std::string pastaPrivada() {
     const std::string pasta = "/tmp/vestrana-" + std::to_string(geteuid());
     ::mkdir(pasta.c_str(), 0700);
     struct stat info {};
-    if (::lstat(pasta.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid() ||
-        (info.st_mode & 077) != 0)
-        throw AppError("A pasta " + pasta + " não é privada do usuário; o Módulo Principal não pode ser contatado.");
-    return pasta;
+    std::string motivo;
+    if (::lstat(pasta.c_str(), &info) != 0) motivo = "não pôde ser criada";
+    else if (S_ISLNK(info.st_mode)) motivo = "é um link simbólico";
+    else if (!S_ISDIR(info.st_mode)) motivo = "não é uma pasta";
+    else if (info.st_uid != geteuid()) motivo = "pertence a outro usuário (uid " + std::to_string(info.st_uid) + ")";
+    else if ((info.st_mode & 077) != 0) motivo = "pode ser aberta por outros usuários (permissões não são 700)";
+    if (motivo.empty()) return pasta;
+    throw AppError("A pasta " + pasta + " " + motivo + ", e por isso não é privada do usuário: o Módulo Principal não " +
+                   "pode ser contatado por ela. Apague-a (ela é refeita) ou defina XDG_RUNTIME_DIR.");
 }
 
 }  // namespace

@@ -207,9 +207,12 @@ ResultadoPublicacao PublicaRelatorio(Tdm& dm, TdmLog* log, const DadosPublicacao
 void DSTABWEBReconcileError(Tdm& dm, const std::string& mensagemErro) {
     // A Portuguese first line says what happened; the engine's text follows.
     const bool numeroRepetido = Maiusculas(mensagemErro).find("UNIQUE KEY") != std::string::npos;
+    const bool discoCheio = Maiusculas(mensagemErro).find("NO SPACE LEFT ON DEVICE") != std::string::npos;
     const std::string motivo =
         numeroRepetido ? "O número que o sistema deu a esta publicação já existe no Portal da Transparência: o gerador "
                          "GEN_TAB_TRANSP_WEB_ID ficou atrás das linhas da tabela TAB_TRANSP_WEB. Nada foi gravado."
+        : discoCheio   ? "O disco do banco de dados está cheio: a publicação não foi gravada. Libere espaço no disco "
+                         "do servidor e publique de novo."
                        : "O banco de dados recusou a publicação. Nada foi gravado.";
     MostraMensagem(dm.ui(), "Atenção: " + motivo + "\r\r" + mensagemErro + "\r\rOperação Cancelada !!!",
                    DialogType::Information, Buttons::Ok);

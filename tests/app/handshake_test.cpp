@@ -177,7 +177,10 @@ TEST_F(InicioModuloTest, MissingCipherSettingsAreAFailureInsideTheHandshake) {
     test::HostProcess host("normal");
     unsetenv("VESTRANA_CIFRA_CHAVE");
     EXPECT_EQ(inicia(), nullptr);
-    EXPECT_THAT(mensagens(), ElementsAreArray({std::string(kMsgSoPeloModuloPrincipal)}));
+    // The cause first, then the module's refusal.
+    EXPECT_THAT(mensagens(), ElementsAreArray({"Configuração inválida: \"chave\" da seção [cifra] de vestrana.conf (ou "
+                                               "VESTRANA_CIFRA_CHAVE) deve ter 4 caracteres.\r" +
+                                               std::string(kMsgSoPeloModuloPrincipal)}));
 }
 
 TEST_F(InicioModuloTest, AnUnreachableDatabaseEndsBeforeTheHandshake) {

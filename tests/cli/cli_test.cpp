@@ -149,8 +149,6 @@ TEST_F(CliTest, ErrorsAreToldInPortugueseWithAnErrorStatus) {
         std::string mensagem;
     };
     const Caso casos[] = {
-        {"quadro 1 --db 127.0.0.1/1:/srv/X.FDB --trimestre 1",
-         "Erro: O servidor do banco de dados \"127.0.0.1/1:/srv/X.FDB\" não respondeu. Verifique se o servidor"},
         {"quadro 9 " + banco + " --trimestre 1", "Quadro inexistente: 9"},
         {"quadro 1 " + banco + " --inicio 31/02/2026 --fim 31/03/2026", "Data inválida: \"31/02/2026\""},
         {"quadro 1 " + banco + " --inicio 01/04/2026 --fim 31/03/2026", "A data final é anterior à data inicial."},
@@ -360,6 +358,9 @@ TEST_F(CliTest, BadInputGetsAPortugueseFirstLine) {
     std::ofstream(pasta / "TEXTO.FDB") << "isto não é um banco de dados\n";
     std::ofstream(pasta / "arquivo.txt") << "um arquivo, não uma pasta\n";
     fs::create_directory(pasta / "PASTA.FDB");
+    fb::ConnectionParams outroPrograma = db.params();
+    outroPrograma.database = (pasta / "OUTRO.FDB").string();
+    fb::Connection().createDatabase(outroPrograma, 8192);
     const std::string q1 = "quadro 1 " + banco;
     const std::string pdf = " --saida " + (pasta / "Q1.pdf").string();
     struct Caso {
@@ -387,6 +388,9 @@ TEST_F(CliTest, BadInputGetsAPortugueseFirstLine) {
         {"imprimir 1 " + banco + " --trimestre 1 --saida ''", "Erro: Valor inválido para a opção --saida."},
         {"quadro 1 --db 127.0.0.1/1:/srv/X.FDB --trimestre 1",
          "Erro: O servidor do banco de dados \"127.0.0.1/1:/srv/X.FDB\" não respondeu. Verifique se o servidor"},
+        {"quadro 1 --db " + outroPrograma.database + " --trimestre 1",
+         "Erro: O banco de dados \"" + outroPrograma.database + "\" é um banco Firebird, mas não o do sistema: não tem "
+         "as tabelas CADCLI, CONDIA_TCE, VERSAO."},
         {"quadro 9 " + banco + " --trimestre 1", "Erro: Quadro inexistente: 9. Os quadros são 1, 2, 3, 4, 5, 5.1, 6, 7 e 8."},
         {"quadro " + std::string(3000, '7') + " " + banco + " --trimestre 1",
          "Erro: Quadro inexistente: " + std::string(60, '7') + "... (3000 caracteres). Os quadros são"},

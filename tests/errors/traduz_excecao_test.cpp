@@ -154,6 +154,14 @@ TEST(TraduzExcecao, AnUnrecognisedEngineErrorGetsAPortugueseFirstLine) {
     EXPECT_EQ(TraduzExcecao(Erro(ClasseErro::AcessoBanco, m)).mensagens.at(0).texto, m);
 }
 
+TEST(TraduzExcecao, AFullDiskIsToldAsSuch) {
+    const std::string m = "I/O error during \"write\" operation for file \"/srv/X.FDB\"\n-Error while trying to "
+                          "write to file\n-No space left on device";
+    EXPECT_EQ(TraduzExcecao(Erro(ClasseErro::AcessoBanco, m, {335544344})).mensagens.at(0).texto,
+              "O disco do banco de dados está cheio: a gravação não foi feita. Libere espaço no disco do servidor e "
+              "tente de novo.\r" + m);
+}
+
 TEST(TraduzExcecao, RefusalsWithAPlainCauseSayItFirst) {
     const struct {
         std::intptr_t codigo;

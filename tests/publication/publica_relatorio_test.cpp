@@ -132,6 +132,17 @@ TEST_F(Publicacao, RowWithoutPeriodIsTakenOver) {
               "PERIODO -> Old=Em branco -> New=1 - Janeiro - Fevereiro - Março\r\n");
 }
 
+TEST_F(Publicacao, AFullDiskIsToldAsSuch) {
+    DSTABWEBReconcileError(estacao_->dm, "I/O error during \"write\" operation\n-No space left on device");
+    const auto& mensagens = estacao_->ui.messages();
+    ASSERT_FALSE(mensagens.empty());
+    EXPECT_EQ(mensagens[0].text.rfind("Atenção: O disco do banco de dados está cheio: a publicação não foi gravada. "
+                                      "Libere espaço no disco do servidor e publique de novo.\r\r",
+                                      0),
+              0u)
+        << mensagens[0].text;
+}
+
 TEST_F(Publicacao, DuplicateNumberRepairsTheGeneratorAndStoresNothing) {
     // Rows copied in from elsewhere, numbered past the generator.
     for (int codigo = 1; codigo <= 3; ++codigo)

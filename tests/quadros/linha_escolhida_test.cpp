@@ -1,5 +1,5 @@
-// The row a --linha text chooses: pairs split at commas, a value's own comma
-// or backslash written with a backslash before it.
+// The row a --linha text chooses: pairs split at the commas a field follows;
+// another comma belongs to the value. A bad text is quoted short.
 #include "quadros/origem/linha_escolhida.h"
 
 #include <gmock/gmock.h>
