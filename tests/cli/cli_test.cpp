@@ -56,6 +56,15 @@ protected:
                       {xml});
     }
 
+    // The journal lines that still carry only the XML account.
+    int semConta() {
+        fb::Connection c;
+        c.open(db.params());
+        return c.query("SELECT COUNT(*) FROM CONDIA_TCE WHERE CONTA_XML IS NOT NULL AND CONTA IS NULL")
+            .rows.at(0)[0]
+            .asInt();
+    }
+
     test::TestDatabase db;
     std::string banco;
     fs::path pasta{db.folder()};
@@ -462,13 +471,6 @@ TEST_F(CliTest, AcertarContasTellsHowManyLinesGotAnAccount) {
 // unless told not to.
 TEST_F(CliTest, CommandsFillTheBankAccountFirstUnlessToldNotTo) {
     LancaContasDoXml();
-    const auto semConta = [&] {
-        fb::Connection c;
-        c.open(db.params());
-        return c.query("SELECT COUNT(*) FROM CONDIA_TCE WHERE CONTA_XML IS NOT NULL AND CONTA IS NULL")
-            .rows.at(0)[0]
-            .asInt();
-    };
 
     Resultado r = cli("quadro 4 " + banco + " --trimestre 1 --sem-acerto", pasta);
     ASSERT_EQ(r.codigo, 0) << r.erros;
@@ -535,13 +537,6 @@ TEST_F(CliTest, WrongUseOfAnyCommandExitsWithTwoAndHelpListsTheCodes) {
 // Every argument and setting is checked before the bank-account fix writes.
 TEST_F(CliTest, ARefusedCommandWritesNothing) {
     LancaContasDoXml();
-    const auto semConta = [&] {
-        fb::Connection c;
-        c.open(db.params());
-        return c.query("SELECT COUNT(*) FROM CONDIA_TCE WHERE CONTA_XML IS NOT NULL AND CONTA IS NULL")
-            .rows.at(0)[0]
-            .asInt();
-    };
     ASSERT_EQ(mkfifo((pasta / "fila.pdf").c_str(), 0600), 0);
     const std::vector<std::pair<std::string, std::string>> casos = {
         {"quadro 1 " + banco, "Informe o período"},
