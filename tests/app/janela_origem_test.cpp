@@ -9,7 +9,13 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "app/janela_origem.h"
+#include "base/errors.h"
+#include "base/output_target.h"
 #include "quadros/calcula_quadro.h"
 #include "quadros/origem/linha_escolhida.h"
 #include "support/journal_fixture.h"
@@ -22,19 +28,29 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-TEST(JanelaOrigemTest, TheTreeSpeaksTheAccountantsWordsAndKeepsTheStatementForDetalhesTecnicos) {
-    test::TestDatabase db;
-    test::EntidadeComQuadro1NoPrimeiroTrimestre(db);
-    const QuadroDefinicao& quadro = BuscaQuadro("1");
-    DataSetsDoQuadro dataSets(quadro.dataSets);
-    test::ScriptedUi ui;
-    {
+// The origin of Quadro 1's line 4 (accumulated), as the window shows it.
+class JanelaOrigemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::EntidadeComQuadro1NoPrimeiroTrimestre(db);
         const RegistroOrigens registro;
         CalculaQuadro(quadro, Calculo(db.connection()), ui, {{2026, 1, 1}, {2026, 3, 31}, 0, "2026"}, dataSets);
     }
-    DataSet& cds = dataSets["cdsQ1"];
-    const ValorEscolhido v = ValorDasLinhas(cds, {LinhaUnica(cds, LeChaveLinha("SEQ=4,RECEITA=11125001"))}, "ACUMULADO");
-    JanelaOrigem janela(MontaArvore(v.origem, v.celula, v.valor, &db.connection()));
+    ArvoreOrigem arvore() {
+        DataSet& cds = dataSets["cdsQ1"];
+        const ValorEscolhido v =
+            ValorDasLinhas(cds, {LinhaUnica(cds, LeChaveLinha("SEQ=4,RECEITA=11125001"))}, "ACUMULADO");
+        return MontaArvore(v.origem, v.celula, v.valor, &db.connection());
+    }
+
+    test::TestDatabase db;
+    const QuadroDefinicao& quadro = BuscaQuadro("1");
+    DataSetsDoQuadro dataSets{quadro.dataSets};
+    test::ScriptedUi ui;
+};
+
+TEST_F(JanelaOrigemTest, TheTreeSpeaksTheAccountantsWordsAndKeepsTheStatementForDetalhesTecnicos) {
+    JanelaOrigem janela(arvore());
     janela.mostraPrimeiraSoma();
 
     QString arvore;
@@ -56,6 +72,26 @@ TEST(JanelaOrigemTest, TheTreeSpeaksTheAccountantsWordsAndKeepsTheStatementForDe
 
     ASSERT_EQ(janela.lancamentos()->rowCount(), 1);
     EXPECT_EQ(janela.lancamentos()->horizontalHeaderItem(1)->text(), "Conta");
+}
+
+// "Exportar CSV..." onto the open database (under another name, as a save
+// dialog gives it) or a pipe is refused and leaves them as they were.
+TEST_F(JanelaOrigemTest, TheCsvExportNeverReplacesTheOpenDatabaseOrAPipe) {
+    JanelaOrigem janela(arvore());
+    const std::string atalho = db.folder() + "/origem.csv";
+    std::filesystem::create_symlink(db.path(), atalho);
+    const std::string fila = db.folder() + "/fila.csv";
+    ASSERT_EQ(mkfifo(fila.c_str(), 0600), 0);
+    for (const std::string& destino : {atalho, fila})
+        EXPECT_THROW(janela.exportaCsv(QString::fromStdString(destino)), AppError) << destino;
+    EXPECT_TRUE(IsFirebirdDatabase(db.path()));
+    EXPECT_TRUE(std::filesystem::is_symlink(atalho));
+    EXPECT_TRUE(std::filesystem::is_fifo(fila));
+    EXPECT_EQ(db.connection().query("SELECT COUNT(*) FROM CADCLI").rows.at(0).at(0).asInt(), 1);
+
+    const std::string csv = db.folder() + "/exportado.csv";
+    janela.exportaCsv(QString::fromStdString(csv));
+    EXPECT_GT(std::filesystem::file_size(csv), 0u);
 }
 
 }  // namespace
