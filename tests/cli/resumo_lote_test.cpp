@@ -75,6 +75,15 @@ TEST(ResumoLote, TheChartPutsTheMunicipalitiesBelowAMinimumFirst) {
     EXPECT_EQ(ordem, (std::vector<std::string>{"JUNDIAÍ", "SANTOS", "CAMPINAS"}));
 }
 
+TEST(ResumoLote, APublicationStoppedHalfwaySaysHowManyQuadrosWerePublished) {
+    LinhaResumoLote linha;
+    linha.quadrosImpressos = 9;
+    for (const auto& [publicados, texto] : std::vector<std::pair<int, std::string>>{{0, "Não"}, {9, "Sim"}, {3, "3 de 9"}}) {
+        linha.quadrosPublicados = publicados;
+        EXPECT_EQ(TextoDaPublicacao(linha), texto);
+    }
+}
+
 TEST(ResumoLote, TheTableHasOneRowPerDatabaseWithItsFiguresOrItsReason) {
     DataSetsDoQuadro tabela({"cdsResumo"});
     PreencheDataSetResumo(Exemplo(), tabela["cdsResumo"]);

@@ -97,6 +97,7 @@ void processa(const BancoDoLote& banco, const PedidoLote& pedido, const ReservaP
             linha.figuras = FigurasDoResumo(periodo.fim, impressos.back()->dataSets().figurasResumo.value());
     }
 
+    linha.quadrosImpressos = static_cast<int>(impressos.size());
     paraSeInterrompido();
     const Conferencia conferencia = ConfereAntesDeAssinar(dm.Conexao, ui, periodo);
     linha.itensConferidos = static_cast<int>(conferencia.itens.size());
@@ -106,8 +107,8 @@ void processa(const BancoDoLote& banco, const PedidoLote& pedido, const ReservaP
         for (const auto& modulo : impressos) {
             paraSeInterrompido();
             PublicaQuadroImpresso(dm, *log, *modulo, periodo.trimestre.value());
+            ++linha.quadrosPublicados;
         }
-        linha.publicado = true;
     }
     linha.situacao = linha.itensAExaminar > 0 ? SituacaoLote::Examinar : SituacaoLote::Ok;
 }

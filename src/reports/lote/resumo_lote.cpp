@@ -5,6 +5,12 @@
 
 namespace vestrana {
 
+std::string TextoDaPublicacao(const LinhaResumoLote& linha) {
+    if (linha.quadrosPublicados == 0) return "Não";
+    if (linha.quadrosPublicados == linha.quadrosImpressos) return "Sim";
+    return std::to_string(linha.quadrosPublicados) + " de " + std::to_string(linha.quadrosImpressos);
+}
+
 std::string TextoDaSituacao(const LinhaResumoLote& linha) {
     switch (linha.situacao) {
         case SituacaoLote::Ok: return "OK";
@@ -46,7 +52,7 @@ void PreencheDataSetResumo(const ResumoLote& resumo, DataSet& cds) {
     for (const ColunaEvolucao& coluna : ColunasEvolucao()) campos.push_back({coluna.campo, FieldType::Double});
     campos.insert(campos.end(), {{"CONFERENCIA", FieldType::String, 30},
                                  {"ITENS_A_EXAMINAR", FieldType::Integer},
-                                 {"PUBLICADO", FieldType::String, 3},
+                                 {"PUBLICADO", FieldType::String, 10},
                                  {"SEGUNDOS", FieldType::Double},
                                  {"ERRO", FieldType::String, 2000}});
     PreparaDataSet(cds, campos);
@@ -65,7 +71,7 @@ void PreencheDataSetResumo(const ResumoLote& resumo, DataSet& cds) {
         cds.fieldByName("CONFERENCIA").setValue(TextoDaSituacao(linha));
         if (linha.situacao == SituacaoLote::Ok || linha.situacao == SituacaoLote::Examinar)
             cds.fieldByName("ITENS_A_EXAMINAR").setValue(linha.itensAExaminar);
-        if (resumo.publicacaoPedida) cds.fieldByName("PUBLICADO").setValue(std::string(linha.publicado ? "Sim" : "Não"));
+        if (resumo.publicacaoPedida) cds.fieldByName("PUBLICADO").setValue(TextoDaPublicacao(linha));
         cds.fieldByName("SEGUNDOS").setValue(linha.segundos);
         cds.fieldByName("ERRO").setValue(linha.erro);
         cds.post();

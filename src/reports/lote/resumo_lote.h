@@ -32,7 +32,10 @@ struct LinhaResumoLote {
     std::optional<MesEvolucao> figuras;
     int itensAExaminar = 0;    // of the check before signing
     int itensConferidos = 0;
-    bool publicado = false;
+    // Quadros published of the ones printed: a database interrupted halfway
+    // through its publications keeps the ones it committed.
+    int quadrosPublicados = 0;
+    int quadrosImpressos = 0;
     double segundos = 0;
     std::string erro;          // the Portuguese reason, when it failed
     SituacaoLote situacao = SituacaoLote::Falhou;
@@ -44,6 +47,9 @@ struct ResumoLote {
     std::vector<LinhaResumoLote> linhas;
     bool interrompido = false;
 };
+
+// "Sim", "Não", or "3 de 9" for a database whose publication stopped halfway.
+std::string TextoDaPublicacao(const LinhaResumoLote& linha);
 
 // "OK", "Examinar (3 de 15)", "Falhou", "Interrompido".
 std::string TextoDaSituacao(const LinhaResumoLote& linha);
