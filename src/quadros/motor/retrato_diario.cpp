@@ -62,22 +62,7 @@ std::vector<Combinacao> combinacoes(fb::Connection& conexao, const std::string& 
     return lidas;
 }
 
-// The slice whose prefix a LIKE pattern's literal start begins with; none
-// when the pattern may match outside every slice.
-const std::string* fatiaDoPadrao(const std::string& padrao) {
-    const std::string inicio = padrao.substr(0, padrao.find_first_of("%_"));
-    for (const std::string& fatia : FatiasDoDiario())
-        if (inicio.starts_with(fatia)) return &fatia;
-    return nullptr;
-}
-
 }  // namespace
-
-const std::vector<std::string>& FatiasDoDiario() {
-    static const std::vector<std::string> fatias{"1111", "521", "522", "6212", "6213", "62213",
-                                                 "821",  "853", "89211", "8991102"};
-    return fatias;
-}
 
 RetratoDiario::RetratoDiario(fb::Connection& modelo, std::vector<Date> cortes,
                              std::optional<Date> ultimoLancamento)
@@ -110,60 +95,30 @@ bool RetratoDiario::temCortes(const CondicaoSql& where) const {
                        [this](const Date& d) { return std::binary_search(cortes_.begin(), cortes_.end(), d); });
 }
 
-void RetratoDiario::garante(const CondicaoSql& where) {
-    if (inteiro_) return;
-    // The slices the statement's accounts fall in, unless it does not
-    // require accounts or one of its patterns may match outside them all.
-    std::set<std::string> precisa;
-    bool nasFatias = false;
-    if (const auto padroes = where.padroesDeConta()) {
-        nasFatias = true;
-        for (const std::string& padrao : *padroes) {
-            const std::string* fatia = fatiaDoPadrao(padrao);
-            if (!fatia) {
-                nasFatias = false;
-                break;
-            }
-            precisa.insert(*fatia);
-        }
-    }
-    if (!nasFatias) {
-        le({});
-        inteiro_ = true;
-        return;
-    }
-    std::vector<std::string> faltam;
-    for (const std::string& fatia : precisa)
-        if (!fatiasLidas_.contains(fatia)) faltam.push_back(fatia);
-    if (!faltam.empty()) le(faltam);
-}
-
-void RetratoDiario::le(const std::vector<std::string>& fatias) {
-    std::vector<std::string> condicoes;
-    if (comparaDatas_) condicoes.push_back("P.DATAE <= " + cortes_.back().toSqlLiteral());
-    if (!fatias.empty()) {
-        condicoes.push_back(AlgumPrefixo(Balco(), fatias).sql());
-    } else if (!fatiasLidas_.empty()) {
-        // A posting without an account is in no slice.
-        const std::vector<std::string> lidas(fatiasLidas_.begin(), fatiasLidas_.end());
-        condicoes.push_back("(P.BALCO IS NULL OR " + Nao(AlgumPrefixo(Balco(), lidas)).sql() + ")");
-    }
+void RetratoDiario::garante() {
+    if (lido_) return;
+    // No index walk: a posting after the last cut is left out as it streams
+    // in (the comparison made only when the journal goes beyond it, and on
+    // DATAE + 0 so that it stays a filter of the natural scan).
     std::string sql = kLancamentos;
-    for (const auto& condicao : condicoes) sql += (&condicao == &condicoes.front() ? " WHERE " : " AND ") + condicao;
-
+    if (comparaDatas_) sql += " WHERE P.DATAE + 0 <= " + cortes_.back().toSqlLiteral();
     for (const Combinacao& c : combinacoes(*conexao_, sql, cortes_, *cadastros_)) {
         LinhaRetrato linha = cadastros_->linha(c.lancamento);
         linha.corte = c.corte;
         linha.somas = c.somas;
         linhas_.push_back(std::move(linha));
     }
-    fatiasLidas_.insert(fatias.begin(), fatias.end());
+    lido_ = true;
 }
 
 bool RetratoDiario::dentroDoCorte(const LinhaRetrato& linha, const Date& data) const {
+    return linha.corte <= indiceDoCorte(data);
+}
+
+int RetratoDiario::indiceDoCorte(const Date& data) const {
     const auto it = std::lower_bound(cortes_.begin(), cortes_.end(), data);
     if (it == cortes_.end() || *it != data) throw AppError("Data de corte fora da leitura do diário: " + data.toString());
-    return linha.corte <= static_cast<int>(it - cortes_.begin());
+    return static_cast<int>(it - cortes_.begin());
 }
 
 Variant RetratoDiario::nomeReceita(const std::string& codigo) const {

@@ -10,16 +10,14 @@
 // transaction, so every part of a computation sees the journal as it stood
 // when the snapshot began, whatever other workstations post meanwhile (a
 // caller in the middle of a transaction of its own is read in that one, as
-// its statements would be). It is
-// read in slices, by the account prefixes the generators select from
-// (FatiasDoDiario), each slice at most once, when a statement first needs
-// it: a quadro that reads few accounts reads few postings. A statement that
-// does not require accounts of the slices has the rest of the journal read.
+// its statements would be). The journal is read once, when the first
+// statement needs it, in the order the database stores it: one natural scan
+// costs less than reading slices of accounts through the index, each a walk
+// of its own (bench/motores.sh measures both).
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -69,9 +67,6 @@ struct LinhaRetrato {
     const Variant& operator[](CampoDiario campo) const { return campos[static_cast<std::size_t>(campo)]; }
 };
 
-// The account prefixes the journal is read in, none the start of another.
-const std::vector<std::string>& FatiasDoDiario();
-
 class RetratoDiario {
 public:
     // Opens a connection to the database of `modelo`, starts the snapshot
@@ -86,29 +81,28 @@ public:
 
     // Whether every date `where` cuts at is a cut of the snapshot.
     bool temCortes(const CondicaoSql& where) const;
-    // Reads, unless already read, every posting `where` can select.
-    void garante(const CondicaoSql& where);
+    // Reads the journal unless already read.
+    void garante();
 
     const std::vector<LinhaRetrato>& linhas() const { return linhas_; }
     // P.DATAE <= `data` for every posting of the row; `data` must be a cut.
     bool dentroDoCorte(const LinhaRetrato& linha, const Date& data) const;
+    // The index of `data` among the cuts (LinhaRetrato::corte); it must be one.
+    int indiceDoCorte(const Date& data) const;
+    int totalDeCortes() const { return static_cast<int>(cortes_.size()); }
     // NOMRE of the first RECTAB row whose CODRENUMERO is `codigo`; null when none.
     Variant nomeReceita(const std::string& codigo) const;
     // Statements run on the snapshot's own connection.
     long long comandos() const { return propria_.statementCount(); }
 
 private:
-    // Reads the postings of the slices `fatias`, or with none, those of no
-    // slice read so far.
-    void le(const std::vector<std::string>& fatias);
 
     fb::Connection propria_;
     fb::Connection* conexao_;
     std::vector<Date> cortes_;
     bool comparaDatas_;
     std::unique_ptr<CadastrosDiario> cadastros_;
-    std::set<std::string> fatiasLidas_;
-    bool inteiro_ = false;
+    bool lido_ = false;
     std::vector<LinhaRetrato> linhas_;
 };
 
