@@ -1,9 +1,13 @@
 #include "quadros/motor/retrato_diario.h"
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 #include <unordered_map>
 
 #include "base/errors.h"
+#include "base/texto_decimal.h"
+#include "data/config/configuracao_implantacao.h"
 #include "quadros/motor/cadastros_diario.h"
 
 namespace vestrana {
@@ -29,15 +33,34 @@ struct Combinacao {
 // (CadastrosDiario::acrescentaChaveDespesa).
 constexpr std::size_t kColunasProprias = kLancCdfuncao + 1;
 
+// The distinct combinations (and cut) of the values the statements read,
+// each at its position in `lidas`, by the bytes that tell them apart.
+struct Reducao {
+    std::unordered_map<std::string, std::size_t> posicoes;
+    std::vector<Combinacao> lidas;
+
+    // Adds the combinations of `outra`, the sums of those both have.
+    void junta(Reducao&& outra) {
+        for (auto& [chave, posicao] : outra.posicoes) {
+            auto [it, nova] = posicoes.try_emplace(chave, lidas.size());
+            if (nova)
+                lidas.push_back(std::move(outra.lidas[posicao]));
+            else
+                lidas[it->second].somas.acrescenta(outra.lidas[posicao].somas);
+        }
+    }
+};
+
 // The postings of a reading reduced, as they are fetched, to the distinct
 // combinations (and cut) of the values the statements read. A posting
 // without a date is within no cut: no statement selects it.
-std::vector<Combinacao> combinacoes(fb::Connection& conexao, const std::string& sql, const std::vector<Date>& cortes,
-                                    const CadastrosDiario& cadastros) {
+Reducao combinacoes(fb::Connection& conexao, const std::string& sql, const std::vector<Date>& cortes,
+                    const CadastrosDiario& cadastros) {
     std::vector<int> seriais;
     for (const Date& corte : cortes) seriais.push_back(corte.serial());
-    std::unordered_map<std::string, std::size_t> posicoes;
-    std::vector<Combinacao> lidas;
+    Reducao reducao;
+    auto& posicoes = reducao.posicoes;
+    auto& lidas = reducao.lidas;
     std::string chave;
     conexao.scan(sql, {}, [&](const fb::RowView& linha) {
         if (linha.isNull(kData)) return;
@@ -59,10 +82,43 @@ std::vector<Combinacao> combinacoes(fb::Connection& conexao, const std::string& 
         if (!linha.isNull(kDebito)) somas.acrescentaDebito(linha.integer(kDebito));
         if (!linha.isNull(kCredito)) somas.acrescentaCredito(linha.integer(kCredito));
     });
-    return lidas;
+    return reducao;
 }
 
+// The keys splitting the journal into `partes` ranges of about as many
+// postings: from the least key to the key generator's value (any key below
+// the first limit or above the last falls in the first or the last range, so
+// every posting is in exactly one whatever the generator says).
+std::vector<std::int64_t> limitesDasChaves(fb::Connection& conexao, std::size_t partes) {
+    const fb::ResultSet menor = conexao.query("SELECT MIN(PK_CONDIA_TCE) FROM CONDIA_TCE");
+    const fb::ResultSet gerador = conexao.query("SELECT GEN_ID(GEN_CONDIA_TCE_ID, 0) FROM RDB$DATABASE");
+    const std::int64_t inicio = menor.rows[0][0].isNull() ? 0 : menor.rows[0][0].asInt64();
+    const std::int64_t fim = std::max(inicio, gerador.rows[0][0].asInt64());
+    std::vector<std::int64_t> limites;
+    const auto largura = static_cast<long double>(fim - inicio + 1) / static_cast<long double>(partes);
+    for (std::size_t i = 1; i < partes; ++i)
+        limites.push_back(inicio + static_cast<std::int64_t>(largura * static_cast<long double>(i)));
+    return limites;
+}
+
+// The readers' cap: beyond it another connection saves less than it costs
+// (bench/motores.sh with VESTRANA_LEITORES_DIARIO).
+constexpr int kMaximoLeitores = 8;
+// How long the reading waits for a writer with postings not yet committed
+// before one connection reads it all.
+constexpr unsigned kEsperaReservaSegundos = 3;
+
 }  // namespace
+
+int LeitoresDoDiario() {
+    if (const auto texto = LeConfiguracaoImplantacao({"VESTRANA_LEITORES_DIARIO", "calculo", "leitores"})) {
+        const std::optional<long long> leitores = LeInteiro(*texto);
+        if (!leitores || *leitores < 1 || *leitores > 64)
+            throw AppError("Número de leitores do diário inválido: \"" + *texto + "\" (use de 1 a 64)");
+        return static_cast<int>(*leitores);
+    }
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaximoLeitores);
+}
 
 RetratoDiario::RetratoDiario(fb::Connection& modelo, std::vector<Date> cortes,
                              std::optional<Date> ultimoLancamento)
@@ -73,11 +129,43 @@ RetratoDiario::RetratoDiario(fb::Connection& modelo, std::vector<Date> cortes,
     cortes_ = std::move(cortes);
     comparaDatas_ = !ultimoLancamento || cortes_.back() < *ultimoLancamento;
     if (!modelo.inTransaction()) {
-        propria_.open(modelo.params());
-        propria_.startReadOnlySnapshot();
+        const int leitores = LeitoresDoDiario();
+        if (leitores < 2 || !comecaLeitores(leitores)) {
+            propria_.open(modelo.params());
+            propria_.startReadOnlySnapshot();
+        }
         conexao_ = &propria_;
     }
     cadastros_ = std::make_unique<CadastrosDiario>(*conexao_);
+}
+
+bool RetratoDiario::comecaLeitores(int leitores) {
+    const fb::ConnectionParams& params = conexao_->params();
+    fb::Connection reserva;
+    reserva.open(params);
+    propria_.open(params);
+    for (int i = 1; i < leitores; ++i) {
+        leitores_.push_back(std::make_unique<fb::Connection>());
+        leitores_.back()->open(params);
+    }
+    try {
+        reserva.startReadOnlyReserving({"CONDIA_TCE"}, kEsperaReservaSegundos);
+    } catch (const fb::Error&) {
+        // A writer kept postings uncommitted: one reader, one snapshot.
+        leitores_.clear();
+        propria_.close();
+        return false;
+    }
+    propria_.startReadOnlySnapshot();
+    for (auto& leitor : leitores_) leitor->startReadOnlySnapshot();
+    reserva.commit();  // every snapshot has begun: writers may go on
+    return true;
+}
+
+long long RetratoDiario::comandos() const {
+    long long total = propria_.statementCount() + comandosDosLeitores_;
+    for (const auto& leitor : leitores_) total += leitor->statementCount();
+    return total;
 }
 
 RetratoDiario::~RetratoDiario() {
@@ -102,7 +190,50 @@ void RetratoDiario::garante() {
     // DATAE + 0 so that it stays a filter of the natural scan).
     std::string sql = kLancamentos;
     if (comparaDatas_) sql += " WHERE P.DATAE + 0 <= " + cortes_.back().toSqlLiteral();
-    for (const Combinacao& c : combinacoes(*conexao_, sql, cortes_, *cadastros_)) {
+    Reducao reducao;
+    if (leitores_.empty()) {
+        reducao = combinacoes(*conexao_, sql, cortes_, *cadastros_);
+    } else {
+        // Reader i fetches the postings of the i-th range of keys, through
+        // the key's index: each reads its own pages only.
+        const std::size_t total = leitores_.size() + 1;
+        const std::vector<std::int64_t> limites = limitesDasChaves(*conexao_, total);
+        const auto parte = [&](std::size_t i) {
+            std::string faixa;
+            if (i > 0) faixa = "P.PK_CONDIA_TCE >= " + std::to_string(limites[i - 1]);
+            if (i + 1 < total)
+                faixa += (faixa.empty() ? "" : " AND ") + std::string("P.PK_CONDIA_TCE < ") + std::to_string(limites[i]);
+            return sql + (comparaDatas_ ? " AND " : " WHERE ") + faixa;
+        };
+        std::vector<Reducao> partes(total);
+        std::vector<std::exception_ptr> falhas(total);
+        std::vector<std::thread> threads;
+        for (std::size_t i = 1; i < total; ++i)
+            threads.emplace_back([&, i] {
+                try {
+                    partes[i] = combinacoes(*leitores_[i - 1], parte(i), cortes_, *cadastros_);
+                } catch (...) {
+                    falhas[i] = std::current_exception();
+                }
+            });
+        try {
+            partes[0] = combinacoes(*conexao_, parte(0), cortes_, *cadastros_);
+        } catch (...) {
+            falhas[0] = std::current_exception();
+        }
+        for (auto& thread : threads) thread.join();
+        for (const auto& falha : falhas)
+            if (falha) std::rethrow_exception(falha);
+        reducao = std::move(partes[0]);
+        for (std::size_t i = 1; i < total; ++i) reducao.junta(std::move(partes[i]));
+        // Read: the further readers' snapshots are not needed any more.
+        for (auto& leitor : leitores_) {
+            comandosDosLeitores_ += leitor->statementCount();
+            leitor->close();
+        }
+        leitores_.clear();
+    }
+    for (const Combinacao& c : reducao.lidas) {
         LinhaRetrato linha = cadastros_->linha(c.lancamento);
         linha.corte = c.corte;
         linha.somas = c.somas;

@@ -11,9 +11,18 @@
 // when the snapshot began, whatever other workstations post meanwhile (a
 // caller in the middle of a transaction of its own is read in that one, as
 // its statements would be). The journal is read once, when the first
-// statement needs it, in the order the database stores it: one natural scan
-// costs less than reading slices of accounts through the index, each a walk
-// of its own (bench/motores.sh measures both).
+// statement needs it, in the order the database stores it.
+//
+// Fetching the postings costs the engine far more than scanning them, so
+// the reading is split over several connections, each a thread fetching
+// the postings of one residue of the key, reduced apart and merged. They
+// see one state of the journal: their snapshots begin while another
+// connection holds a protected-read reservation of CONDIA_TCE, which no
+// writer can commit to meanwhile (it waits the milliseconds the snapshots
+// take to begin), and which waits for a writer with postings not yet
+// committed. The other tables are read in the snapshot's own connection
+// only. When the reservation is not granted in a few seconds, one
+// connection reads it all.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -30,6 +39,10 @@
 namespace vestrana {
 
 class CadastrosDiario;
+
+// The connections the journal is read over: the setting "leitores" under
+// [calculo] (VESTRANA_LEITORES_DIARIO), else the machine's cores up to a cap.
+int LeitoresDoDiario();
 
 // The debit and credit sums of postings, in cents, and whether any posting
 // had a debit or a credit (a null one counts in no sum, as SUM skips it).
@@ -92,13 +105,21 @@ public:
     int totalDeCortes() const { return static_cast<int>(cortes_.size()); }
     // NOMRE of the first RECTAB row whose CODRENUMERO is `codigo`; null when none.
     Variant nomeReceita(const std::string& codigo) const;
-    // Statements run on the snapshot's own connection.
-    long long comandos() const { return propria_.statementCount(); }
+    // Statements run on the snapshot's own connections.
+    long long comandos() const;
 
 private:
 
+    // Begins the snapshots of `leitores` connections (the own one and
+    // further readers) on one state of the journal; false, with none begun,
+    // when the reservation was not granted.
+    bool comecaLeitores(int leitores);
+
     fb::Connection propria_;
     fb::Connection* conexao_;
+    // Further readers of the journal, in snapshots of the own one's state.
+    std::vector<std::unique_ptr<fb::Connection>> leitores_;
+    long long comandosDosLeitores_ = 0;  // of the readers closed
     std::vector<Date> cortes_;
     bool comparaDatas_;
     std::unique_ptr<CadastrosDiario> cadastros_;
