@@ -55,9 +55,9 @@ TEST_F(CalculoTest, ABaseQuadroIsComputedOnceAndEachCallerGetsItsOwnCopy) {
 TEST_F(CalculoTest, TheSqlEngineRunsTheStatementsEveryTime) {
     const Calculo calculo(db.connection(), Motor::Sql);
     RodaQuadro1(calculo, kAno);
-    const long long comandos = db.connection().statementCount();
+    const long long comandos = calculo.comandosDoRetrato();
     EXPECT_DOUBLE_EQ(Arrecadado(*RodaQuadro1(calculo, kAno)), 1250.75);
-    EXPECT_GT(db.connection().statementCount(), comandos);
+    EXPECT_GT(calculo.comandosDoRetrato(), comandos);
 }
 
 TEST_F(CalculoTest, OneComputationSeesTheJournalAsItWasWhenItFirstReadIt) {

@@ -85,15 +85,26 @@ Reducao combinacoes(fb::Connection& conexao, const std::string& sql, const std::
     return reducao;
 }
 
+// The greatest key the journal's generator has given, or without the
+// generator the greatest key (a scan: no index gives it).
+std::int64_t ultimaChave(fb::Connection& conexao) {
+    fb::ResultSet maior;
+    try {
+        maior = conexao.query("SELECT GEN_ID(GEN_CONDIA_TCE_ID, 0) FROM RDB$DATABASE");
+    } catch (const fb::Error&) {
+        maior = conexao.query("SELECT MAX(PK_CONDIA_TCE) FROM CONDIA_TCE");
+    }
+    return maior.rows[0][0].isNull() ? 0 : maior.rows[0][0].asInt64();
+}
+
 // The keys splitting the journal into `partes` ranges of about as many
-// postings: from the least key to the key generator's value (any key below
+// postings: from the least key to the last the generator gave (any key below
 // the first limit or above the last falls in the first or the last range, so
 // every posting is in exactly one whatever the generator says).
 std::vector<std::int64_t> limitesDasChaves(fb::Connection& conexao, std::size_t partes) {
     const fb::ResultSet menor = conexao.query("SELECT MIN(PK_CONDIA_TCE) FROM CONDIA_TCE");
-    const fb::ResultSet gerador = conexao.query("SELECT GEN_ID(GEN_CONDIA_TCE_ID, 0) FROM RDB$DATABASE");
     const std::int64_t inicio = menor.rows[0][0].isNull() ? 0 : menor.rows[0][0].asInt64();
-    const std::int64_t fim = std::max(inicio, gerador.rows[0][0].asInt64());
+    const std::int64_t fim = std::max(inicio, ultimaChave(conexao));
     std::vector<std::int64_t> limites;
     const auto largura = static_cast<long double>(fim - inicio + 1) / static_cast<long double>(partes);
     for (std::size_t i = 1; i < partes; ++i)
