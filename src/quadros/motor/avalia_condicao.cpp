@@ -34,10 +34,10 @@ bool verifica(Comparacao operador, int comparacao) {
 // right as the engine does; short of that, an unknown part leaves the whole
 // unknown.
 Logico avaliaGrupo(const std::vector<CondicaoSql>& partes, Logico decisivo, const RetratoDiario& retrato,
-                   const LinhaRetrato& linha) {
+                   const LinhaRetrato& linha, int corte) {
     Logico resultado = nao(decisivo);
     for (const auto& parte : partes) {
-        const Logico valor = Avalia(parte, retrato, linha);
+        const Logico valor = Avalia(parte, retrato, linha, corte);
         if (valor == decisivo) return valor;
         if (valor == Logico::Desconhecido) resultado = valor;
     }
@@ -80,7 +80,7 @@ Variant Avalia(const Expressao& expressao, const LinhaRetrato& linha) {
                       expressao.no);
 }
 
-Logico Avalia(const CondicaoSql& condicao, const RetratoDiario& retrato, const LinhaRetrato& linha) {
+Logico Avalia(const CondicaoSql& condicao, const RetratoDiario& retrato, const LinhaRetrato& linha, int corte) {
     return std::visit(
         Overloaded{
             [&](const condicao_sql::Semelhanca& s) {
@@ -105,10 +105,12 @@ Logico Avalia(const CondicaoSql& condicao, const RetratoDiario& retrato, const L
                 return logico(std::any_of(p.valores.begin(), p.valores.end(),
                                           [&](const std::string& v) { return ComparaComTextoSql(valor, v) == 0; }));
             },
-            [&](const condicao_sql::Conjuncao& c) { return avaliaGrupo(c.partes, Logico::Falso, retrato, linha); },
-            [&](const condicao_sql::Disjuncao& d) { return avaliaGrupo(d.partes, Logico::Verdadeiro, retrato, linha); },
-            [&](const condicao_sql::Negacao& n) { return nao(Avalia(n.parte.front(), retrato, linha)); },
-            [&](const condicao_sql::Corte& c) { return logico(retrato.dentroDoCorte(linha, c.data)); },
+            [&](const condicao_sql::Conjuncao& c) { return avaliaGrupo(c.partes, Logico::Falso, retrato, linha, corte); },
+            [&](const condicao_sql::Disjuncao& d) {
+                return avaliaGrupo(d.partes, Logico::Verdadeiro, retrato, linha, corte);
+            },
+            [&](const condicao_sql::Negacao& n) { return nao(Avalia(n.parte.front(), retrato, linha, corte)); },
+            [&](const condicao_sql::Corte& c) { return logico(retrato.dentroDoCorte(corte, c.data)); },
         },
         condicao.no);
 }

@@ -146,8 +146,12 @@ fb::ResultSet avaliaInteira(const ConsultaDiario& consulta, const RetratoDiario&
     const bool receita = juntaReceita(forma);
     std::map<std::vector<Variant>, Somas, OrdemDoGrupo> grupos;
     for (const LinhaRetrato& linha : retrato.linhas()) {
-        if (Avalia(consulta.where, retrato, linha) != Logico::Verdadeiro) continue;
-        agrupa(forma, receita, linha, [&](std::vector<Variant> chave) { grupos[std::move(chave)].acrescenta(linha.somas); });
+        for (int corte = 0; corte < retrato.totalDeCortes(); ++corte) {
+            const SomasDoCorte& doCorte = linha.porCorte[static_cast<std::size_t>(corte)];
+            if (!doCorte.comLancamentos || Avalia(consulta.where, retrato, linha, corte) != Logico::Verdadeiro) continue;
+            agrupa(forma, receita, linha,
+                   [&](std::vector<Variant> chave) { grupos[std::move(chave)].acrescenta(doCorte.somas); });
+        }
     }
     // Without GROUP BY an aggregate gives one row, postings or not.
     if (!forma.agrupada) grupos.try_emplace({});
@@ -160,15 +164,11 @@ fb::ResultSet avaliaInteira(const ConsultaDiario& consulta, const RetratoDiario&
 // and the conversion errors its clauses after the cut met (the database
 // meets them only for a posting within the cut).
 struct AvaliaConsultas::PorCorte {
-    struct Parcial {
-        Somas somas;
-        bool comLinhas = false;
-    };
     struct Erro {
         int corte;  // -1: whatever the cut (a clause before it failed)
         std::string mensagem;
     };
-    std::map<std::vector<Variant>, std::vector<Parcial>, OrdemDoGrupo> grupos;
+    std::map<std::vector<Variant>, std::vector<SomasDoCorte>, OrdemDoGrupo> grupos;
     std::vector<Erro> erros;  // in row order
 
     PorCorte(const ConsultaDiario& consulta, const SelecaoCortada& selecao, const RetratoDiario& retrato) {
@@ -176,9 +176,10 @@ struct AvaliaConsultas::PorCorte {
         const bool receita = juntaReceita(forma);
         const auto cortes = static_cast<std::size_t>(retrato.totalDeCortes());
         for (const LinhaRetrato& linha : retrato.linhas()) {
+            // The parts test no date: any cut evaluates them.
             Logico antes = Logico::Falso;
             try {
-                antes = Avalia(selecao.antes, retrato, linha);
+                antes = Avalia(selecao.antes, retrato, linha, 0);
             } catch (const AppError& e) {
                 // Every cut meets this row: nothing after it counts.
                 erros.push_back({-1, e.what()});
@@ -190,17 +191,16 @@ struct AvaliaConsultas::PorCorte {
             if (antes == Logico::Falso) continue;
             Logico depois = Logico::Falso;
             try {
-                depois = Avalia(selecao.depois, retrato, linha);
+                depois = Avalia(selecao.depois, retrato, linha, 0);
             } catch (const AppError& e) {
-                erros.push_back({linha.corte, e.what()});
+                erros.push_back({linha.primeiroCorte(), e.what()});
                 continue;
             }
             if (antes != Logico::Verdadeiro || depois != Logico::Verdadeiro) continue;
             agrupa(forma, receita, linha, [&](std::vector<Variant> chave) {
                 auto& porCorte = grupos[std::move(chave)];
                 porCorte.resize(cortes);
-                porCorte[static_cast<std::size_t>(linha.corte)].somas.acrescenta(linha.somas);
-                porCorte[static_cast<std::size_t>(linha.corte)].comLinhas = true;
+                for (std::size_t c = 0; c < cortes; ++c) porCorte[c].acrescenta(linha.porCorte[c]);
             });
         }
     }
@@ -211,13 +211,9 @@ struct AvaliaConsultas::PorCorte {
             if (erro.corte <= corte) throw AppError(erro.mensagem);
         std::map<std::vector<Variant>, Somas, OrdemDoGrupo> somadas;
         for (const auto& [chave, porCorte] : grupos) {
-            Somas somas;
-            bool comLinhas = false;
-            for (int c = 0; c <= corte; ++c) {
-                somas.acrescenta(porCorte[static_cast<std::size_t>(c)].somas);
-                comLinhas = comLinhas || porCorte[static_cast<std::size_t>(c)].comLinhas;
-            }
-            if (comLinhas) somadas.emplace(chave, somas);
+            SomasDoCorte ate;
+            for (int c = 0; c <= corte; ++c) ate.acrescenta(porCorte[static_cast<std::size_t>(c)]);
+            if (ate.comLancamentos) somadas.emplace(chave, ate.somas);
         }
         if (!consulta.forma->agrupada) somadas.try_emplace({});
         return resultado(consulta, somadas);

@@ -24,8 +24,7 @@ const char* const kLancamentos =
 
 struct Combinacao {
     std::vector<Variant> lancamento;  // ColunaLancamento order: the first posting's
-    int corte = 0;
-    Somas somas;
+    std::vector<SomasDoCorte> porCorte;
 };
 
 // The posting's own columns that tell combinations apart; the budget line
@@ -46,7 +45,8 @@ struct Reducao {
             if (nova)
                 lidas.push_back(std::move(outra.lidas[posicao]));
             else
-                lidas[it->second].somas.acrescenta(outra.lidas[posicao].somas);
+                for (std::size_t c = 0; c < lidas[it->second].porCorte.size(); ++c)
+                    lidas[it->second].porCorte[c].acrescenta(outra.lidas[posicao].porCorte[c]);
         }
     }
 };
@@ -68,17 +68,19 @@ Reducao combinacoes(fb::Connection& conexao, const std::string& sql, const std::
         const int data = linha.dateSerial(kData);
         const auto corte = static_cast<int>(std::lower_bound(seriais.begin(), seriais.end(), data) - seriais.begin());
         if (corte == static_cast<int>(seriais.size())) return;
-        chave.assign(1, static_cast<char>(corte));
+        chave.clear();
         for (std::size_t c = 0; c < kColunasProprias; ++c) linha.appendKey(c, chave);
         cadastros.acrescentaChaveDespesa(linha, chave);
         auto [it, nova] = posicoes.try_emplace(chave, lidas.size());
         if (nova) {
             Combinacao combinacao;
             for (std::size_t c = 0; c < kTotalColunasLancamento; ++c) combinacao.lancamento.push_back(linha.value(c));
-            combinacao.corte = corte;
+            combinacao.porCorte.resize(seriais.size());
             lidas.push_back(std::move(combinacao));
         }
-        Somas& somas = lidas[it->second].somas;
+        SomasDoCorte& doCorte = lidas[it->second].porCorte[static_cast<std::size_t>(corte)];
+        doCorte.comLancamentos = true;
+        Somas& somas = doCorte.somas;
         if (!linha.isNull(kDebito)) somas.acrescentaDebito(linha.integer(kDebito));
         if (!linha.isNull(kCredito)) somas.acrescentaCredito(linha.integer(kCredito));
     });
@@ -112,9 +114,10 @@ std::vector<std::int64_t> limitesDasChaves(fb::Connection& conexao, std::size_t 
     return limites;
 }
 
-// The readers' cap: beyond it another connection saves less than it costs
-// (bench/motores.sh with VESTRANA_LEITORES_DIARIO).
-constexpr int kMaximoLeitores = 8;
+// The readers' cap: at a million postings four read Quadro 8 in 1.0 s
+// against 2.15 s for one, six in 0.87 s, eight no faster, while each adds
+// some 15 MB (bench/leitores.sh).
+constexpr int kMaximoLeitores = 4;
 // How long the reading waits for a writer with postings not yet committed
 // before one connection reads it all.
 constexpr unsigned kEsperaReservaSegundos = 3;
@@ -246,15 +249,19 @@ void RetratoDiario::garante() {
     }
     for (const Combinacao& c : reducao.lidas) {
         LinhaRetrato linha = cadastros_->linha(c.lancamento);
-        linha.corte = c.corte;
-        linha.somas = c.somas;
+        linha.porCorte = c.porCorte;
         linhas_.push_back(std::move(linha));
     }
     lido_ = true;
 }
 
-bool RetratoDiario::dentroDoCorte(const LinhaRetrato& linha, const Date& data) const {
-    return linha.corte <= indiceDoCorte(data);
+int LinhaRetrato::primeiroCorte() const {
+    const auto it = std::find_if(porCorte.begin(), porCorte.end(), [](const SomasDoCorte& s) { return s.comLancamentos; });
+    return static_cast<int>(it - porCorte.begin());
+}
+
+bool RetratoDiario::dentroDoCorte(int corte, const Date& data) const {
+    return corte <= indiceDoCorte(data);
 }
 
 int RetratoDiario::indiceDoCorte(const Date& data) const {

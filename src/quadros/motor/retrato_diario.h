@@ -41,7 +41,7 @@ namespace vestrana {
 class CadastrosDiario;
 
 // The connections the journal is read over: the setting "leitores" under
-// [calculo] (VESTRANA_LEITORES_DIARIO), else the machine's cores up to a cap.
+// [calculo] (VESTRANA_LEITORES_DIARIO), else the machine's cores up to a cap (4).
 int LeitoresDoDiario();
 
 // The debit and credit sums of postings, in cents, and whether any posting
@@ -68,16 +68,31 @@ struct Somas {
     }
 };
 
+// The sums of postings of one cut: dated within it and after the cut
+// before it; whether there is any.
+struct SomasDoCorte {
+    Somas somas;
+    bool comLancamentos = false;
+
+    void acrescenta(const SomasDoCorte& outras) {
+        somas.acrescenta(outras.somas);
+        comLancamentos = comLancamentos || outras.comLancamentos;
+    }
+};
+
+// One combination of the values the statements read, with its postings'
+// sums by cut: the clauses, which test no date, are evaluated once for the
+// postings of every cut.
 struct LinhaRetrato {
     std::array<Variant, kTotalCamposDiario> campos;
     // R.NOMRE of each RECTAB row the revenue code joins (empty: none).
     std::vector<Variant> nomesReceita;
-    // Index of the first of the snapshot's cuts (ascending) the postings'
-    // date is within.
-    int corte = 0;
-    Somas somas;
+    // By the snapshot's cuts, ascending.
+    std::vector<SomasDoCorte> porCorte;
 
     const Variant& operator[](CampoDiario campo) const { return campos[static_cast<std::size_t>(campo)]; }
+    // The first cut the row has postings in.
+    int primeiroCorte() const;
 };
 
 class RetratoDiario {
@@ -98,9 +113,9 @@ public:
     void garante();
 
     const std::vector<LinhaRetrato>& linhas() const { return linhas_; }
-    // P.DATAE <= `data` for every posting of the row; `data` must be a cut.
-    bool dentroDoCorte(const LinhaRetrato& linha, const Date& data) const;
-    // The index of `data` among the cuts (LinhaRetrato::corte); it must be one.
+    // P.DATAE <= `data` for the postings of cut `corte`; `data` must be a cut.
+    bool dentroDoCorte(int corte, const Date& data) const;
+    // The index of `data` among the cuts (of LinhaRetrato::porCorte); it must be one.
     int indiceDoCorte(const Date& data) const;
     int totalDeCortes() const { return static_cast<int>(cortes_.size()); }
     // NOMRE of the first RECTAB row whose CODRENUMERO is `codigo`; null when none.
