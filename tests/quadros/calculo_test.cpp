@@ -108,7 +108,7 @@ TEST_F(CalculoTest, AStatementOutsideTheSnapshotIsAnsweredFromAWholeReading) {
     EXPECT_EQ(valor(AteData(Date{2026, 12, 31})).asDouble(), 1000.0 - 1250.75 + 12.0);
 }
 
-TEST_F(CalculoTest, TheJournalIsReadOnceForEveryStatementAtEveryCut) {
+TEST_F(CalculoTest, EachSliceOfAccountsIsReadOnceWhenAStatementFirstNeedsItWhateverItsCut) {
     JournalFixture diario(db);
     diario.lanca({{"BALCO", "311110100"}, {"DEBIT", 7.0}, {"DATAE", Date{2026, 1, 10}}});
     diario.lanca({{"BALCO", "311110100"}, {"DEBIT", 5.0}, {"DATAE", Date{2026, 6, 30}}});
@@ -119,12 +119,21 @@ TEST_F(CalculoTest, TheJournalIsReadOnceForEveryStatementAtEveryCut) {
         return calculo.consulta({&forma::Total(), &soma::DebitosMenosCreditos(), "VALOR", where}).rows.at(0).at(0);
     };
     EXPECT_EQ(valor(Date{2026, 12, 31}, "5211%").asDouble(), 1000.0);
-    const long long leitura = calculo.comandosDoRetrato();
+    const long long primeiraFatia = calculo.comandosDoRetrato();
+    EXPECT_EQ(valor(Date{2026, 12, 31}, "521%").asDouble(), 1000.0);
+    EXPECT_EQ(valor(Date{2026, 1, 31}, "5211%").asDouble(), 1000.0);
+    EXPECT_EQ(calculo.comandosDoRetrato(), primeiraFatia);
+    EXPECT_EQ(valor(Date{2026, 12, 31}, "6212%").asDouble(), -1250.75);
+    const long long segundaFatia = calculo.comandosDoRetrato();
+    EXPECT_GT(segundaFatia, primeiraFatia);
+    // Outside every slice: the rest of the journal, once, and nothing is read after it.
     EXPECT_EQ(valor(Date{2026, 12, 31}, "3111%").asDouble(), 12.0);
     EXPECT_EQ(valor(Date{2026, 1, 31}, "3111%").asDouble(), 7.0);
+    const long long resto = calculo.comandosDoRetrato();
+    EXPECT_GT(resto, segundaFatia);
     EXPECT_EQ(valor(Date{2026, 12, 31}, "%").asDouble(), 1000.0 - 1250.75 + 12.0);
-    EXPECT_EQ(valor(Date{2026, 1, 31}, "6212%").asDouble(), 0.0);
-    EXPECT_EQ(calculo.comandosDoRetrato(), leitura);
+    EXPECT_EQ(valor(Date{2026, 1, 31}, "6213%").asDouble(), 0.0);
+    EXPECT_EQ(calculo.comandosDoRetrato(), resto);
 }
 
 TEST_F(CalculoTest, AClauseAfterTheCutFailsOnlyForAPostingWithinIt) {

@@ -53,7 +53,7 @@ private:
             retrato_.reset();
             retrato_ = std::make_unique<RetratoDiario>(conexao_, cortes_, ultimo);
         }
-        retrato_->garante();
+        retrato_->garante(where);
         return *retrato_;
     }
 

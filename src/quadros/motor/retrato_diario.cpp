@@ -114,6 +114,15 @@ std::vector<std::int64_t> limitesDasChaves(fb::Connection& conexao, std::size_t 
     return limites;
 }
 
+// The slice whose prefix a LIKE pattern's literal start begins with; none
+// when the pattern may match outside every slice.
+const std::string* fatiaDoPadrao(const std::string& padrao) {
+    const std::string inicio = padrao.substr(0, padrao.find_first_of("%_"));
+    for (const std::string& fatia : FatiasDoDiario())
+        if (inicio.starts_with(fatia)) return &fatia;
+    return nullptr;
+}
+
 // The readers' cap: at a million postings four read Quadro 8 in 1.0 s
 // against 2.15 s for one, six in 0.87 s, eight no faster, while each adds
 // some 15 MB (bench/leitores.sh).
@@ -123,6 +132,12 @@ constexpr int kMaximoLeitores = 4;
 constexpr unsigned kEsperaReservaSegundos = 3;
 
 }  // namespace
+
+const std::vector<std::string>& FatiasDoDiario() {
+    static const std::vector<std::string> fatias{"1111", "521", "522", "6212", "6213", "62213",
+                                                 "821",  "853", "89211", "8991102"};
+    return fatias;
+}
 
 int LeitoresDoDiario() {
     if (const auto texto = LeConfiguracaoImplantacao({"VESTRANA_LEITORES_DIARIO", "calculo", "leitores"})) {
@@ -197,27 +212,67 @@ bool RetratoDiario::temCortes(const CondicaoSql& where) const {
                        [this](const Date& d) { return std::binary_search(cortes_.begin(), cortes_.end(), d); });
 }
 
-void RetratoDiario::garante() {
-    if (lido_) return;
-    // No index walk: a posting after the last cut is left out as it streams
-    // in (the comparison made only when the journal goes beyond it, and on
-    // DATAE + 0 so that it stays a filter of the natural scan).
+void RetratoDiario::garante(const CondicaoSql& where) {
+    if (inteiro_) return;
+    // The slices the statement's accounts fall in, unless it does not
+    // require accounts or one of its patterns may match outside them all.
+    std::set<std::string> precisa;
+    bool nasFatias = false;
+    if (const auto padroes = where.padroesDeConta()) {
+        nasFatias = true;
+        for (const std::string& padrao : *padroes) {
+            const std::string* fatia = fatiaDoPadrao(padrao);
+            if (!fatia) {
+                nasFatias = false;
+                break;
+            }
+            precisa.insert(*fatia);
+        }
+    }
+    if (!nasFatias) {
+        le({});
+        inteiro_ = true;
+        // Read whole: the further readers' snapshots are not needed any more.
+        for (auto& leitor : leitores_) {
+            comandosDosLeitores_ += leitor->statementCount();
+            leitor->close();
+        }
+        leitores_.clear();
+        return;
+    }
+    std::vector<std::string> faltam;
+    for (const std::string& fatia : precisa)
+        if (!fatiasLidas_.contains(fatia)) faltam.push_back(fatia);
+    if (!faltam.empty()) le(faltam);
+}
+
+void RetratoDiario::le(const std::vector<std::string>& fatias) {
+    std::vector<std::string> condicoes;
+    if (comparaDatas_) condicoes.push_back("P.DATAE <= " + cortes_.back().toSqlLiteral());
+    if (!fatias.empty()) {
+        condicoes.push_back(AlgumPrefixo(Balco(), fatias).sql());
+    } else if (!fatiasLidas_.empty()) {
+        // A posting without an account is in no slice.
+        const std::vector<std::string> lidas(fatiasLidas_.begin(), fatiasLidas_.end());
+        condicoes.push_back("(P.BALCO IS NULL OR " + Nao(AlgumPrefixo(Balco(), lidas)).sql() + ")");
+    }
     std::string sql = kLancamentos;
-    if (comparaDatas_) sql += " WHERE P.DATAE + 0 <= " + cortes_.back().toSqlLiteral();
+    for (const auto& condicao : condicoes) sql += (&condicao == &condicoes.front() ? " WHERE " : " AND ") + condicao;
+    const char* const juncao = condicoes.empty() ? " WHERE " : " AND ";
+
     Reducao reducao;
     if (leitores_.empty()) {
         reducao = combinacoes(*conexao_, sql, cortes_, *cadastros_);
     } else {
-        // Reader i fetches the postings of the i-th range of keys, through
-        // the key's index: each reads its own pages only.
+        // Reader i fetches the postings of the i-th range of keys.
         const std::size_t total = leitores_.size() + 1;
-        const std::vector<std::int64_t> limites = limitesDasChaves(*conexao_, total);
+        if (limites_.empty()) limites_ = limitesDasChaves(*conexao_, total);
         const auto parte = [&](std::size_t i) {
             std::string faixa;
-            if (i > 0) faixa = "P.PK_CONDIA_TCE >= " + std::to_string(limites[i - 1]);
+            if (i > 0) faixa = "P.PK_CONDIA_TCE >= " + std::to_string(limites_[i - 1]);
             if (i + 1 < total)
-                faixa += (faixa.empty() ? "" : " AND ") + std::string("P.PK_CONDIA_TCE < ") + std::to_string(limites[i]);
-            return sql + (comparaDatas_ ? " AND " : " WHERE ") + faixa;
+                faixa += (faixa.empty() ? "" : " AND ") + std::string("P.PK_CONDIA_TCE < ") + std::to_string(limites_[i]);
+            return sql + juncao + faixa;
         };
         std::vector<Reducao> partes(total);
         std::vector<std::exception_ptr> falhas(total);
@@ -240,19 +295,13 @@ void RetratoDiario::garante() {
             if (falha) std::rethrow_exception(falha);
         reducao = std::move(partes[0]);
         for (std::size_t i = 1; i < total; ++i) reducao.junta(std::move(partes[i]));
-        // Read: the further readers' snapshots are not needed any more.
-        for (auto& leitor : leitores_) {
-            comandosDosLeitores_ += leitor->statementCount();
-            leitor->close();
-        }
-        leitores_.clear();
     }
     for (const Combinacao& c : reducao.lidas) {
         LinhaRetrato linha = cadastros_->linha(c.lancamento);
         linha.porCorte = c.porCorte;
         linhas_.push_back(std::move(linha));
     }
-    lido_ = true;
+    fatiasLidas_.insert(fatias.begin(), fatias.end());
 }
 
 int LinhaRetrato::primeiroCorte() const {

@@ -10,12 +10,17 @@
 // transaction, so every part of a computation sees the journal as it stood
 // when the snapshot began, whatever other workstations post meanwhile (a
 // caller in the middle of a transaction of its own is read in that one, as
-// its statements would be). The journal is read once, when the first
-// statement needs it, in the order the database stores it.
+// its statements would be). It is read in slices, by the account prefixes
+// the generators select from (FatiasDoDiario), each slice at most once,
+// when a statement first needs it: a quadro that reads few accounts reads
+// few postings (one read of the whole journal in its natural order costs
+// more than the slices even for Quadro 8, which reads eight of them:
+// bench/motores.sh). A statement that does not require accounts of the
+// slices has the rest of the journal read.
 //
 // Fetching the postings costs the engine far more than scanning them, so
-// the reading is split over several connections, each a thread fetching
-// the postings of one residue of the key, reduced apart and merged. They
+// each reading is split over several connections, each a thread fetching
+// the postings of one range of keys, reduced apart and merged. They
 // see one state of the journal: their snapshots begin while another
 // connection holds a protected-read reservation of CONDIA_TCE, which no
 // writer can commit to meanwhile (it waits the milliseconds the snapshots
@@ -27,6 +32,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +45,9 @@
 namespace vestrana {
 
 class CadastrosDiario;
+
+// The account prefixes the journal is read in, none the start of another.
+const std::vector<std::string>& FatiasDoDiario();
 
 // The connections the journal is read over: the setting "leitores" under
 // [calculo] (VESTRANA_LEITORES_DIARIO), else the machine's cores up to a cap (4).
@@ -109,8 +118,8 @@ public:
 
     // Whether every date `where` cuts at is a cut of the snapshot.
     bool temCortes(const CondicaoSql& where) const;
-    // Reads the journal unless already read.
-    void garante();
+    // Reads, unless already read, every posting `where` can select.
+    void garante(const CondicaoSql& where);
 
     const std::vector<LinhaRetrato>& linhas() const { return linhas_; }
     // P.DATAE <= `data` for the postings of cut `corte`; `data` must be a cut.
@@ -124,7 +133,9 @@ public:
     long long comandos() const;
 
 private:
-
+    // Reads the postings of the slices `fatias`, or with none, those of no
+    // slice read so far.
+    void le(const std::vector<std::string>& fatias);
     // Begins the snapshots of `leitores` connections (the own one and
     // further readers) on one state of the journal; false, with none begun,
     // when the reservation was not granted.
@@ -138,7 +149,10 @@ private:
     std::vector<Date> cortes_;
     bool comparaDatas_;
     std::unique_ptr<CadastrosDiario> cadastros_;
-    bool lido_ = false;
+    std::set<std::string> fatiasLidas_;
+    bool inteiro_ = false;
+    // The keys the readers' ranges start at, found at the first reading.
+    std::vector<std::int64_t> limites_;
     std::vector<LinhaRetrato> linhas_;
 };
 
