@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#ifdef __linux__
+#include <sched.h>
+#endif
 #include <thread>
 #include <unordered_map>
 
@@ -114,6 +117,16 @@ std::vector<std::int64_t> limitesDasChaves(fb::Connection& conexao, std::size_t 
     return limites;
 }
 
+// The cores this process may run on (a container or taskset may give it
+// fewer than the machine has).
+int NucleosDisponiveis() {
+#ifdef __linux__
+    cpu_set_t nucleos;
+    if (sched_getaffinity(0, sizeof nucleos, &nucleos) == 0) return CPU_COUNT(&nucleos);
+#endif
+    return static_cast<int>(std::thread::hardware_concurrency());
+}
+
 // The slice whose prefix a LIKE pattern's literal start begins with; none
 // when the pattern may match outside every slice.
 const std::string* fatiaDoPadrao(const std::string& padrao) {
@@ -146,7 +159,7 @@ int LeitoresDoDiario() {
             throw AppError("Número de leitores do diário inválido: \"" + *texto + "\" (use de 1 a 64)");
         return static_cast<int>(*leitores);
     }
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaximoLeitores);
+    return std::clamp(NucleosDisponiveis(), 1, kMaximoLeitores);
 }
 
 RetratoDiario::RetratoDiario(fb::Connection& modelo, std::vector<Date> cortes,

@@ -50,7 +50,8 @@ class CadastrosDiario;
 const std::vector<std::string>& FatiasDoDiario();
 
 // The connections the journal is read over: the setting "leitores" under
-// [calculo] (VESTRANA_LEITORES_DIARIO), else the machine's cores up to a cap (4).
+// [calculo] (VESTRANA_LEITORES_DIARIO), else the cores the process may run
+// on, up to a cap (4).
 int LeitoresDoDiario();
 
 // The debit and credit sums of postings, in cents, and whether any posting
