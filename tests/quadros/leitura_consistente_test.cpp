@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -14,30 +13,13 @@
 #include "quadros/motor/calculo.h"
 #include "support/server_database.h"
 #include "support/test_database.h"
+#include "support/variavel_temporaria.h"
 
 namespace vestrana {
 namespace {
 
 constexpr int kLancamentos = 20000;
 constexpr double kTotal = kLancamentos;  // 1.00 each
-
-// VESTRANA_LEITORES_DIARIO for the test's life.
-class Leitores {
-public:
-    explicit Leitores(const char* quantos) {
-        if (const char* antes = std::getenv("VESTRANA_LEITORES_DIARIO")) anterior_ = antes;
-        ::setenv("VESTRANA_LEITORES_DIARIO", quantos, 1);
-    }
-    ~Leitores() {
-        if (anterior_)
-            ::setenv("VESTRANA_LEITORES_DIARIO", anterior_->c_str(), 1);
-        else
-            ::unsetenv("VESTRANA_LEITORES_DIARIO");
-    }
-
-private:
-    std::optional<std::string> anterior_;
-};
 
 void LancaDiario(fb::Connection& conexao) {
     conexao.execute("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(kLancamentos) +
@@ -56,7 +38,7 @@ double Arrecadado(const Calculo& calculo) {
 // reading that saw one posting before a transaction and the other after
 // would be 1.00 off.
 void ConfereLeiturasDuranteEscritas(const fb::ConnectionParams& params, fb::Connection& conexao) {
-    const Leitores quatro("4");
+    const test::VariavelTemporaria quatro("VESTRANA_LEITORES_DIARIO", "4");
     std::atomic<bool> parar{false};
     std::atomic<long long> transacoes{0};
     std::thread escritor([&] {

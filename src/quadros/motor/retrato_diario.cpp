@@ -35,8 +35,9 @@ struct Combinacao {
 // (CadastrosDiario::acrescentaChaveDespesa).
 constexpr std::size_t kColunasProprias = kLancCdfuncao + 1;
 
-// The distinct combinations (and cut) of the values the statements read,
-// each at its position in `lidas`, by the bytes that tell them apart.
+// The distinct combinations of the values the statements read, with their
+// sums by cut, each at its position in `lidas` by the bytes that tell them
+// apart.
 struct Reducao {
     std::unordered_map<std::string, std::size_t> posicoes;
     std::vector<Combinacao> lidas;
@@ -55,7 +56,7 @@ struct Reducao {
 };
 
 // The postings of a reading reduced, as they are fetched, to the distinct
-// combinations (and cut) of the values the statements read. A posting
+// combinations of the values the statements read, summed by cut. A posting
 // without a date is within no cut: no statement selects it.
 Reducao combinacoes(fb::Connection& conexao, const std::string& sql, const std::vector<Date>& cortes,
                     const CadastrosDiario& cadastros) {
@@ -136,9 +137,9 @@ const std::string* fatiaDoPadrao(const std::string& padrao) {
     return nullptr;
 }
 
-// The readers' cap: at a million postings four read Quadro 8 in 1.0 s
-// against 2.15 s for one, six in 0.87 s, eight no faster, while each adds
-// some 15 MB (bench/leitores.sh).
+// The readers' cap: at a million postings four read Quadro 8 in 1.04 s
+// against 1.98 s for one; six and eight are no faster on a loaded machine
+// (1.18 s, 1.27 s) and each adds some 15 MB (bench/leitores.sh).
 constexpr int kMaximoLeitores = 4;
 // How long the reading waits for a writer with postings not yet committed
 // before one connection reads it all.
@@ -184,16 +185,17 @@ RetratoDiario::RetratoDiario(fb::Connection& modelo, std::vector<Date> cortes,
 bool RetratoDiario::comecaLeitores(int leitores) {
     const fb::ConnectionParams& params = conexao_->params();
     fb::Connection reserva;
-    reserva.open(params);
-    propria_.open(params);
-    for (int i = 1; i < leitores; ++i) {
-        leitores_.push_back(std::make_unique<fb::Connection>());
-        leitores_.back()->open(params);
-    }
     try {
+        reserva.open(params);
+        propria_.open(params);
+        for (int i = 1; i < leitores; ++i) {
+            leitores_.push_back(std::make_unique<fb::Connection>());
+            leitores_.back()->open(params);
+        }
         reserva.startReadOnlyReserving({"CONDIA_TCE"}, kEsperaReservaSegundos);
     } catch (const fb::Error&) {
-        // A writer kept postings uncommitted: one reader, one snapshot.
+        // A writer kept postings uncommitted, or the server took no more
+        // connections: one reader, one snapshot.
         leitores_.clear();
         propria_.close();
         return false;
