@@ -1,6 +1,7 @@
 #include "quadros/motor/avalia_consulta.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <variant>
