@@ -2,20 +2,23 @@
 # name: the demo database of POSTINGS postings (made when missing), the
 # medians of RUNS runs, and one aggregate scan of the journal as the unit
 # the figures are quoted in ("scans"), measured again next to each figure
-# since the machine's speed drifts.
-#   source bench/comum.sh NAME "$@"   (then $postings $runs $cli $db $out)
+# since the machine's speed drifts, with the machine's core count beside it.
+#   source bench/comum.sh NAME "$@"   (then $postings $runs $cli $db $out $nucleos)
+# CLI: another build's vestrana-cli to measure (say, the one before a change)
+# on the same database; the build folder is then left alone.
 # The users' own environment, as the tests run in.
 export LANG=pt_BR.UTF-8 TZ=America/Sao_Paulo
 unset LC_ALL
 postings=${2:-1000000}
 runs=${3:-3}
 build=${BUILD_DIR:-build}
-cli=$build/src/vestrana-cli
+cli=${CLI:-$build/src/vestrana-cli}
 db=bench/out/DEMO_${postings}.FDB
 out=bench/out/$1
+nucleos=$(nproc)
 mkdir -p "$out"
 
-cmake --build "$build" -j2 --target vestrana-cli >/dev/null
+[[ -n ${CLI:-} ]] || cmake --build "$build" -j2 --target vestrana-cli >/dev/null
 if [[ ! -f "$db" ]]; then
   "$cli" demo-db --saida "$db" --lancamentos "$postings" >/dev/null
 fi
@@ -43,7 +46,7 @@ mede() {
   cmds=$(sed -n 's/^Comandos SQL executados: //p' "$out/stderr.txt")
 }
 
-echo "SELECT COUNT(*), SUM(DEBIT), SUM(CREDI) FROM CONDIA_TCE;" >"$out/varredura.sql"
+echo "SELECT SUM(DEBIT)-SUM(CREDI) FROM CONDIA_TCE;" >"$out/varredura.sql"
 # One aggregate scan of the journal, the median of RUNS, into $varredura.
 varre() {
   mede isql-fb -u SYSDBA -i "$out/varredura.sql" "$db"

@@ -17,8 +17,8 @@ source bench/comum.sh motores "$@"
 periodo=(--inicio 01/01/2026 --fim 31/12/2026)
 
 varre
-printf 'uma varredura agregada do diário: %s s (mediana de %d, medida de novo junto a cada figura)\n\n' \
-  "$varredura" "$runs"
+printf 'uma varredura agregada do diário: %s s (mediana de %d, medida de novo junto a cada figura); %d núcleos\n\n' \
+  "$varredura" "$runs" "$nucleos"
 
 # Median wall, peak MB and statements of N runs of `quadro Q` with one
 # engine, into $t $mb $cmds; its JSON kept as $out/quadroQ_MOTOR.json.

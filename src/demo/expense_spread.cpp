@@ -9,8 +9,8 @@ namespace vestrana::demo {
 
 namespace {
 
-constexpr double kPostingsPerCommitment = 8;
-constexpr double kCommitmentsPerBudgetLine = 200;
+constexpr double kPostingsPerCommitment = 5;
+constexpr double kCommitmentsPerBudgetLine = 2000;
 // Numbers of the further budget lines and commitments, above every key a
 // line has of its own.
 constexpr int kFirstFurtherFicha = 1001;

@@ -1,8 +1,10 @@
 #pragma once
 // How the demo spreads each expense line over several commitments and budget
 // lines, as a municipality's journal has them: about one commitment for every
-// eight of the line's execution postings (commitment, liquidation, payment)
-// at the requested size, and one budget line for every so many commitments.
+// five of the line's execution postings (commitment, liquidation, payment)
+// at the requested size, and one budget line for every couple of thousand
+// commitments (a million postings: some 115,000 commitments on 80 budget
+// lines).
 // A line's commitments and budget lines all carry the line's attributes
 // (function, subfunction, category, modality, former programme), so no figure
 // depends on which of them a posting names. The first of each keeps the key

@@ -6,11 +6,28 @@
 
 #include "base/funcoes.h"
 #include "demo/batch_insert.h"
+#include "demo/journal_lines.h"
 #include "demo/posting_split.h"
 
 namespace vestrana::demo {
 
 namespace {
+
+// The ordinary kinds a municipality posts its movements under (transfers,
+// withholdings, reclassifications...): every quadro treats kinds 4 to 32
+// alike, so a movement's postings spread over them keep its figures.
+constexpr int kPrimeiroTipoMovimento = 4;
+constexpr int kTiposMovimento = 28;
+// Postings of a movement a kind gets at least before the movement takes one
+// more: small journals keep the one kind, a million postings take them all.
+constexpr long long kLancamentosPorTipo = 36;
+
+// The kind of posting `index` of a movement of kind `ie` among `kinds`.
+int KindOf(int ie, long long index, long long kinds) {
+    if (ie != kIeMovimento) return ie;
+    const long long k = index % kinds;
+    return kPrimeiroTipoMovimento + static_cast<int>((kIeMovimento - kPrimeiroTipoMovimento + k) % kTiposMovimento);
+}
 
 
 const char* const kInsert =
@@ -29,10 +46,10 @@ struct MonthPosting {
     std::int64_t cents;
 };
 
-std::vector<Variant> PostingValues(long long pk, const JournalLine& line, const Date& date, std::int64_t cents,
+std::vector<Variant> PostingValues(long long pk, const JournalLine& line, int ie, const Date& date, std::int64_t cents,
                                    ExpenseSpread::Keys keys) {
     const bool debit = line.side == Side::Debit;
-    return {Variant(pk),           Variant(date),         Text(line.balco),      Variant(line.ie),
+    return {Variant(pk),           Variant(date),         Text(line.balco),      Variant(ie),
             Amount(debit ? cents : 0), Amount(debit ? 0 : cents), Text(line.codre), Text(line.fongrupo),
             Text(line.vingrupo),   Text(line.vincodigo),  Variant(line.ug),      Text(line.conta),
             Text(line.contaXml),   Text(line.dvContaXml), Text(line.cdcatec),    Text(line.cdfuncao),
@@ -45,7 +62,9 @@ JournalPlan::JournalPlan(std::vector<JournalLine> movements, const JournalReques
     : request(r),
       lines(std::move(movements)),
       counts(PostingCounts(lines, request.lancamentos)),
-      spread(ExpenseLines(), lines, counts) {}
+      spread(ExpenseLines(), lines, counts),
+      kinds(std::clamp(request.lancamentos / (static_cast<long long>(lines.size()) * kLancamentosPorTipo), 1LL,
+                       static_cast<long long>(kTiposMovimento))) {}
 
 long long WriteJournal(fb::Connection& connection, const JournalPlan& plan, std::span<const JournalLine> singles,
                        const JournalProgress& progress) {
@@ -83,7 +102,8 @@ long long WriteJournal(fb::Connection& connection, const JournalPlan& plan, std:
             const JournalLine& line = spreadLine ? lines[p.line] : singles[p.line - lines.size()];
             const ExpenseSpread::Keys keys =
                 spreadLine ? plan.spread.keysOf(p.line, p.index) : ExpenseSpread::Keys{line.fichaDes, line.pkemp};
-            inserter.insert(PostingValues(++pk, line, Date{exercicio, month, p.day}, p.cents, keys));
+            const int ie = spreadLine ? KindOf(line.ie, p.index, plan.kinds) : line.ie;
+            inserter.insert(PostingValues(++pk, line, ie, Date{exercicio, month, p.day}, p.cents, keys));
         }
     }
     const long long written = inserter.finish();

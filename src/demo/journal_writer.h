@@ -28,6 +28,9 @@ struct JournalPlan {
     std::vector<JournalLine> lines;
     std::vector<long long> counts;
     ExpenseSpread spread;
+    // The ordinary kinds (P.IE) a movement's postings take in turn: more
+    // as the journal grows, as a real one has them.
+    long long kinds;
 };
 
 // Called after each committed batch with the postings written so far and the total.

@@ -25,6 +25,7 @@
 #include "support/journal_fixture.h"
 #include "support/pdf_text.h"
 #include "support/test_database.h"
+#include "support/variavel_temporaria.h"
 
 namespace vestrana {
 namespace {
@@ -90,19 +91,28 @@ TEST_F(CliTest, QuadroWritesTheDatasetsAsJsonInPrintOrder) {
 
 TEST_F(CliTest, BothEnginesWriteTheSameJsonAndTheMemoryEngineReadsTheJournalOnce) {
     const Resultado sql = cli("quadro 8 " + banco + " --trimestre 1 --motor sql --contar-sql", pasta);
-    const Resultado memoria = cli("quadro 8 " + banco + " --trimestre 1 --contar-sql", pasta);
+    const auto memoria = [&](const char* leitores) {
+        const test::VariavelTemporaria variavel("VESTRANA_LEITORES_DIARIO", leitores);
+        return cli("quadro 8 " + banco + " --trimestre 1 --contar-sql", pasta);
+    };
+    const Resultado umLeitor = memoria("1");
+    const Resultado quatro = memoria("4");
     ASSERT_EQ(sql.codigo, 0) << sql.erros;
-    ASSERT_EQ(memoria.codigo, 0) << memoria.erros;
-    EXPECT_EQ(memoria.saida, sql.saida);
-    // The journal's column types, the journal check, then the snapshot: eight
-    // joined tables, the revenue names, and one reading of each slice of
-    // accounts the quadro reads.
+    ASSERT_EQ(umLeitor.codigo, 0) << umLeitor.erros;
+    ASSERT_EQ(quatro.codigo, 0) << quatro.erros;
+    EXPECT_EQ(umLeitor.saida, sql.saida);
+    EXPECT_EQ(quatro.saida, sql.saida);
+    // The journal's column types, the journal check, then the snapshot:
+    // eight joined tables, the revenue names, and one reading of each of the
+    // eight slices of accounts the quadro reads; with four readers each slice
+    // is read in four ranges of keys, found with two more statements.
     const auto comandos = [](const std::string& erros) {
         const std::string rotulo = "Comandos SQL executados: ";
         const auto posicao = erros.find(rotulo);
         return posicao == std::string::npos ? -1 : std::stoi(erros.substr(posicao + rotulo.size()));
     };
-    EXPECT_EQ(comandos(memoria.erros), 19);
+    EXPECT_EQ(comandos(umLeitor.erros), 19);
+    EXPECT_EQ(comandos(quatro.erros), 19 + 3 * 8 + 2);
     // The designed statements, column by column, base quadros run again and again.
     EXPECT_GT(comandos(sql.erros), 300);
 }

@@ -1,5 +1,5 @@
 // The demo's expense lines spread over commitments and budget lines: about
-// eight execution postings to a commitment, the line's own keys first, every
+// five execution postings to a commitment, the line's own keys first, every
 // key used, and the commitment's budget line on each of its postings.
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ Spread SpreadOver(long long postings) {
     return {std::move(lines), std::move(counts), std::move(spread)};
 }
 
-TEST(ExpenseSpread, GivesACommitmentToAboutEveryEightExecutionPostings) {
+TEST(ExpenseSpread, GivesACommitmentToAboutEveryFiveExecutionPostings) {
     for (long long postings : {40LL, 2000LL, 200000LL}) {
         const Spread s = SpreadOver(postings);
         std::set<int> fichas, empenhos;
@@ -93,8 +93,8 @@ TEST(ExpenseSpread, GivesACommitmentToAboutEveryEightExecutionPostings) {
         for (const auto& [k, n] : postingsOf) execution += n;
         const double perCommitment = static_cast<double>(execution) / static_cast<double>(empenhos.size());
         if (postings >= 2000) {
-            EXPECT_GT(perCommitment, 7.0) << postings;
-            EXPECT_LT(perCommitment, 9.0) << postings;
+            EXPECT_GT(perCommitment, 4.5) << postings;
+            EXPECT_LT(perCommitment, 5.5) << postings;
         }
         if (postings == 200000) {
             EXPECT_GT(fichas.size(), std::size(kExpenses)) << "several budget lines a line";

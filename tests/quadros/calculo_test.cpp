@@ -55,9 +55,9 @@ TEST_F(CalculoTest, ABaseQuadroIsComputedOnceAndEachCallerGetsItsOwnCopy) {
 TEST_F(CalculoTest, TheSqlEngineRunsTheStatementsEveryTime) {
     const Calculo calculo(db.connection(), Motor::Sql);
     RodaQuadro1(calculo, kAno);
-    const long long comandos = db.connection().statementCount();
+    const long long comandos = calculo.comandosDoRetrato();
     EXPECT_DOUBLE_EQ(Arrecadado(*RodaQuadro1(calculo, kAno)), 1250.75);
-    EXPECT_GT(db.connection().statementCount(), comandos);
+    EXPECT_GT(calculo.comandosDoRetrato(), comandos);
 }
 
 TEST_F(CalculoTest, OneComputationSeesTheJournalAsItWasWhenItFirstReadIt) {
@@ -108,26 +108,53 @@ TEST_F(CalculoTest, AStatementOutsideTheSnapshotIsAnsweredFromAWholeReading) {
     EXPECT_EQ(valor(AteData(Date{2026, 12, 31})).asDouble(), 1000.0 - 1250.75 + 12.0);
 }
 
-TEST_F(CalculoTest, EachSliceOfAccountsIsReadOnceWhenAStatementFirstNeedsIt) {
+TEST_F(CalculoTest, EachSliceOfAccountsIsReadOnceWhenAStatementFirstNeedsItWhateverItsCut) {
     JournalFixture diario(db);
-    diario.lanca({{"BALCO", "311110100"}, {"DEBIT", 7.0}});
+    diario.lanca({{"BALCO", "311110100"}, {"DEBIT", 7.0}, {"DATAE", Date{2026, 1, 10}}});
+    diario.lanca({{"BALCO", "311110100"}, {"DEBIT", 5.0}, {"DATAE", Date{2026, 6, 30}}});
     const Calculo calculo(db.connection(), Motor::Memoria);
-    calculo.preveParametros(kAno);
-    const auto valor = [&](const char* padrao) {
-        const CondicaoSql where = Todas({AteData(Date{2026, 12, 31}), Como(Balco(), padrao)});
+    calculo.preveParametros(kAno);  // cuts at 31/01 and 31/12
+    const auto valor = [&](const Date& corte, const char* padrao) {
+        const CondicaoSql where = Todas({Como(Balco(), padrao), AteData(corte), TipoLancamento(Comparacao::MenorOuIgual, 32)});
         return calculo.consulta({&forma::Total(), &soma::DebitosMenosCreditos(), "VALOR", where}).rows.at(0).at(0);
     };
-    EXPECT_EQ(valor("5211%").asDouble(), 1000.0);
+    EXPECT_EQ(valor(Date{2026, 12, 31}, "5211%").asDouble(), 1000.0);
     const long long primeiraFatia = calculo.comandosDoRetrato();
-    EXPECT_EQ(valor("521%").asDouble(), 1000.0);
+    EXPECT_EQ(valor(Date{2026, 12, 31}, "521%").asDouble(), 1000.0);
+    EXPECT_EQ(valor(Date{2026, 1, 31}, "5211%").asDouble(), 1000.0);
     EXPECT_EQ(calculo.comandosDoRetrato(), primeiraFatia);
-    EXPECT_EQ(valor("6212%").asDouble(), -1250.75);
-    EXPECT_EQ(calculo.comandosDoRetrato(), primeiraFatia + 1);
+    EXPECT_EQ(valor(Date{2026, 12, 31}, "6212%").asDouble(), -1250.75);
+    const long long segundaFatia = calculo.comandosDoRetrato();
+    EXPECT_GT(segundaFatia, primeiraFatia);
     // Outside every slice: the rest of the journal, once, and nothing is read after it.
-    EXPECT_EQ(valor("3111%").asDouble(), 7.0);
-    EXPECT_EQ(valor("%").asDouble(), 1000.0 - 1250.75 + 7.0);
-    EXPECT_EQ(valor("6213%").asDouble(), 0.0);
-    EXPECT_EQ(calculo.comandosDoRetrato(), primeiraFatia + 2);
+    EXPECT_EQ(valor(Date{2026, 12, 31}, "3111%").asDouble(), 12.0);
+    EXPECT_EQ(valor(Date{2026, 1, 31}, "3111%").asDouble(), 7.0);
+    const long long resto = calculo.comandosDoRetrato();
+    EXPECT_GT(resto, segundaFatia);
+    EXPECT_EQ(valor(Date{2026, 12, 31}, "%").asDouble(), 1000.0 - 1250.75 + 12.0);
+    EXPECT_EQ(valor(Date{2026, 1, 31}, "6213%").asDouble(), 0.0);
+    EXPECT_EQ(calculo.comandosDoRetrato(), resto);
+}
+
+TEST_F(CalculoTest, AClauseAfterTheCutFailsOnlyForAPostingWithinIt) {
+    // A function that is not a number fails the comparison with one, as in
+    // the database; a statement whose cut ends before that posting never
+    // compares it, whichever cut the computation evaluated first.
+    JournalFixture diario(db);
+    diario.lanca({{"BALCO", "622130400"}, {"DEBIT", 3.0}, {"CDFUNCAO", "12"}, {"DATAE", Date{2026, 1, 10}}});
+    diario.lanca({{"BALCO", "622130400"}, {"DEBIT", 4.0}, {"CDFUNCAO", "XX"}, {"DATAE", Date{2026, 6, 30}}});
+    for (const bool anoPrimeiro : {true, false}) {
+        const Calculo calculo(db.connection(), Motor::Memoria);
+        calculo.preveParametros(kAno);
+        const auto valor = [&](const Date& corte) {
+            const CondicaoSql where =
+                Todas({Como(Balco(), "6221304%"), AteData(corte), Igual(Campo(CampoDiario::Funcao), Numero(12))});
+            return calculo.consulta({&forma::Total(), &soma::DebitosMenosCreditos(), "VALOR", where}).rows.at(0).at(0);
+        };
+        if (anoPrimeiro) EXPECT_THROW(valor(Date{2026, 12, 31}), AppError);
+        EXPECT_EQ(valor(Date{2026, 1, 31}).asDouble(), 3.0) << anoPrimeiro;
+        EXPECT_THROW(valor(Date{2026, 12, 31}), AppError);
+    }
 }
 
 TEST(Motor, TheApplicationTakesTheEngineTheSettingsName) {

@@ -105,6 +105,12 @@ void Connection::startTransactionReserving(const std::vector<std::string>& table
     impl_->explicitTransaction = startReservingTransaction(attachment, tables, sharedTables);
 }
 
+void Connection::startReadOnlyReserving(const std::vector<std::string>& tables, unsigned lockTimeoutSeconds) {
+    IAttachment* attachment = impl_->attachment();
+    if (impl_->explicitTransaction) throw clientError("Já existe uma transação aberta nesta conexão");
+    impl_->explicitTransaction = startReadReservingTransaction(attachment, tables, lockTimeoutSeconds);
+}
+
 void Connection::startReadOnlySnapshot() {
     IAttachment* attachment = impl_->attachment();
     if (impl_->explicitTransaction) throw clientError("Já existe uma transação aberta nesta conexão");

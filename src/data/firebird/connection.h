@@ -60,6 +60,13 @@ public:
     // granted. Throws when a transaction is already open.
     void startTransactionReserving(const std::vector<std::string>& tables,
                                    const std::vector<std::string>& sharedTables = {});
+    // Starts an explicit read-only transaction once it holds a protected-read
+    // reservation on each of `tables`: until it ends no other transaction
+    // writes to them (a writer waits for it), and it waits, up to
+    // `lockTimeoutSeconds`, for one that has written to them and not ended
+    // (then throws the engine's lock time-out). Of consistency isolation, as
+    // the engine honours reservations in that one only.
+    void startReadOnlyReserving(const std::vector<std::string>& tables, unsigned lockTimeoutSeconds);
     // Starts an explicit read-only snapshot transaction: every statement in
     // it sees the database as it stood when it started, whatever others
     // commit meanwhile. Throws when a transaction is already open.

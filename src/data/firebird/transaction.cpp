@@ -35,6 +35,22 @@ ITransaction* startReservingTransaction(IAttachment* attachment, const std::vect
     });
 }
 
+ITransaction* startReadReservingTransaction(IAttachment* attachment, const std::vector<std::string>& tables,
+                                            unsigned lockTimeoutSeconds) {
+    std::vector<unsigned char> tpb = {isc_tpb_version3, isc_tpb_read, isc_tpb_consistency, isc_tpb_wait,
+                                      isc_tpb_lock_timeout, 4};
+    for (int shift = 0; shift < 32; shift += 8) tpb.push_back(static_cast<unsigned char>(lockTimeoutSeconds >> shift));
+    for (const std::string& table : tables) {
+        tpb.push_back(isc_tpb_lock_read);
+        tpb.push_back(static_cast<unsigned char>(table.size()));
+        tpb.insert(tpb.end(), table.begin(), table.end());
+        tpb.push_back(isc_tpb_protected);
+    }
+    return call([&](ThrowStatusWrapper* st) {
+        return attachment->startTransaction(st, static_cast<unsigned>(tpb.size()), tpb.data());
+    });
+}
+
 ITransaction* startReadOnlySnapshotTransaction(IAttachment* attachment) {
     static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_wait};
     return call([&](ThrowStatusWrapper* st) { return attachment->startTransaction(st, sizeof tpb, tpb); });

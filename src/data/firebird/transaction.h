@@ -21,6 +21,9 @@ Firebird::ITransaction* startReservingTransaction(Firebird::IAttachment* attachm
                                                   const std::vector<std::string>& sharedTables);
 // Read-only, concurrency (snapshot) isolation, waiting on locks.
 Firebird::ITransaction* startReadOnlySnapshotTransaction(Firebird::IAttachment* attachment);
+Firebird::ITransaction* startReadReservingTransaction(Firebird::IAttachment* attachment,
+                                                      const std::vector<std::string>& tables,
+                                                      unsigned lockTimeoutSeconds);
 void commitTransaction(Firebird::ITransaction* transaction);
 void rollbackTransaction(Firebird::ITransaction* transaction);
 

@@ -15,6 +15,8 @@ struct LinhaRetrato;
 enum class Logico { Falso, Verdadeiro, Desconhecido };
 
 Variant Avalia(const Expressao& expressao, const LinhaRetrato& linha);
-Logico Avalia(const CondicaoSql& condicao, const RetratoDiario& retrato, const LinhaRetrato& linha);
+// The condition on the row's postings of cut `corte` (the date is the only
+// value the postings of a row differ in).
+Logico Avalia(const CondicaoSql& condicao, const RetratoDiario& retrato, const LinhaRetrato& linha, int corte);
 
 }  // namespace vestrana

@@ -19,7 +19,9 @@ public:
     }
 
     fb::ResultSet consulta(const ConsultaDiario& consulta) override {
-        return AvaliaConsulta(consulta, retratoPara(consulta.where));
+        RetratoDiario& retrato = retratoPara(consulta.where);
+        if (!consultas_) consultas_ = std::make_unique<AvaliaConsultas>(retrato);
+        return consultas_->avalia(consulta);
     }
 
     Variant nomeReceita(const std::string& codigo) override {
@@ -47,6 +49,7 @@ private:
             std::optional<Date> ultimo;
             if (ultimaData_ && !ultimaData_->isNull()) ultimo = ultimaData_->asDate();
             if (retrato_) comandosRetratosAnteriores_ += retrato_->comandos();
+            consultas_.reset();
             retrato_.reset();
             retrato_ = std::make_unique<RetratoDiario>(conexao_, cortes_, ultimo);
         }
@@ -57,6 +60,7 @@ private:
     fb::Connection& conexao_;
     std::vector<Date> cortes_;
     std::unique_ptr<RetratoDiario> retrato_;
+    std::unique_ptr<AvaliaConsultas> consultas_;  // of retrato_
     long long comandosRetratosAnteriores_ = 0;
     std::optional<Variant> ultimaData_;
 };

@@ -30,6 +30,18 @@ double comoNumero(const std::string& texto) {
     return *valor;
 }
 
+// Texts are ordered by their bytes in the database's character set,
+// trailing blanks ignored.
+int comparaTextos(std::string_view a, std::string_view b) {
+    const std::string_view x = SemBrancosFinais(a);
+    const std::string_view y = SemBrancosFinais(b);
+    if (x == y) return 0;
+    const bool ascii = std::all_of(x.begin(), x.end(), [](unsigned char c) { return c < 0x80; }) &&
+                       std::all_of(y.begin(), y.end(), [](unsigned char c) { return c < 0x80; });
+    const int c = ascii ? x.compare(y) : Utf8ToWin1252(std::string(x)).compare(Utf8ToWin1252(std::string(y)));
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
 int sinal(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
 
 // Length in bytes of the UTF-8 character starting at `c`.
@@ -67,16 +79,7 @@ bool casa(std::string_view valor, std::string_view padrao) {
 }  // namespace
 
 int ComparaValoresSql(const Variant& a, const Variant& b) {
-    if (ehTexto(a) && ehTexto(b)) {
-        const std::string_view x = SemBrancosFinais(std::get<std::string>(a.storage()));
-        const std::string_view y = SemBrancosFinais(std::get<std::string>(b.storage()));
-        if (x == y) return 0;
-        // Texts are ordered by their bytes in the database's character set.
-        const bool ascii = std::all_of(x.begin(), x.end(), [](unsigned char c) { return c < 0x80; }) &&
-                           std::all_of(y.begin(), y.end(), [](unsigned char c) { return c < 0x80; });
-        const int c = ascii ? x.compare(y) : Utf8ToWin1252(std::string(x)).compare(Utf8ToWin1252(std::string(y)));
-        return c < 0 ? -1 : (c > 0 ? 1 : 0);
-    }
+    if (ehTexto(a) && ehTexto(b)) return comparaTextos(std::get<std::string>(a.storage()), std::get<std::string>(b.storage()));
     if (std::holds_alternative<Date>(a.storage()) && std::holds_alternative<Date>(b.storage())) {
         const auto c = a.asDate() <=> b.asDate();
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
@@ -92,6 +95,11 @@ int ComparaValoresSql(const Variant& a, const Variant& b) {
     const double x = ehTexto(a) ? comoNumero(a.asString()) : a.asDouble();
     const double y = ehTexto(b) ? comoNumero(b.asString()) : b.asDouble();
     return sinal(x - y);
+}
+
+int ComparaComTextoSql(const Variant& a, std::string_view b) {
+    if (const auto* texto = std::get_if<std::string>(&a.storage())) return comparaTextos(*texto, b);
+    return ComparaValoresSql(a, Variant(std::string(b)));
 }
 
 bool CasaComoSql(const std::string& valor, const std::string& padrao) { return casa(valor, padrao); }

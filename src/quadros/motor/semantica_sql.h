@@ -2,6 +2,7 @@
 // How the database compares, matches and orders the values of the journal
 // statements, for the engine that evaluates them in memory.
 #include <string>
+#include <string_view>
 
 #include "base/variant.h"
 
@@ -12,6 +13,8 @@ namespace vestrana {
 // not a number fails with the engine's conversion error); numbers by value.
 // Negative, zero or positive.
 int ComparaValoresSql(const Variant& a, const Variant& b);
+// ComparaValoresSql(a, Variant(b)) without making the text a value.
+int ComparaComTextoSql(const Variant& a, std::string_view b);
 
 // `valor` LIKE `padrao`: "%" any run of characters, "_" one character, the
 // rest literally (trailing blanks included).
