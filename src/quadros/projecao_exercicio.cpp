@@ -74,11 +74,14 @@ double PercentualProjetado(const ProjecaoMinimo& minimo, const ProjecaoExercicio
 }
 
 ProjecaoExercicio CalculaProjecao(const Calculo& calculo, const EvolucaoExercicio& evolucao) {
-    const Date& ate = evolucao.ate;
-    const RunParameters parametros =
-        PeriodoQuadro{{ate.year, 1, 1}, ate, evolucao.grUnidIndex, evolucao.anoExercicio}.parametros();
+    return CalculaProjecao(calculo, evolucao.anoExercicio, evolucao.ate, evolucao.grUnidIndex);
+}
+
+ProjecaoExercicio CalculaProjecao(const Calculo& calculo, const std::string& anoExercicio, const Date& ate,
+                                  int grUnidIndex) {
+    const RunParameters parametros = PeriodoQuadro{{ate.year, 1, 1}, ate, grUnidIndex, anoExercicio}.parametros();
     calculo.preveParametros(parametros);
-    ProjecaoExercicio projecao{ate, evolucao.grUnidIndex, MesesRestantes(ate), {}};
+    ProjecaoExercicio projecao{ate, grUnidIndex, MesesRestantes(ate), {}};
     // Quadro 8 at the year table's last date, as the table's last month read it.
     const FigurasResumo resumo = TEnsinoQ9::CalculaFiguras(calculo, parametros);
     const std::vector<Montante> previsto = previsoes(calculo, parametros);

@@ -12,6 +12,7 @@
 // It assumes that the forecast revenue comes in as budgeted. Every amount is
 // a Montante: with recording on, each carries its origin down to the
 // journal, like any figure of a quadro.
+#include <string>
 #include <vector>
 
 #include "base/dates.h"
@@ -66,5 +67,8 @@ double PercentualProjetado(const ProjecaoMinimo& minimo, const ProjecaoExercicio
 // applications, Quadro 1's updated forecast of the tax revenue (line 50) and
 // Quadro 5's forecast FUNDEB revenue (rows I to X, and without VAAR).
 ProjecaoExercicio CalculaProjecao(const Calculo& calculo, const EvolucaoExercicio& evolucao);
+// The same at `ate` of exercise `anoExercicio`, in unit `grUnidIndex`.
+ProjecaoExercicio CalculaProjecao(const Calculo& calculo, const std::string& anoExercicio, const Date& ate,
+                                  int grUnidIndex);
 
 }  // namespace vestrana

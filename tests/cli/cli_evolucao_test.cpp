@@ -143,6 +143,30 @@ TEST_F(CliEvolucaoTest, TheProjectionTo31DecemberInJsonCsvAndText) {
     EXPECT_THAT(r.saida, ::testing::Not(HasSubstr("cdsProjecao")));
 }
 
+// Every projected amount has its origin, down to the forecast and collection
+// postings, like a quadro's figures.
+TEST_F(CliEvolucaoTest, OrigemExplainsAProjectedAmount) {
+    const std::string projecao = "origem projecao " + banco + " --trimestre 3 --dataset cdsProjecao ";
+    Resultado r = cli(projecao + "--linha MINIMO=90 --campo POR_MES", pasta->path());
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    EXPECT_THAT(r.saida, HasSubstr("«FUNDEB total - art. 25, § 3º (mín. 90 %)» (por mês até 31/12)\n"));
+    EXPECT_THAT(r.saida, HasSubstr("meses inteiros até 31/12: 3,00"));
+    EXPECT_THAT(r.saida, HasSubstr("«Complementação da União VAAR» (previsão atualizada)"));  // forecast of VII
+    EXPECT_THAT(r.saida, HasSubstr("percentual mínimo: 90,00"));
+    EXPECT_THAT(r.saida, HasSubstr("Confere: a aritmética da árvore dá o valor do quadro"));
+
+    r = cli(projecao + "--linha MINIMO=25 --campo BASE_ANUAL --formato csv", pasta->path());
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    EXPECT_THAT(r.saida, HasSubstr("PREV_ATUAL"));
+
+    r = cli(projecao + "--linha MINIMO=30 --campo FALTA", pasta->path());
+    EXPECT_NE(r.codigo, 0);
+    EXPECT_THAT(r.erros, HasSubstr("Nenhuma linha de cdsProjecao tem esses valores."));
+    r = cli("origem projecao " + banco + " --trimestre 3 --dataset cdsQ1 --linha SEQ=50 --campo FALTA", pasta->path());
+    EXPECT_NE(r.codigo, 0);
+    EXPECT_THAT(r.erros, HasSubstr("A projeção não tem o conjunto de dados cdsQ1 (tem cdsProjecao, cdsPremissa)."));
+}
+
 TEST_F(CliEvolucaoTest, BothEnginesWriteTheSameTable) {
     const std::string argumentos = "evolucao " + banco + " --ate 31/03/2026 --formato json --motor ";
     const Resultado memoria = cli(argumentos + "memoria", pasta->path());
