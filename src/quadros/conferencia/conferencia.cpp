@@ -5,6 +5,7 @@
 #include "quadros/conferencia/coerencia_quadros.h"
 #include "quadros/conferencia/lancamentos_a_examinar.h"
 #include "quadros/conferencia/minimos_legais.h"
+#include "quadros/conferencia/projecao_minimos.h"
 #include "quadros/conferencia/quadros_conferidos.h"
 
 namespace vestrana {
@@ -55,6 +56,7 @@ std::vector<ItemConferencia> confere(fb::Connection& conexao, Ui& ui, const Peri
     UiDaConferencia semAguarde(ui);
     QuadrosConferidos quadros(calculo, semAguarde, periodo);
     std::vector<ItemConferencia> itens = ConfereMinimos(quadros);
+    itens.push_back(AcrescentaProjecao(itens, CalculaProjecao(calculo, periodo.anoExercicio, periodo.fim, 0)));
     itens.push_back(ConfereRepeticoesDoResumo(quadros));
     for (ItemConferencia& item : ConfereLinhasDeTotal(quadros)) itens.push_back(std::move(item));
     for (ItemConferencia& item : ConfereLancamentos(conexao, periodo.fim, quadros)) itens.push_back(std::move(item));
