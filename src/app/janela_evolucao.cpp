@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
@@ -98,6 +99,7 @@ JanelaEvolucao::JanelaEvolucao(ContextoJanelas& contexto, QWidget* pai)
     tabelaProjecao_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelaProjecao_->setFont(fonteTabela);
     tabelaProjecao_->setToolTip("Duplo clique num valor: a origem do valor");
+    tabelaProjecao_->setWordWrap(false);
     auto* tituloProjecao = new QLabel("Projeção até 31/12 - o que falta liquidar para cada mínimo");
     QFont fonteProjecao = tituloProjecao->font();
     fonteProjecao.setBold(true);
@@ -111,7 +113,7 @@ JanelaEvolucao::JanelaEvolucao(ContextoJanelas& contexto, QWidget* pai)
     layout->addWidget(grafico_, 3);
     layout->addWidget(tabela_, 2);
     layout->addWidget(tituloProjecao);
-    layout->addWidget(tabelaProjecao_, 1);
+    layout->addWidget(tabelaProjecao_);
     layout->addWidget(premissa_);
     resize(1200, 800);
 
@@ -170,7 +172,9 @@ void JanelaEvolucao::mostra() {
                                              evolucao_->anoExercicio + " até " + evolucao_->ate.toString() +
                                              " - percentuais sobre a despesa liquidada"));
     QChart* anterior = grafico_->chart();
-    grafico_->setChart(report::CriaGraficoEvolucao(*evolucao_, projecao_ ? &*projecao_ : nullptr).release());
+    QChart* grafico = report::CriaGraficoEvolucao(*evolucao_, projecao_ ? &*projecao_ : nullptr).release();
+    grafico->setTitle("");  // the window says what the projection assumes under its table
+    grafico_->setChart(grafico);
     delete anterior;  // the view hands back its chart without deleting it
     preencheTabela();
     preencheProjecao();
@@ -220,14 +224,22 @@ void JanelaEvolucao::preencheProjecao() {
             if (std::string_view(colunas[c].campo) == "FALTA" && valor > 0) item->setForeground(kAbaixoDoMinimo);
             tabelaProjecao_->setItem(linha, static_cast<int>(c) + kColunasAntesDosValores, item);
         }
-        tabelaProjecao_->setItem(linha, static_cast<int>(colunas.size()) + kColunasAntesDosValores,
-                                 celula(QString::fromStdString(NotaDaProjecao(minimo)), Qt::AlignLeft));
+        // The monthly amount's sentence, as the check writes it, and any note.
+        const std::string frase = FraseDaProjecao(minimo, *projecao_);
+        const std::string nota = NotaDaProjecao(minimo);
+        const QString texto = QString::fromStdString(nota.empty() ? frase : frase + " " + nota);
+        QTableWidgetItem* observacao = celula(texto, Qt::AlignLeft);
+        observacao->setToolTip(texto);
+        tabelaProjecao_->setItem(linha, static_cast<int>(colunas.size()) + kColunasAntesDosValores, observacao);
     }
+    // Every row in sight, the note taking what width is left.
     tabelaProjecao_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tabelaProjecao_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    std::string linhas;
-    for (const ProjecaoMinimo& minimo : projecao_->minimos) linhas += FraseDaProjecao(minimo, *projecao_) + "\n";
-    premissa_->setText(QString::fromStdString(linhas + PremissaDaProjecao(*projecao_)));
+    tabelaProjecao_->horizontalHeader()->setSectionResizeMode(tabelaProjecao_->columnCount() - 1, QHeaderView::Stretch);
+    tabelaProjecao_->resizeRowsToContents();
+    tabelaProjecao_->setFixedHeight(tabelaProjecao_->horizontalHeader()->sizeHint().height() +
+                                    tabelaProjecao_->verticalHeader()->length() + 2 * tabelaProjecao_->frameWidth() +
+                                    tabelaProjecao_->horizontalScrollBar()->sizeHint().height());
+    premissa_->setText(QString::fromStdString(PremissaDaProjecao(*projecao_)));
 }
 
 void JanelaEvolucao::mostraOrigem(int linha, int coluna) {

@@ -81,7 +81,7 @@ TEST_F(JanelaEvolucaoTest, TheMainWindowOpensItComputedWithTheChartAboveTheTable
     EXPECT_LT(janela->tabela()->geometry().bottom(), projecao->geometry().top());
     EXPECT_EQ(projecao->item(0, 0)->text(), "Ensino - art. 212 CF (mín. 25 %)");
     EXPECT_EQ(projecao->horizontalHeaderItem(7)->text(), "Falta liquidar\naté 31/12");
-    EXPECT_THAT(janela->premissa()->text().toStdString(), HasSubstr("Para atingir 25 % até 31/12 "));
+    EXPECT_THAT(projecao->item(0, 9)->text().toStdString(), HasSubstr("Para atingir 25 % até 31/12 "));
     EXPECT_THAT(janela->premissa()->text().toStdString(),
                 HasSubstr("Supõe que a receita prevista seja arrecadada como orçada"));
 }

@@ -138,7 +138,12 @@ QCategoryAxis* eixoDosMeses() {
 }
 
 // Percentages up and down the side, from 0 (below it only when a value is
-// negative) to 100 (or above the highest), in steps that keep about ten lines.
+// negative) to 100 (or above the highest), in steps that keep about ten lines;
+// fewer when the chart is too short for their labels (a small window), so
+// that each label keeps its room instead of being cut to "...".
+constexpr double kPassos[] = {10, 20, 50, 100, 200, 500, 1000};
+constexpr double kAlturaPorMarca = 22;  // pixels a label needs
+
 QValueAxis* eixoPercentual(const std::vector<double>& percentuais) {
     double menor = 0;
     double maior = 100;
@@ -146,18 +151,28 @@ QValueAxis* eixoPercentual(const std::vector<double>& percentuais) {
         if (valor < 0) menor = std::min(menor, valor - 10);
         maior = std::max(maior, valor + 10);
     }
-    double passo = 10;
-    for (double candidato : {20.0, 50.0, 100.0, 200.0, 500.0, 1000.0})
+    double passo = kPassos[0];
+    for (double candidato : kPassos)
         if ((maior - menor) / passo > 12) passo = candidato;
     menor = std::floor(menor / passo) * passo;
     maior = std::ceil(maior / passo) * passo;
     auto* eixo = new QValueAxis;
     eixo->setRange(menor, maior);
-    eixo->setTickCount(static_cast<int>(std::lround((maior - menor) / passo)) + 1);
+    eixo->setTickType(QValueAxis::TicksDynamic);
+    eixo->setTickAnchor(menor);
+    eixo->setTickInterval(passo);
     eixo->setLabelFormat("%.0f %");  // localized: "%.0f" is the number, the rest stays
     eixo->setLabelsFont(fonte(9));
     eixo->setGridLineColor(QColor(225, 225, 225));
     return eixo;
+}
+
+void ajustaPassoAAltura(QValueAxis& eixo, double passoMinimo, double altura) {
+    const double amplitude = eixo.max() - eixo.min();
+    double passo = passoMinimo;
+    for (double candidato : kPassos)
+        if (candidato >= passoMinimo && amplitude / passo * kAlturaPorMarca > altura) passo = candidato;
+    if (passo != eixo.tickInterval()) eixo.setTickInterval(passo);
 }
 
 void acrescentaSerie(QChart& grafico, QAbstractSeries* serie, QAbstractAxis* x, QAbstractAxis* y) {
@@ -208,6 +223,10 @@ std::unique_ptr<QChart> CriaGraficoEvolucao(const EvolucaoExercicio& evolucao, c
 
     QCategoryAxis* meses = eixoDosMeses();
     QValueAxis* percentuais = eixoPercentual(percentuaisMostrados(evolucao, projecao));
+    QObject::connect(grafico.get(), &QChart::plotAreaChanged, percentuais,
+                     [percentuais, passo = percentuais->tickInterval()](const QRectF& area) {
+                         ajustaPassoAAltura(*percentuais, passo, area.height());
+                     });
     grafico->addAxis(meses, Qt::AlignBottom);
     grafico->addAxis(percentuais, Qt::AlignLeft);
     auto* rotulos = new RotulosGrafico(*grafico);
