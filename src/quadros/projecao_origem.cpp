@@ -5,6 +5,7 @@
 #include <fmt/ranges.h>
 
 #include "base/errors.h"
+#include "data/firebird/read_only_snapshot.h"
 #include "quadros/catalogo_quadros.h"
 #include "quadros/projecao_tabela.h"
 
@@ -20,9 +21,8 @@ ArvoreOrigem OrigemDaProjecao(fb::Connection& conexao, Motor motor, const Pedido
     if (std::find(nomes.begin(), nomes.end(), pedido.dataSet) == nomes.end())
         throw AppError(fmt::format("A projeção não tem o conjunto de dados {} (tem {}).", pedido.dataSet,
                                    fmt::join(nomes, ", ")));
-    DataSetsDoQuadro dataSets(nomes);
-    conexao.startReadOnlySnapshot();
-    try {
+    return fb::InReadOnlySnapshot(conexao, [&] {
+        DataSetsDoQuadro dataSets(nomes);
         {
             const RegistroOrigens registro;
             const ProjecaoExercicio projecao =
@@ -34,13 +34,8 @@ ArvoreOrigem OrigemDaProjecao(fb::Connection& conexao, Motor motor, const Pedido
         const ValorEscolhido escolhido = ValorDasLinhas(cds, {LinhaUnica(cds, pedido.linha)}, pedido.campo);
         if (!escolhido.origem)
             throw AppError("O valor de " + pedido.campo + " nessa linha não é calculado (não tem origem registrada).");
-        ArvoreOrigem arvore = MontaArvore(escolhido.origem, escolhido.celula, escolhido.valor, &conexao);
-        conexao.commit();
-        return arvore;
-    } catch (...) {
-        conexao.rollback();
-        throw;
-    }
+        return MontaArvore(escolhido.origem, escolhido.celula, escolhido.valor, &conexao);
+    });
 }
 
 }  // namespace vestrana

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/firebird/read_only_snapshot.h"
 #include "quadros/conferencia/coerencia_quadros.h"
 #include "quadros/conferencia/lancamentos_a_examinar.h"
 #include "quadros/conferencia/minimos_legais.h"
@@ -70,15 +71,7 @@ Conferencia ConfereAntesDeAssinar(fb::Connection& conexao, Ui& ui, PeriodoQuadro
     const WaitWindow aguarde(ui, "Conferindo os quadros e o diário...");
     // Written before the snapshot begins: the snapshot is read-only.
     ReescreveCodigosReceita(conexao);
-    conexao.startReadOnlySnapshot();
-    try {
-        Conferencia conferencia{periodo, confere(conexao, ui, periodo)};
-        conexao.commit();
-        return conferencia;
-    } catch (...) {
-        conexao.rollback();
-        throw;
-    }
+    return fb::InReadOnlySnapshot(conexao, [&] { return Conferencia{periodo, confere(conexao, ui, periodo)}; });
 }
 
 }  // namespace vestrana
