@@ -1,5 +1,6 @@
 // vestrana-cli evolucao: the minimums of Quadro 8 at each month end of the
-// exercise, as a table, and optionally as a chart (PNG or PDF).
+// exercise, as a table, and optionally as a chart (PNG or PDF); with
+// --projecao, each minimum carried to 31/12 as well.
 #include <iostream>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "cli/saida_quadro.h"
 #include "data/BaseDados.h"
 #include "quadros/evolucao_tabela.h"
+#include "quadros/projecao_tabela.h"
 #include "quadros/unidade.h"
 #include "reports/evolucao/relatorio_evolucao.h"
 
@@ -28,6 +30,7 @@ struct OpcoesEvolucao {
     std::string grafico;
     std::string motor = TextoDoMotor(Motor::Memoria);
     bool contaSql = false;
+    bool projecao = false;
 };
 
 void executa(const OpcoesEvolucao& opcoes, Ui& ui) {
@@ -47,18 +50,25 @@ void executa(const OpcoesEvolucao& opcoes, Ui& ui) {
     const long long comandosAntes = dm.Conexao.statementCount();
     const Calculo calculo(dm.Conexao, MotorDoTexto(opcoes.motor));
     const EvolucaoExercicio evolucao = CalculaEvolucao(calculo, ui, pedido);
+    std::optional<ProjecaoExercicio> projecao;
+    if (opcoes.projecao) projecao = CalculaProjecao(calculo, evolucao);
     if (opcoes.contaSql)
         std::cerr << "Comandos SQL executados: "
                   << dm.Conexao.statementCount() - comandosAntes + calculo.comandosDoRetrato() << "\n";
 
-    DataSetsDoQuadro tabela({"cdsEvolucao"});
+    DataSetsDoQuadro tabela(projecao ? std::vector<std::string>{"cdsEvolucao", "cdsProjecao", "cdsPremissa"}
+                                     : std::vector<std::string>{"cdsEvolucao"});
     PreencheDataSetEvolucao(evolucao, tabela["cdsEvolucao"]);
+    if (projecao) {
+        PreencheDataSetProjecao(*projecao, tabela["cdsProjecao"]);
+        PreencheDataSetPremissa(*projecao, tabela["cdsPremissa"]);
+    }
     if (opcoes.formato == "csv") EscreveCsv(std::cout, tabela);
     else if (opcoes.formato == "json") EscreveJson(std::cout, "evolucao", tabela);
     else EscreveTexto(std::cout, tabela);
 
     if (opcoes.grafico.empty()) return;
-    GravaEvolucao(DocumentoEvolucao(dm, evolucao), opcoes.grafico);
+    GravaEvolucao(DocumentoEvolucao(dm, evolucao, projecao), opcoes.grafico);
     std::cerr << "Gráfico gravado em " << opcoes.grafico << "\n";
 }
 
@@ -79,6 +89,8 @@ void registerEvolucaoCommand(CLI::App& app) {
     comando->add_option("--grafico", opcoes->grafico, "Grava o gráfico em ARQUIVO.png ou ARQUIVO.pdf")
         ->check(NaoVazio());
     AdicionaOpcaoMotor(*comando, opcoes->motor);
+    comando->add_flag("--projecao", opcoes->projecao,
+                      "Acrescenta o que falta liquidar até 31/12 para cada mínimo, sobre a receita prevista");
     comando->add_flag("--contar-sql", opcoes->contaSql, "Informa quantos comandos SQL foram executados");
     DefineExecucao(*comando, [opcoes](Ui& ui) { executa(*opcoes, ui); });
 }

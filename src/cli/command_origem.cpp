@@ -10,6 +10,7 @@
 #include "cli/opcoes_periodo.h"
 #include "cli/origem_json.h"
 #include "quadros/calcula_quadro.h"
+#include "quadros/projecao_origem.h"
 #include "quadros/origem/arvore_origem.h"
 #include "quadros/origem/linha_escolhida.h"
 #include "quadros/origem/relato_origem.h"
@@ -68,19 +69,39 @@ ArvoreOrigem origem(const OpcoesOrigem& opcoes, const QuadroDefinicao& quadro, f
     return arvore;
 }
 
+// The projection to 31/12 at the period's end date, in its unit.
+ArvoreOrigem origemDaProjecao(const OpcoesOrigem& opcoes) {
+    if (opcoes.dataSet.empty())
+        throw AppError("Informe --dataset e --linha do valor da projeção (por exemplo --dataset cdsProjecao "
+                       "--linha MINIMO=25).");
+    const ChaveLinha linha = LeChaveLinha(opcoes.linha);
+    auto conexao = opcoes.periodo.abreBanco();
+    const PeriodoQuadro periodo = opcoes.periodo.periodo(*conexao);
+    return OrigemDaProjecao(*conexao, MotorDoTexto(opcoes.motor),
+                            {periodo.anoExercicio, periodo.fim, periodo.grUnidIndex, opcoes.dataSet, linha,
+                             opcoes.campo});
+}
+
+void escreve(const OpcoesOrigem& opcoes, const ArvoreOrigem& arvore) {
+    if (opcoes.formato == "csv") EscreveOrigemCsv(std::cout, arvore);
+    else if (opcoes.formato == "json") EscreveOrigemJson(std::cout, arvore);
+    else EscreveOrigemTexto(std::cout, arvore, opcoes.detalhe);
+    if (!arvore.divergencias.empty())
+        throw AppError("A origem do valor não confere com o valor do quadro; veja as divergências acima.");
+}
+
 void executa(const OpcoesOrigem& opcoes, Ui& ui) {
+    if (opcoes.numero == kNomeProjecao) {
+        escreve(opcoes, origemDaProjecao(opcoes));
+        return;
+    }
     const QuadroDefinicao& quadro = BuscaQuadro(opcoes.numero);
     if (!opcoes.dataSet.empty()) {
         exigeDataSet(quadro, opcoes.dataSet);
         LeChaveLinha(opcoes.linha);  // a malformed row fails before the computation
     }
     auto conexao = opcoes.periodo.abreBanco();
-    const ArvoreOrigem arvore = origem(opcoes, quadro, *conexao, ui);
-    if (opcoes.formato == "csv") EscreveOrigemCsv(std::cout, arvore);
-    else if (opcoes.formato == "json") EscreveOrigemJson(std::cout, arvore);
-    else EscreveOrigemTexto(std::cout, arvore, opcoes.detalhe);
-    if (!arvore.divergencias.empty())
-        throw AppError("A origem do valor não confere com o valor do quadro; veja as divergências acima.");
+    escreve(opcoes, origem(opcoes, quadro, *conexao, ui));
 }
 
 }  // namespace
@@ -89,7 +110,10 @@ void registerOrigemCommand(CLI::App& app) {
     auto opcoes = std::make_shared<OpcoesOrigem>();
     CLI::App* comando =
         app.add_subcommand("origem", "Mostra de onde vem um valor de um quadro, até os lançamentos do diário");
-    comando->add_option("numero", opcoes->numero, "Quadro do catálogo: " + NumerosDoCatalogo())->required();
+    comando
+        ->add_option("numero", opcoes->numero,
+                     "Quadro do catálogo: " + NumerosDoCatalogo() + "; ou projecao, a projeção até 31/12 na data final")
+        ->required();
     opcoes->periodo.adiciona(*comando);
     // Without --dataset and --linha, --campo names a value of the quadro
     // outside its datasets (Quadro 5: ARRECADADO_VAAT).

@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QtCharts/QChart>
+#include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
 #include "reports/evolucao/grafico_evolucao.h"
@@ -61,6 +62,43 @@ TEST(GraficoEvolucaoTest, LabelsKeepClearOfTheMinimumLinesAndOfEachOther) {
         for (std::size_t j = i + 1; j < valores.size(); ++j)
             EXPECT_FALSE(valores[i].intersects(valores[j])) << "rótulos " << i << " e " << j;
     }
+}
+
+// With a projection each percentage goes on dotted from the date's month to
+// December, where liquidating the monthly amount reaches the minimum; with no
+// month left there is nothing to continue.
+TEST(GraficoEvolucaoTest, TheProjectionContinuesEachLineDottedToDecember) {
+    EvolucaoExercicio setembro = anoNosMinimos();
+    setembro.meses.resize(9);
+    setembro.ate = {2026, 9, 30};
+    ProjecaoExercicio projecao{setembro.ate, 0, MesesRestantes(setembro.ate), {}};
+    for (const MinimoLegal& minimo : MinimosLegais())
+        projecao.minimos.push_back(ProjetaMinimo(minimo, {1000.00, 1200.00, minimo.percentual * 9}, 3));
+
+    const auto pontilhadas = [](const QChart& grafico) {
+        std::vector<const QLineSeries*> series;
+        for (QAbstractSeries* serie : grafico.series())
+            if (auto* linha = qobject_cast<QLineSeries*>(serie); linha && linha->pen().style() == Qt::DotLine &&
+                                                                  linha->count() > 0)
+                series.push_back(linha);
+        return series;
+    };
+    const auto grafico = CriaGraficoEvolucao(setembro, &projecao);
+    const auto series = pontilhadas(*grafico);
+    ASSERT_EQ(series.size(), 3u);
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        const QList<QPointF> pontos = series[i]->points();
+        ASSERT_EQ(pontos.size(), 4);
+        EXPECT_EQ(pontos.front(), QPointF(8, (setembro.meses.back().*MinimosLegais()[i].aplicacao).percentual));
+        EXPECT_EQ(pontos.back().x(), 11);
+        EXPECT_NEAR(pontos.back().y(), MinimosLegais()[i].percentual, 0.01);
+    }
+    EXPECT_EQ(grafico->title().isEmpty(), false);
+
+    ProjecaoExercicio dezembro = projecao;
+    dezembro.ate = {2026, 12, 31};
+    dezembro.mesesRestantes = 0;
+    EXPECT_TRUE(pontilhadas(*CriaGraficoEvolucao(anoNosMinimos(), &dezembro)).empty());
 }
 
 }  // namespace

@@ -75,15 +75,18 @@ TEST_F(JanelaConferenciaTest, TheCataloguesButtonOpensTheCheckOfTheChosenQuarter
         ASSERT_EQ(lista->topLevelItemCount(), 3);
         EXPECT_EQ(lista->topLevelItem(0)->text(0), "Aplicações mínimas");
         const auto minimos = linhas(lista, "Aplicações mínimas");
-        ASSERT_EQ(minimos.size(), 3u);
+        ASSERT_EQ(minimos.size(), 4u);
         EXPECT_EQ(minimos[0][0], "ATENÇÃO");
         EXPECT_EQ(minimos[0][2], "Aplicado (liquidado) 0,00 %: faltam R$ 312,69 para o mínimo de 25,00 %.");
         EXPECT_EQ(minimos[1][0], "OK");
+        // What each minimum still needs by 31/12 goes under it; what that assumes, last.
+        EXPECT_EQ(minimos[3][1], "Projeção até 31/12");
+        EXPECT_TRUE(minimos[3][2].startsWith("Supõe que a receita prevista seja arrecadada como orçada"));
         const auto lancamentos = linhas(lista, "Lançamentos a examinar");
         ASSERT_EQ(lancamentos.size(), 6u);
         EXPECT_EQ(lancamentos[3][0], "ATENÇÃO");
         EXPECT_TRUE(lancamentos[3][1].startsWith("Receita contada sob um código")) << lancamentos[3][1].toStdString();
-        EXPECT_EQ(conferencia->resultado()->text(), "2 de 16 itens pedem atenção antes da assinatura.");
+        EXPECT_EQ(conferencia->resultado()->text(), "2 de 17 itens pedem atenção antes da assinatura.");
         janela->close();
     });
     botao->click();

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,6 +21,8 @@
 #include "app/PrincipalEnsino.h"
 #include "app/app_test_support.h"
 #include "app/janela_evolucao.h"
+#include "app/janela_origem.h"
+#include "app/quando_modal.h"
 #include "app/janelas_fixture.h"
 #include "base/environment.h"
 #include "base/output_target.h"
@@ -66,11 +69,43 @@ TEST_F(JanelaEvolucaoTest, TheMainWindowOpensItComputedWithTheChartAboveTheTable
     EXPECT_EQ(celula(*janela, 2, 0), "Março (até 02/03)");
     EXPECT_EQ(janela->tabela()->horizontalHeaderItem(1)->text(), "Receita de\nimpostos");
     EXPECT_EQ(celula(*janela, 2, 1), "1.250,75");
-    // Three percentages and their three minimums, above the table.
+    // Three percentages, their three minimums, their three dotted projections
+    // and the projection's legend entry, above the table.
     auto* grafico = janela->findChild<QChartView*>();
     ASSERT_NE(grafico, nullptr);
-    EXPECT_EQ(grafico->chart()->series().size(), 6);
+    EXPECT_EQ(grafico->chart()->series().size(), 10);
     EXPECT_LT(grafico->geometry().bottom(), janela->tabela()->geometry().top());
+    // The projection under the table: one row per minimum, what it assumes below.
+    QTableWidget* projecao = janela->tabelaProjecao();
+    ASSERT_EQ(projecao->rowCount(), 3);
+    EXPECT_LT(janela->tabela()->geometry().bottom(), projecao->geometry().top());
+    EXPECT_EQ(projecao->item(0, 0)->text(), "Ensino - art. 212 CF (mín. 25 %)");
+    EXPECT_EQ(projecao->horizontalHeaderItem(7)->text(), "Falta liquidar\naté 31/12");
+    EXPECT_THAT(projecao->item(0, 9)->text().toStdString(), HasSubstr("Para atingir 25 % até 31/12 "));
+    EXPECT_THAT(janela->premissa()->text().toStdString(),
+                HasSubstr("Supõe que a receita prevista seja arrecadada como orçada"));
+}
+
+// A double click on a projected amount opens its origin, down to the journal.
+TEST_F(JanelaEvolucaoTest, ADoubleClickOnAProjectedAmountOpensItsOrigin) {
+    JanelaEvolucao janela(contexto());
+    janela.calcula();
+    test::EsperaAte([&] { return !janela.calculando(); });
+    ASSERT_TRUE(janela.projecao());
+    const double falta = janela.projecao()->minimos[0].falta.valor;
+    bool aberta = false;
+    QuandoModal("JanelaOrigem", [&](QWidget* dialogo) {
+        aberta = true;
+        const ArvoreOrigem& arvore = qobject_cast<JanelaOrigem*>(dialogo)->arvore();
+        EXPECT_EQ(arvore.valorImpresso, Variant(falta));
+        EXPECT_THAT(arvore.celula, HasSubstr("FALTA"));
+        EXPECT_TRUE(arvore.divergencias.empty());
+        qobject_cast<QDialog*>(dialogo)->reject();
+    });
+    janela.mostraOrigem(0, 7);  // FALTA of the 25 %
+    EXPECT_TRUE(aberta);
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front().text;
+    janela.mostraOrigem(0, 0);  // the minimum's name: no amount, nothing opens
 }
 
 TEST_F(JanelaEvolucaoTest, TheUnitRecomputesInThousands) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -95,6 +96,75 @@ TEST_F(CliEvolucaoTest, UpToADateInThousandsAsCsvAndText) {
     ASSERT_EQ(r.codigo, 0) << r.erros;
     EXPECT_THAT(r.saida, HasSubstr("FUNDEB_PERCENTUAL"));
     EXPECT_THAT(r.saida, HasSubstr("31/03/2026"));
+}
+
+// The projection continues the table's last month: its collections and
+// applications are the month's, and every amount adds up.
+TEST_F(CliEvolucaoTest, TheProjectionTo31DecemberInJsonCsvAndText) {
+    Resultado r = cli("evolucao " + banco + " --ate 30/09/2026 --projecao --formato json", pasta->path());
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    const auto documento = nlohmann::json::parse(r.saida)["datasets"];
+    const auto setembro = documento["cdsEvolucao"].back();
+    const auto projecao = documento["cdsProjecao"];
+    ASSERT_EQ(projecao.size(), 3u);
+    EXPECT_EQ(projecao[0]["MINIMO"], 25);
+    EXPECT_EQ(projecao[0]["ARRECADADO"], setembro["RECEITA_IMPOSTOS"]);
+    EXPECT_EQ(projecao[0]["APLICADO"], setembro["ENSINO_APLICADO"]);
+    EXPECT_EQ(projecao[1]["APLICADO"], setembro["PROFISSIONAIS_APLICADO"]);
+    EXPECT_EQ(projecao[2]["ARRECADADO"], setembro["RECEITA_FUNDEB"]);
+    EXPECT_EQ(projecao[2]["APLICADO"], setembro["FUNDEB_APLICADO"]);
+    for (const auto& linha : projecao) {
+        EXPECT_EQ(linha["MESES"], 3);
+        const double base = linha["BASE_ANUAL"].get<double>();
+        EXPECT_NEAR(base, linha["ARRECADADO"].get<double>() + linha["A_ARRECADAR"].get<double>(), 0.005);
+        EXPECT_GE(base, linha["PREVISTO"].get<double>() - 0.005);
+        EXPECT_NEAR(linha["MINIMO_ANUAL"].get<double>(), base * linha["MINIMO"].get<double>() / 100, 0.005);
+        EXPECT_NEAR(linha["FALTA"].get<double>(),
+                    std::max(0.0, linha["MINIMO_ANUAL"].get<double>() - linha["APLICADO"].get<double>()), 0.005);
+        EXPECT_NEAR(linha["POR_MES"].get<double>(), linha["FALTA"].get<double>() / 3, 0.005);
+    }
+    const auto premissa = documento["cdsPremissa"][0];
+    EXPECT_EQ(premissa["PREVISAO_IMPOSTOS"], projecao[0]["PREVISTO"]);
+    EXPECT_EQ(premissa["PREVISAO_FUNDEB"], projecao[2]["PREVISTO"]);
+    EXPECT_THAT(premissa["PREMISSA"].get<std::string>(),
+                HasSubstr("Supõe que a receita prevista seja arrecadada como orçada"));
+
+    r = cli("evolucao " + banco + " --ate 30/09/2026 --projecao --formato csv", pasta->path());
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    EXPECT_THAT(r.saida, HasSubstr("DATASET;ORDEM;MINIMO;TITULO;ARRECADADO;PREVISTO;A_ARRECADAR;BASE_ANUAL;"
+                                   "MINIMO_ANUAL;APLICADO;FALTA;POR_MES;MESES;NOTA\n"));
+    EXPECT_THAT(r.saida, HasSubstr("cdsProjecao;3;90;"));
+    r = cli("evolucao " + banco + " --ate 30/09/2026 --projecao", pasta->path());
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    EXPECT_THAT(r.saida, HasSubstr("cdsProjecao\n"));
+    EXPECT_THAT(r.saida, HasSubstr("previsões atualizadas usadas: receita de impostos (Quadro 1, total das receitas) R$ "));
+    // Without the option, the table alone.
+    r = cli("evolucao " + banco + " --ate 30/09/2026", pasta->path());
+    EXPECT_THAT(r.saida, ::testing::Not(HasSubstr("cdsProjecao")));
+}
+
+// Every projected amount has its origin, down to the forecast and collection
+// postings, like a quadro's figures.
+TEST_F(CliEvolucaoTest, OrigemExplainsAProjectedAmount) {
+    const std::string projecao = "origem projecao " + banco + " --trimestre 3 --dataset cdsProjecao ";
+    Resultado r = cli(projecao + "--linha MINIMO=90 --campo POR_MES", pasta->path());
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    EXPECT_THAT(r.saida, HasSubstr("«FUNDEB total - art. 25, § 3º (mín. 90 %)» (por mês até 31/12)\n"));
+    EXPECT_THAT(r.saida, HasSubstr("meses inteiros até 31/12: 3,00"));
+    EXPECT_THAT(r.saida, HasSubstr("«Complementação da União VAAR» (previsão atualizada)"));  // forecast of VII
+    EXPECT_THAT(r.saida, HasSubstr("percentual mínimo: 90,00"));
+    EXPECT_THAT(r.saida, HasSubstr("Confere: a aritmética da árvore dá o valor do quadro"));
+
+    r = cli(projecao + "--linha MINIMO=25 --campo BASE_ANUAL --formato csv", pasta->path());
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    EXPECT_THAT(r.saida, HasSubstr("PREV_ATUAL"));
+
+    r = cli(projecao + "--linha MINIMO=30 --campo FALTA", pasta->path());
+    EXPECT_NE(r.codigo, 0);
+    EXPECT_THAT(r.erros, HasSubstr("Nenhuma linha de cdsProjecao tem esses valores."));
+    r = cli("origem projecao " + banco + " --trimestre 3 --dataset cdsQ1 --linha SEQ=50 --campo FALTA", pasta->path());
+    EXPECT_NE(r.codigo, 0);
+    EXPECT_THAT(r.erros, HasSubstr("A projeção não tem o conjunto de dados cdsQ1 (tem cdsProjecao, cdsPremissa)."));
 }
 
 TEST_F(CliEvolucaoTest, BothEnginesWriteTheSameTable) {

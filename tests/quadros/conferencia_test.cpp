@@ -1,5 +1,6 @@
 // The check before signing (quadros/conferencia): the minimums, the
 // quadros' own arithmetic and the postings to look at, on small journals.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -172,6 +173,40 @@ TEST_F(ConferenciaTest, AMissedMinimumSaysTheShortfallInReais) {
     EXPECT_EQ(valor(item(c, k25), "Empenhado"), 3000.00);
     EXPECT_EQ(valor(item(c, k25), "Pago"), 2000.00);
     EXPECT_EQ(item(c, k25).mensagem, "Aplicado (liquidado) 20,00 %: faltam R$ 500,00 para o mínimo de 25,00 %.");
+}
+
+// Under each minimum, what is still to liquidate by 31/12 on the forecast
+// revenue; the projection alone never asks for attention.
+TEST_F(ConferenciaTest, EachMinimumSaysWhatIsStillToSpendBy31December) {
+    diario.lanca({{"BALCO", kPrevisao}, {"CODRE", "11125001"}, {"DEBIT", 12000.00}});
+    imposto(10000.00);
+    aplicacaoPropria(2600.00);
+    diario.lanca({{"BALCO", kPrevisao}, {"CODRE", "17515001"}, {"FONGRUPO", "02"}, {"VINGRUPO", "261"},
+                  {"VINCODIGO", "001"}, {"DEBIT", 9000.00}});
+    fundebRecebido(10000.00);
+    fundebProfissionais(7500.00);
+    fundebOutras(2000.00);
+
+    const Conferencia setembro =
+        ConfereAntesDeAssinar(db.connection(), ui, PeriodoQuadro::DoTrimestre("2026", Trimestre(3)));
+    EXPECT_EQ(atencoes(setembro), std::vector<std::string>{});
+    EXPECT_EQ(item(setembro, k25).detalhes,
+              std::vector<std::string>{"Para atingir 25 % até 31/12 faltam R$ 400,00, cerca de R$ 133,33 por mês."});
+    // FUNDEB collected above its forecast: the year's base is the collection.
+    EXPECT_EQ(item(setembro, k70).detalhes,
+              (std::vector<std::string>{
+                  "Para atingir 70 % até 31/12 nada mais falta liquidar: o aplicado já alcança o mínimo sobre a "
+                  "receita prevista.",
+                  "Receita arrecadada acima da previsão atualizada: a base do ano é o arrecadado."}));
+    const ItemConferencia& premissa = item(setembro, "Projeção até 31/12");
+    EXPECT_EQ(premissa.grupo, "Aplicações mínimas");
+    EXPECT_EQ(premissa.situacao, Situacao::Ok);
+    EXPECT_THAT(premissa.mensagem, ::testing::HasSubstr("receita de impostos (Quadro 1, total das receitas) R$ 12.000,00"));
+
+    // At the year's end no month is left.
+    EXPECT_EQ(item(confere(), k25).detalhes,
+              std::vector<std::string>{
+                  "Para atingir 25 % até 31/12 faltam R$ 400,00, de uma vez: não resta mês inteiro no exercício."});
 }
 
 // Each reason of the postings to look at: one posting that has it, and the

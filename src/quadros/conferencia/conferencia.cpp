@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "data/firebird/read_only_snapshot.h"
 #include "quadros/conferencia/coerencia_quadros.h"
 #include "quadros/conferencia/lancamentos_a_examinar.h"
 #include "quadros/conferencia/minimos_legais.h"
+#include "quadros/conferencia/projecao_minimos.h"
 #include "quadros/conferencia/quadros_conferidos.h"
 
 namespace vestrana {
@@ -55,6 +57,7 @@ std::vector<ItemConferencia> confere(fb::Connection& conexao, Ui& ui, const Peri
     UiDaConferencia semAguarde(ui);
     QuadrosConferidos quadros(calculo, semAguarde, periodo);
     std::vector<ItemConferencia> itens = ConfereMinimos(quadros);
+    itens.push_back(AcrescentaProjecao(itens, CalculaProjecao(calculo, periodo.anoExercicio, periodo.fim, 0)));
     itens.push_back(ConfereRepeticoesDoResumo(quadros));
     for (ItemConferencia& item : ConfereLinhasDeTotal(quadros)) itens.push_back(std::move(item));
     for (ItemConferencia& item : ConfereLancamentos(conexao, periodo.fim, quadros)) itens.push_back(std::move(item));
@@ -68,15 +71,7 @@ Conferencia ConfereAntesDeAssinar(fb::Connection& conexao, Ui& ui, PeriodoQuadro
     const WaitWindow aguarde(ui, "Conferindo os quadros e o diário...");
     // Written before the snapshot begins: the snapshot is read-only.
     ReescreveCodigosReceita(conexao);
-    conexao.startReadOnlySnapshot();
-    try {
-        Conferencia conferencia{periodo, confere(conexao, ui, periodo)};
-        conexao.commit();
-        return conferencia;
-    } catch (...) {
-        conexao.rollback();
-        throw;
-    }
+    return fb::InReadOnlySnapshot(conexao, [&] { return Conferencia{periodo, confere(conexao, ui, periodo)}; });
 }
 
 }  // namespace vestrana

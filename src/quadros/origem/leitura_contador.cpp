@@ -33,6 +33,11 @@ const std::pair<const char*, const char*> kColunasEmPalavras[] = {
     {"LIQUIDADO", "despesa liquidada"},       {"PAGO", "despesa paga"},
     {"SALDO", "saldo"},                       {"ENTRADAS", "entradas"},
     {"SAIDAS", "saídas"},
+    // The projection to 31/12.
+    {"PREVISTO", "previsão atualizada"},      {"A_ARRECADAR", "a arrecadar até 31/12"},
+    {"BASE_ANUAL", "base do ano"},            {"MINIMO_ANUAL", "mínimo do ano"},
+    {"APLICADO", "aplicado (liquidado)"},     {"FALTA", "falta liquidar até 31/12"},
+    {"POR_MES", "por mês até 31/12"},
 };
 
 const char* const kMesesAbreviados[] = {"jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out", "nov", "dez"};

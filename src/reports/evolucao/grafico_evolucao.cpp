@@ -15,6 +15,7 @@
 
 #include "base/display_mask.h"
 #include "quadros/evolucao_tabela.h"
+#include "quadros/projecao_tabela.h"
 #include "reports/graficos/pinta_grafico.h"
 
 namespace vestrana::report {
@@ -137,28 +138,41 @@ QCategoryAxis* eixoDosMeses() {
 }
 
 // Percentages up and down the side, from 0 (below it only when a value is
-// negative) to 100 (or above the highest), in steps that keep about ten lines.
-QValueAxis* eixoPercentual(const EvolucaoExercicio& evolucao) {
+// negative) to 100 (or above the highest), in steps that keep about ten lines;
+// fewer when the chart is too short for their labels (a small window), so
+// that each label keeps its room instead of being cut to "...".
+constexpr double kPassos[] = {10, 20, 50, 100, 200, 500, 1000};
+constexpr double kAlturaPorMarca = 22;  // pixels a label needs
+
+QValueAxis* eixoPercentual(const std::vector<double>& percentuais) {
     double menor = 0;
     double maior = 100;
-    for (const MesEvolucao& mes : evolucao.meses)
-        for (const MinimoLegal& minimo : MinimosLegais()) {
-            const double valor = (mes.*minimo.aplicacao).percentual;
-            if (valor < 0) menor = std::min(menor, valor - 10);
-            maior = std::max(maior, valor + 10);
-        }
-    double passo = 10;
-    for (double candidato : {20.0, 50.0, 100.0, 200.0, 500.0, 1000.0})
+    for (double valor : percentuais) {
+        if (valor < 0) menor = std::min(menor, valor - 10);
+        maior = std::max(maior, valor + 10);
+    }
+    double passo = kPassos[0];
+    for (double candidato : kPassos)
         if ((maior - menor) / passo > 12) passo = candidato;
     menor = std::floor(menor / passo) * passo;
     maior = std::ceil(maior / passo) * passo;
     auto* eixo = new QValueAxis;
     eixo->setRange(menor, maior);
-    eixo->setTickCount(static_cast<int>(std::lround((maior - menor) / passo)) + 1);
+    eixo->setTickType(QValueAxis::TicksDynamic);
+    eixo->setTickAnchor(menor);
+    eixo->setTickInterval(passo);
     eixo->setLabelFormat("%.0f %");  // localized: "%.0f" is the number, the rest stays
     eixo->setLabelsFont(fonte(9));
     eixo->setGridLineColor(QColor(225, 225, 225));
     return eixo;
+}
+
+void ajustaPassoAAltura(QValueAxis& eixo, double passoMinimo, double altura) {
+    const double amplitude = eixo.max() - eixo.min();
+    double passo = passoMinimo;
+    for (double candidato : kPassos)
+        if (candidato >= passoMinimo && amplitude / passo * kAlturaPorMarca > altura) passo = candidato;
+    if (passo != eixo.tickInterval()) eixo.setTickInterval(passo);
 }
 
 void acrescentaSerie(QChart& grafico, QAbstractSeries* serie, QAbstractAxis* x, QAbstractAxis* y) {
@@ -167,9 +181,35 @@ void acrescentaSerie(QChart& grafico, QAbstractSeries* serie, QAbstractAxis* x, 
     serie->attachAxis(y);
 }
 
+// The line of a minimum after the date: from its last point on to December
+// (x = month - 1); nothing when no month is left.
+QList<QPointF> pontosProjetados(const ProjecaoMinimo& minimo, const ProjecaoExercicio& projecao, double ultimo) {
+    if (projecao.mesesRestantes == 0) return {};
+    QList<QPointF> pontos{{projecao.ate.month - 1.0, ultimo}};
+    for (int mes = projecao.ate.month + 1; mes <= 12; ++mes)
+        pontos.append({mes - 1.0, PercentualProjetado(minimo, projecao, mes)});
+    return pontos;
+}
+
+// Every percentage the chart shows, so that the side axis holds them all.
+std::vector<double> percentuaisMostrados(const EvolucaoExercicio& evolucao, const ProjecaoExercicio* projecao) {
+    std::vector<double> percentuais;
+    for (const MesEvolucao& mes : evolucao.meses)
+        for (const MinimoLegal& minimo : MinimosLegais()) percentuais.push_back((mes.*minimo.aplicacao).percentual);
+    if (projecao)
+        for (const ProjecaoMinimo& minimo : projecao->minimos)
+            for (int mes = projecao->ate.month + 1; mes <= 12; ++mes)
+                percentuais.push_back(PercentualProjetado(minimo, *projecao, mes));
+    return percentuais;
+}
+
+void escondeDaLegenda(QChart& grafico, QAbstractSeries* serie) {
+    for (QLegendMarker* marcador : grafico.legend()->markers(serie)) marcador->setVisible(false);
+}
+
 }  // namespace
 
-std::unique_ptr<QChart> CriaGraficoEvolucao(const EvolucaoExercicio& evolucao) {
+std::unique_ptr<QChart> CriaGraficoEvolucao(const EvolucaoExercicio& evolucao, const ProjecaoExercicio* projecao) {
     auto grafico = std::make_unique<QChart>();
     grafico->setAnimationOptions(QChart::NoAnimation);
     grafico->setBackgroundRoundness(0);
@@ -182,7 +222,11 @@ std::unique_ptr<QChart> CriaGraficoEvolucao(const EvolucaoExercicio& evolucao) {
     grafico->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 
     QCategoryAxis* meses = eixoDosMeses();
-    QValueAxis* percentuais = eixoPercentual(evolucao);
+    QValueAxis* percentuais = eixoPercentual(percentuaisMostrados(evolucao, projecao));
+    QObject::connect(grafico.get(), &QChart::plotAreaChanged, percentuais,
+                     [percentuais, passo = percentuais->tickInterval()](const QRectF& area) {
+                         ajustaPassoAAltura(*percentuais, passo, area.height());
+                     });
     grafico->addAxis(meses, Qt::AlignBottom);
     grafico->addAxis(percentuais, Qt::AlignLeft);
     auto* rotulos = new RotulosGrafico(*grafico);
@@ -212,17 +256,46 @@ std::unique_ptr<QChart> CriaGraficoEvolucao(const EvolucaoExercicio& evolucao) {
         piso->append(-0.5, minimo.percentual);
         piso->append(11.5, minimo.percentual);
         acrescentaSerie(*grafico, piso, meses, percentuais);
-        for (QLegendMarker* marcador : grafico->legend()->markers(piso)) marcador->setVisible(false);
+        escondeDaLegenda(*grafico, piso);
         rotulos->acrescenta("mín. " + QString::number(minimo.percentual, 'f', 0) + " %", estilo.cor,
                             {11.5, minimo.percentual}, piso, Rotulo::Lado::Direita, true);
         rotulos->acrescentaPiso(minimo.percentual, piso);
+
+        if (!projecao || linha->points().isEmpty()) continue;
+        auto* projetada = new QLineSeries;
+        caneta.setWidthF(2);
+        caneta.setStyle(Qt::DotLine);
+        projetada->setPen(caneta);
+        projetada->append(pontosProjetados(projecao->minimos[i], *projecao, linha->points().back().y()));
+        if (projetada->count() < 2) {
+            delete projetada;
+            continue;
+        }
+        acrescentaSerie(*grafico, projetada, meses, percentuais);
+        escondeDaLegenda(*grafico, projetada);
+        rotulos->acrescenta(percentual(projetada->points().back().y()), estilo.cor, projetada->points().back(),
+                            projetada, estilo.rotuloAbaixo ? Rotulo::Lado::Abaixo : Rotulo::Lado::Acima);
+    }
+    if (projecao) {
+        // One entry says what the dotted lines are; the title, what they assume.
+        auto* legenda = new QLineSeries;
+        legenda->setName("Projeção até 31/12 (pontilhada)");
+        legenda->setPen(QPen(QColor(90, 90, 90), 2, Qt::DotLine));
+        acrescentaSerie(*grafico, legenda, meses, percentuais);
+        grafico->setTitleFont(fonte(8));
+        grafico->setTitleBrush(QColor(60, 60, 60));
+        // The line is long for one row of the page: broken after what it assumes.
+        QString premissa = QString::fromStdString(PremissaDaProjecao(*projecao)).toHtmlEscaped();
+        premissa.replace("usadas: ", "usadas:<br>");
+        grafico->setTitle(premissa);
     }
     rotulos->posiciona();
     return grafico;
 }
 
-void PintaGraficoEvolucao(const EvolucaoExercicio& evolucao, QPainter& painter, const QRectF& alvo) {
-    PintaGrafico(CriaGraficoEvolucao(evolucao), painter, alvo);
+void PintaGraficoEvolucao(const EvolucaoExercicio& evolucao, const ProjecaoExercicio* projecao, QPainter& painter,
+                          const QRectF& alvo) {
+    PintaGrafico(CriaGraficoEvolucao(evolucao, projecao), painter, alvo);
 }
 
 }  // namespace vestrana::report

@@ -45,7 +45,8 @@ const report::DrawingItem& graficoDaPagina(const report::Document& documento) {
 
 }  // namespace
 
-report::Document DocumentoEvolucao(Tdm& dm, const EvolucaoExercicio& evolucao) {
+report::Document DocumentoEvolucao(Tdm& dm, const EvolucaoExercicio& evolucao,
+                                   const std::optional<ProjecaoExercicio>& projecao) {
     // The body holds nothing but the chart, set on the page once laid out.
     DataSet pagina("cdsPagina");
     pagina.addFieldDef("PAGINA", FieldType::Integer);
@@ -71,7 +72,9 @@ report::Document DocumentoEvolucao(Tdm& dm, const EvolucaoExercicio& evolucao) {
     const double base = folha.height() - folha.marginBottom - relatorio.pageFooter.height - kFolga;
     documento.pages.at(0).items.push_back(report::DrawingItem{
         {folha.marginLeft, topo, folha.bodyWidth(), base - topo},
-        [evolucao](QPainter& painter, const QRectF& caixa) { report::PintaGraficoEvolucao(evolucao, painter, caixa); }});
+        [evolucao, projecao](QPainter& painter, const QRectF& caixa) {
+            report::PintaGraficoEvolucao(evolucao, projecao ? &*projecao : nullptr, painter, caixa);
+        }});
     return documento;
 }
 
