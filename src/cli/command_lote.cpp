@@ -20,6 +20,7 @@
 #include "cli/interrupcao.h"
 #include "cli/lote/executa_lote.h"
 #include "cli/saida_quadro.h"
+#include "quadros/motor/retrato_diario.h"
 #include "reports/frame/TdmQuadroEnsino.h"
 #include "reports/lote/relatorio_lote.h"
 
@@ -76,12 +77,22 @@ int codigoDeSaida(const ResumoLote& resumo) {
     return examinar ? kAlgumAExaminar : 0;
 }
 
+// The workers share the machine's cores: each database's journal is read
+// over cores / workers connections (at least one), unless the deployment
+// sets the readers itself. Set before the workers start.
+void reparteLeitores(int trabalhadores) {
+    if (LeConfiguracaoImplantacao(kChaveLeitoresDiario)) return;
+    const int nucleos = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    setenv(kChaveLeitoresDiario.variavel, std::to_string(std::max(1, nucleos / trabalhadores)).c_str(), 1);
+}
+
 int executa(const OpcoesLote& opcoes, Ui&) {
     confereOpcoes(opcoes);
     const std::vector<BancoDoLote> bancos = LeListaLote(opcoes.lista);
     AplicacaoQt aplicacao;
     std::filesystem::create_directories(opcoes.pedido.saida);
     const int trabalhadores = TrabalhadoresDoLote(opcoes.paralelo, bancos.size());
+    reparteLeitores(trabalhadores);
     ProgressoLote progresso(std::cerr, ::isatty(STDERR_FILENO) == 1, bancos.size(), trabalhadores);
     const ResumoLote resumo = ExecutaLote(bancos, opcoes.pedido, trabalhadores, progresso);
     gravaResumo(resumo, opcoes);

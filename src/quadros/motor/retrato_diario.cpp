@@ -153,8 +153,10 @@ const std::vector<std::string>& FatiasDoDiario() {
     return fatias;
 }
 
+const ChaveImplantacao kChaveLeitoresDiario{"VESTRANA_LEITORES_DIARIO", "calculo", "leitores"};
+
 int LeitoresDoDiario() {
-    if (const auto texto = LeConfiguracaoImplantacao({"VESTRANA_LEITORES_DIARIO", "calculo", "leitores"})) {
+    if (const auto texto = LeConfiguracaoImplantacao(kChaveLeitoresDiario)) {
         const std::optional<long long> leitores = LeInteiro(*texto);
         if (!leitores || *leitores < 1 || *leitores > 64)
             throw AppError("Número de leitores do diário inválido: \"" + *texto + "\" (use de 1 a 64)");

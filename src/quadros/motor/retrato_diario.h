@@ -38,6 +38,7 @@
 
 #include "base/dates.h"
 #include "base/variant.h"
+#include "data/config/configuracao_implantacao.h"
 #include "data/firebird/connection.h"
 #include "quadros/campos_diario.h"
 #include "quadros/condicao_sql.h"
@@ -53,6 +54,8 @@ const std::vector<std::string>& FatiasDoDiario();
 // [calculo] (VESTRANA_LEITORES_DIARIO), else the cores the process may run
 // on, up to a cap (4).
 int LeitoresDoDiario();
+// Where that setting is read.
+extern const ChaveImplantacao kChaveLeitoresDiario;
 
 // The debit and credit sums of postings, in cents, and whether any posting
 // had a debit or a credit (a null one counts in no sum, as SUM skips it).
