@@ -1,5 +1,6 @@
 #include "quadros/motor/cadastros_diario.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/funcoes.h"
@@ -99,10 +100,17 @@ CadastrosDiario::CadastrosDiario(fb::Connection& conexao) : tabelas_(std::make_u
     conexao.scan("SELECT PKEMP, CATEC, CATEC_ANT, CFPRO_ANT FROM DESPES", {}, [&](const fb::RowView& r) {
         if (r.isNull(0)) return;
         const Variant programa = r.value(3);
-        empenhos_.try_emplace(r.integer(0), Empenho{numero(r.value(1)), numero(r.value(2)),
-                                                    numero(SubstringSql(programa, 1, 2)),
-                                                    numero(SubstringSql(programa, 4, 3))});
+        empenhos_.emplace_back(r.integer(0), Empenho{numero(r.value(1)), numero(r.value(2)),
+                                                     numero(SubstringSql(programa, 1, 2)),
+                                                     numero(SubstringSql(programa, 4, 3))});
     });
+    // By key, the first row of a repeated key kept (as the join meets it).
+    std::stable_sort(empenhos_.begin(), empenhos_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    empenhos_.erase(std::unique(empenhos_.begin(), empenhos_.end(),
+                                [](const auto& a, const auto& b) { return a.first == b.first; }),
+                    empenhos_.end());
+    empenhos_.shrink_to_fit();
     for (const auto& r : conexao.query("SELECT CODRENUMERO, NOMRE FROM RECTAB").rows)
         if (!r[0].isNull()) nomesReceita_[chaveTexto(r[0])].push_back(r[1]);
 }
@@ -125,9 +133,13 @@ CadastrosDiario::ChavesDasTabelas CadastrosDiario::chavesDasTabelas(std::optiona
     static const Ficha semFicha;
     static const Empenho semEmpenho;
     const auto achaFicha = ficha ? fichas_.find(*ficha) : fichas_.end();
-    const auto achaEmpenho = empenho ? empenhos_.find(*empenho) : empenhos_.end();
+    const auto achaEmpenho =
+        empenho ? std::lower_bound(empenhos_.begin(), empenhos_.end(), *empenho,
+                                   [](const auto& linha, std::int64_t chave) { return linha.first < chave; })
+                : empenhos_.end();
     const Ficha& d = achaFicha == fichas_.end() ? semFicha : achaFicha->second;
-    const Empenho& e = achaEmpenho == empenhos_.end() ? semEmpenho : achaEmpenho->second;
+    const bool temEmpenho = achaEmpenho != empenhos_.end() && achaEmpenho->first == *empenho;
+    const Empenho& e = temEmpenho ? achaEmpenho->second : semEmpenho;
     return {primeiroNaoNulo({d.funcao, e.funcaoAnterior}), primeiroNaoNulo({d.subfuncao, e.subfuncaoAnterior}),
             primeiroNaoNulo({e.categoria, d.categoria, e.categoriaAnterior}), d.modalidade};
 }

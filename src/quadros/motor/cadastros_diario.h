@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/variant.h"
@@ -63,7 +64,9 @@ private:
     std::vector<Variant> valores_{Variant()};
     std::unordered_map<std::string, std::uint32_t> numeros_;
     std::unordered_map<std::int64_t, Ficha> fichas_;
-    std::unordered_map<std::int64_t, Empenho> empenhos_;
+    // Sorted by key: a municipality's hundreds of thousands of commitments
+    // in a third of the memory of a hash table.
+    std::vector<std::pair<std::int64_t, Empenho>> empenhos_;
     std::unique_ptr<Tabelas> tabelas_;
     std::map<std::string, std::vector<Variant>> nomesReceita_;
 };
