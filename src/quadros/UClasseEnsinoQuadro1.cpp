@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "quadros/condicao_sql.h"
+#include "quadros/contas_receita.h"
 #include "quadros/gera_linha.h"
 #include "quadros/quadro_dataset.h"
 #include "quadros/totaliza_seq.h"
@@ -38,35 +39,6 @@ const std::map<std::string, std::vector<std::string>>& listas() {
     return tabela;
 }
 
-// Account condition of each column, for the two column sets; an absent
-// one means the set has no such column.
-struct ConjuntoColunas {
-    std::optional<CondicaoSql> where1;
-    std::optional<CondicaoSql> where2;
-    std::optional<CondicaoSql> where3;
-    std::optional<CondicaoSql> where4;
-};
-
-const ConjuntoColunas& receita() {
-    static const ConjuntoColunas conjunto{
-        Todas({Como(Balco(), "5211%"), NaoComo(Balco(), "521120101%")}),
-        Todas({Como(Balco(), "521%"), NaoComo(Balco(), "521120101%"), NaoComo(Balco(), "521210301%")}),
-        Como(Balco(), "6212%"),
-        Todas({Como(Balco(), "6213%"), NaoComo(Balco(), "6213101%")}),
-    };
-    return conjunto;
-}
-
-const ConjuntoColunas& deducao() {
-    static const ConjuntoColunas conjunto{
-        Como(Balco(), "521120101%"),
-        Alguma({Como(Balco(), "521120101%"), Como(Balco(), "521210301%")}),
-        Como(Balco(), "621310100%"),
-        std::nullopt,
-    };
-    return conjunto;
-}
-
 const char* const kPrefixoDetalhe = "           ";  // 11 blanks
 
 // One step of the generator, in the order it runs.
@@ -77,7 +49,7 @@ struct PassoQ1 {
     int quadro;
     int seq;
     const char* texto;  // title, or formula for Formula steps
-    const ConjuntoColunas& (*conjunto)() = nullptr;
+    const ColunasDeConta& (*conjunto)() = nullptr;
     const char* lista = nullptr;
 };
 
@@ -86,21 +58,21 @@ const std::vector<PassoQ1>& passos() {
         {Passo::Titulo, 1, 1, "A) RECEITAS TOTAIS DE IMPOSTOS E TRANSFERÊNCIAS"},
         {Passo::Titulo, 1, 2, "    PRÓPRIOS"},
         {Passo::Titulo, 1, 3, "       IMPOSTOS"},
-        {Passo::Detalhe, 1, 4, kPrefixoDetalhe, receita, "IMP"},
+        {Passo::Detalhe, 1, 4, kPrefixoDetalhe, ColunasReceitaQ1, "IMP"},
         {Passo::Formula, 1, 3, "4+"},
         {Passo::Titulo, 1, 10, "       DÍVIDA ATIVA DE IMPOSTOS"},
-        {Passo::Detalhe, 1, 11, kPrefixoDetalhe, receita, "DA"},
+        {Passo::Detalhe, 1, 11, kPrefixoDetalhe, ColunasReceitaQ1, "DA"},
         {Passo::Formula, 1, 10, "11+"},
         {Passo::Titulo, 1, 20, "       JUROS E MULTAS DE IMPOSTOS E DE DÍVIDA ATIVA DE IMPOSTOS"},
-        {Passo::Detalhe, 1, 21, kPrefixoDetalhe, receita, "JM"},
+        {Passo::Detalhe, 1, 21, kPrefixoDetalhe, ColunasReceitaQ1, "JM"},
         {Passo::Formula, 1, 20, "21+"},
         {Passo::Formula, 1, 2, "3+10+20+"},
         {Passo::Titulo, 1, 30, "    TRANSFERÊNCIAS"},
         {Passo::Titulo, 1, 31, "       FEDERAIS"},
-        {Passo::Detalhe, 1, 32, kPrefixoDetalhe, receita, "FED"},
+        {Passo::Detalhe, 1, 32, kPrefixoDetalhe, ColunasReceitaQ1, "FED"},
         {Passo::Formula, 1, 31, "32+"},
         {Passo::Titulo, 1, 40, "       ESTADUAIS"},
-        {Passo::Detalhe, 1, 41, kPrefixoDetalhe, receita, "EST"},
+        {Passo::Detalhe, 1, 41, kPrefixoDetalhe, ColunasReceitaQ1, "EST"},
         {Passo::Formula, 1, 40, "41+"},
         {Passo::Formula, 1, 30, "31+40+"},
         {Passo::Titulo, 1, 50, "TOTAL DE RECEITAS"},
@@ -108,10 +80,10 @@ const std::vector<PassoQ1>& passos() {
         {Passo::Titulo, 2, 60, "B) DEDUÇÕES PARA FORMAÇÃO DO FUNDEB"},
         {Passo::Titulo, 2, 61, "    REDUÇÕES DE TRANSFERÊNCIAS"},
         {Passo::Titulo, 2, 62, "       FEDERAIS"},
-        {Passo::Detalhe, 2, 63, kPrefixoDetalhe, deducao, "FED"},
+        {Passo::Detalhe, 2, 63, kPrefixoDetalhe, ColunasDeducaoQ1, "FED"},
         {Passo::Formula, 2, 62, "63+"},
         {Passo::Titulo, 2, 70, "       ESTADUAIS"},
-        {Passo::Detalhe, 2, 71, kPrefixoDetalhe, deducao, "EST"},
+        {Passo::Detalhe, 2, 71, kPrefixoDetalhe, ColunasDeducaoQ1, "EST"},
         {Passo::Formula, 2, 70, "71+"},
         {Passo::Formula, 2, 61, "62+70+"},
     };
@@ -123,14 +95,14 @@ const std::vector<PassoQ1>& passos() {
 std::optional<CondicaoSql> clausula(const std::optional<CondicaoSql>& condicaoConta, const CondicaoSql& codigos,
                                     const Date& dataFim) {
     if (!condicaoConta) return std::nullopt;
-    return Todas({*condicaoConta, codigos, AteData(dataFim), TipoLancamento(Comparacao::MenorOuIgual, 32)});
+    return Todas({*condicaoConta, codigos, AteData(dataFim), TiposDeReceita()});
 }
 
 ClausulasLinha clausulasDoPasso(const PassoQ1& passo, const Date& dataFim) {
     const CondicaoSql codigos = AlgumPrefixo(Codre(), listas().at(passo.lista));
-    const ConjuntoColunas& c = passo.conjunto();
-    return {clausula(c.where1, codigos, dataFim), clausula(c.where2, codigos, dataFim),
-            clausula(c.where3, codigos, dataFim), clausula(c.where4, codigos, dataFim)};
+    const ColunasDeConta& c = passo.conjunto();
+    return {clausula(c.previsaoInicial, codigos, dataFim), clausula(c.previsaoAtualizada, codigos, dataFim),
+            clausula(c.arrecadacao, codigos, dataFim), clausula(c.deducao, codigos, dataFim)};
 }
 
 const std::vector<FieldDef>& camposQ1() {

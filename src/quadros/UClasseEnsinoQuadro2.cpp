@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "quadros/condicao_sql.h"
+#include "quadros/contas_receita.h"
 #include "quadros/gera_linha_q2.h"
 #include "quadros/quadro_dataset.h"
 
@@ -68,12 +69,6 @@ const std::vector<LinhaQ2>& linhasQ2() {
     return linhas;
 }
 
-// Account condition of each column of blocks 1 and 2, and of block 3.
-CondicaoSql contaPrevisaoInicial() { return Como(Balco(), "5211%"); }
-CondicaoSql contaPrevisaoAtualizada() { return Como(Balco(), "521%"); }
-CondicaoSql contaArrecadacao() { return Como(Balco(), "6212%"); }
-CondicaoSql contaDeducao() { return Todas({Como(Balco(), "6213%"), NaoComo(Balco(), "6213101%")}); }
-
 // Block 3: the federal complementation of FUNDEB by kind. Each line's own
 // binding is group 263 with the line's code.
 struct LinhaComplementacao {
@@ -93,19 +88,19 @@ const LinhaComplementacao kComplementacoes[] = {
 // ---------------------------------------------------------------------------
 
 CondicaoSql clausula(const Date& dataFim, const CondicaoSql& conta, const CondicaoSql& selecao) {
-    return Todas({AteData(dataFim), TipoLancamento(Comparacao::MenorOuIgual, 32), conta, selecao});
+    return Todas({AteData(dataFim), TiposDeReceita(), conta, selecao});
 }
 
 ClausulasQ2 clausulasDaLinha(const LinhaQ2& linha, const Date& dataFim) {
-    return {clausula(dataFim, contaPrevisaoInicial(), linha.previsaoInicial),
-            clausula(dataFim, contaPrevisaoAtualizada(), linha.previsaoAtualizada),
-            clausula(dataFim, contaArrecadacao(), linha.arrecadacao),
-            clausula(dataFim, contaDeducao(), linha.arrecadacao),
+    return {clausula(dataFim, ContaPrevisaoInicial(), linha.previsaoInicial),
+            clausula(dataFim, ContaPrevisaoAtualizada(), linha.previsaoAtualizada),
+            clausula(dataFim, ContaArrecadacao(), linha.arrecadacao),
+            clausula(dataFim, ContaDeducao(), linha.arrecadacao),
             std::nullopt};
 }
 
 ClausulasQ2 clausulasDaComplementacao(const LinhaComplementacao& linha, const Date& dataFim) {
-    const CondicaoSql arrecadada = Alguma({contaArrecadacao(), contaDeducao()});
+    const CondicaoSql arrecadada = Alguma({ContaArrecadacao(), ContaDeducao()});
     const CondicaoSql receita = Como(Codre(), std::string(linha.receita) + "%");
     const CondicaoSql vinculo = Todas({Igual(Vingrupo(), Texto("263")), Igual(Vincodigo(), Texto(linha.vinculo))});
     // A posting with no binding at all is not tied to the complementation's
@@ -113,11 +108,11 @@ ClausulasQ2 clausulasDaComplementacao(const LinhaComplementacao& linha, const Da
     const CondicaoSql foraDoVinculo = Nao(Todas({Igual(Coalesce({Vingrupo(), Texto("")}), Texto("263")),
                                                  Igual(Coalesce({Vincodigo(), Texto("")}), Texto(linha.vinculo))}));
     const auto clausula = [&](const CondicaoSql& conta, const CondicaoSql& selecao) {
-        return Todas({AteData(dataFim), conta, selecao, TipoLancamento(Comparacao::MenorOuIgual, 32)});
+        return Todas({AteData(dataFim), conta, selecao, TiposDeReceita()});
     };
-    return {clausula(contaPrevisaoInicial(), Todas({receita, foraDoVinculo})),
-            clausula(contaPrevisaoAtualizada(), Todas({receita, foraDoVinculo})),
-            clausula(contaPrevisaoAtualizada(), vinculo),
+    return {clausula(ContaPrevisaoInicial(), Todas({receita, foraDoVinculo})),
+            clausula(ContaPrevisaoAtualizada(), Todas({receita, foraDoVinculo})),
+            clausula(ContaPrevisaoAtualizada(), vinculo),
             clausula(arrecadada, Todas({receita, foraDoVinculo})),
             clausula(arrecadada, vinculo)};
 }

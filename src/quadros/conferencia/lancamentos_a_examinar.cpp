@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/funcoes.h"
+#include "quadros/contas_receita.h"
 #include "quadros/nomes_receita.h"
 
 namespace vestrana {
@@ -15,12 +16,18 @@ const char* const kGrupoLancamentos = "Lançamentos a examinar";
 // (a condition on P.IE, our own text).
 struct ContasLidas {
     const char* nome;
-    std::vector<const char*> padroes;  // BALCO LIKE patterns
-    const char* tiposLidos;
-    const char* descricaoTipos;
+    std::vector<std::string> padroes;  // BALCO LIKE patterns
+    std::string tiposLidos;
+    std::string descricaoTipos;
 };
 
-const ContasLidas kReceitas{"receitas (Quadros 1 e 2)", {"521%", "6212%", "6213%"}, "P.IE <= 32", "até 32"};
+// The revenue columns' own accounts and kinds, as their clauses read them
+// (built on first use: the clauses' texts are other files' constants).
+const ContasLidas& receitas() {
+    static const ContasLidas contas{"receitas (Quadros 1 e 2)", PadroesContaReceita(), TiposDeReceita().sql(),
+                                    "até " + std::to_string(kUltimoTipoReceita)};
+    return contas;
+}
 const ContasLidas kDespesas{"despesas (Quadro 3)",
                             {"5221%", "62213%", "853210000", "853220000", "853230000", "853240000"},
                             "P.IE <> 34",
@@ -35,12 +42,14 @@ const ContasLidas kControle{"controle por fonte (Quadro 4)", {"821110100", "8211
 const ContasLidas kSaldoFundef{"saldo do FUNDEF (Quadro 5.1)", {"89211%"}, "P.IE <= 3", "até 3"};
 const ContasLidas kRepasses{"repasses decendiais (Quadro 7)", {"8991102%"}, "P.IE > 3 AND P.IE < 33", "de 4 a 32"};
 
-const ContasLidas* const kTodasAsContas[] = {&kReceitas, &kDespesas, &kBancos, &kControle, &kSaldoFundef, &kRepasses};
+std::vector<const ContasLidas*> todasAsContas() {
+    return {&receitas(), &kDespesas, &kBancos, &kControle, &kSaldoFundef, &kRepasses};
+}
 
 // "(P.BALCO LIKE ? OR ...)" with its patterns appended to `parametros`.
 std::string condicaoContas(const ContasLidas& contas, std::vector<Variant>& parametros) {
     std::string sql;
-    for (const char* padrao : contas.padroes) {
+    for (const std::string& padrao : contas.padroes) {
         sql += sql.empty() ? "(P.BALCO LIKE ?" : " OR P.BALCO LIKE ?";
         parametros.emplace_back(padrao);
     }
@@ -88,7 +97,7 @@ const char* const kSomas = "COUNT(*), COALESCE(SUM(P.DEBIT), 0), COALESCE(SUM(P.
 ItemConferencia semData(fb::Connection& conexao) {
     Totais totais;
     std::vector<std::string> detalhes;
-    for (const ContasLidas* contas : kTodasAsContas) {
+    for (const ContasLidas* contas : todasAsContas()) {
         std::vector<Variant> parametros;
         const fb::ResultSet rs = conexao.query(std::string("SELECT ") + kSomas + " FROM CONDIA_TCE P WHERE " +
                                                    condicaoContas(*contas, parametros) + " AND P.DATAE IS NULL",
@@ -113,7 +122,7 @@ ItemConferencia semData(fb::Connection& conexao) {
 ItemConferencia foraDoExercicio(fb::Connection& conexao, int ano) {
     Totais totais;
     std::vector<std::string> detalhes;
-    for (const ContasLidas* contas : kTodasAsContas) {
+    for (const ContasLidas* contas : todasAsContas()) {
         std::vector<Variant> parametros;
         const std::string sql = std::string("SELECT EXTRACT(YEAR FROM P.DATAE), ") + kSomas +
                                 " FROM CONDIA_TCE P WHERE " + condicaoContas(*contas, parametros) +
@@ -140,7 +149,7 @@ ItemConferencia foraDoExercicio(fb::Connection& conexao, int ano) {
 ItemConferencia tipoNaoLido(fb::Connection& conexao, const Date& dataFim) {
     Totais totais;
     std::vector<std::string> detalhes;
-    for (const ContasLidas* contas : kTodasAsContas) {
+    for (const ContasLidas* contas : todasAsContas()) {
         std::vector<Variant> parametros;
         std::string sql = std::string("SELECT P.IE, ") + kSomas + " FROM CONDIA_TCE P WHERE " +
                           condicaoContas(*contas, parametros) + " AND P.DATAE <= ? AND (P.IE IS NULL OR NOT (" +
@@ -191,7 +200,7 @@ ItemConferencia codigoSemNome(fb::Connection& conexao, const Date& dataFim, Quad
     if (!semNome.empty()) {
         std::vector<Variant> parametros;
         std::string sql = std::string("SELECT P.CODRE, ") + kSomas + " FROM CONDIA_TCE P WHERE " +
-                          condicaoContas(kReceitas, parametros) + " AND P.DATAE <= ? AND " + kReceitas.tiposLidos +
+                          condicaoContas(receitas(), parametros) + " AND P.DATAE <= ? AND " + receitas().tiposLidos +
                           " GROUP BY P.CODRE ORDER BY P.CODRE";
         parametros.emplace_back(dataFim);
         for (const auto& linha : conexao.query(sql, parametros).rows) {

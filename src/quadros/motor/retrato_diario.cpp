@@ -11,6 +11,7 @@
 #include "base/errors.h"
 #include "base/texto_decimal.h"
 #include "data/config/configuracao_implantacao.h"
+#include "quadros/contas_receita.h"
 #include "quadros/motor/cadastros_diario.h"
 
 namespace vestrana {
@@ -148,8 +149,12 @@ constexpr unsigned kEsperaReservaSegundos = 3;
 }  // namespace
 
 const std::vector<std::string>& FatiasDoDiario() {
-    static const std::vector<std::string> fatias{"1111", "521", "522", "6212", "6213", "62213",
-                                                 "821",  "853", "89211", "8991102"};
+    // The revenue accounts come from the revenue columns' clauses.
+    static const std::vector<std::string> fatias = [] {
+        std::vector<std::string> todas = PrefixosContaReceita();
+        for (const char* fatia : {"1111", "522", "62213", "821", "853", "89211", "8991102"}) todas.push_back(fatia);
+        return todas;
+    }();
     return fatias;
 }
 

@@ -42,7 +42,7 @@ const std::pair<const char*, const char*> kColunasEmPalavras[] = {
 
 const char* const kMesesAbreviados[] = {"jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out", "nov", "dez"};
 
-std::string valor(double v) { return FormatFloat("#,##0.00", v); }
+std::string textoValor(double v) { return FormatFloat("#,##0.00", v); }
 
 std::string palavrasDaColuna(const std::string& campo) {
     if (campo.ends_with("_PER")) return "% da " + palavrasDaColuna(campo.substr(0, campo.size() - 4));
@@ -194,8 +194,8 @@ std::vector<std::string> lancamentos(const LinhaArvore& linha) {
                 if (!rs.value(l, campo).isNull() && !rs.value(l, campo).asString().empty())
                     texto += std::string(campo == std::string("RECEITA") ? "  receita " : "  empenho ") +
                              rs.value(l, campo).asString();
-            texto += debito ? "  débito " + valor(static_cast<double>(debito) / 10000) : "";
-            texto += credito ? "  crédito " + valor(static_cast<double>(credito) / 10000) : "";
+            texto += debito ? "  débito " + textoValor(static_cast<double>(debito) / 10000) : "";
+            texto += credito ? "  crédito " + textoValor(static_cast<double>(credito) / 10000) : "";
             saida.push_back(texto);
         }
         return saida;
@@ -228,15 +228,15 @@ std::vector<std::string> lancamentos(const LinhaArvore& linha) {
             continue;
         }
         saida.push_back(g.rotulo + ": " + std::to_string(g.quantos) + (g.quantos == 1 ? " lançamento, " : " lançamentos, ") +
-                        valor(static_cast<double>(lado(g, ladoSomado)) / 10000));
+                        textoValor(static_cast<double>(lado(g, ladoSomado)) / 10000));
     }
     if (resto.quantos)
         saida.push_back("outras " + std::to_string(grupos.size() - kGruposListados) + " contas: " +
                         std::to_string(resto.quantos) + " lançamentos, " +
-                        valor(static_cast<double>(lado(resto, ladoSomado)) / 10000));
+                        textoValor(static_cast<double>(lado(resto, ladoSomado)) / 10000));
     if (saida.size() > 1)
         saida.insert(saida.begin(), std::to_string(rs.rows.size()) + " lançamentos, somando " +
-                                        valor(static_cast<double>(linha.somaLancamentos) / 10000) + ":");
+                                        textoValor(static_cast<double>(linha.somaLancamentos) / 10000) + ":");
     return saida;
 }
 
