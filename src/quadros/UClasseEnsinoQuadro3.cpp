@@ -114,6 +114,11 @@ const std::vector<FieldDef>& camposQ3() {
 
 }  // namespace
 
+std::vector<CondicaoSql> TEnsinoQ3::ContasDasColunas() {
+    const ContasQ3& c = contas();
+    return {c.inicial, c.atualizado, c.empenhado, c.liquidado, c.pago};
+}
+
 void TEnsinoQ3::GeraQuadro(const Calculo& calculo, const RunParameters& parametros, DataSet& cds,
                            const std::string& QuadroOrigem) {
     // The extra expense condition of the printed Quadro 3 (none for others).

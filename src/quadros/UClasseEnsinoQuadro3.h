@@ -8,6 +8,7 @@
 #include "quadros/motor/calculo.h"
 #include "dataset/dataset.h"
 #include "quadros/run_parameters.h"
+#include "quadros/condicao_sql.h"
 
 namespace vestrana {
 
@@ -22,6 +23,8 @@ public:
     // postings without a budget line; other callers pass "" and keep them.
     static void GeraQuadro(const Calculo& calculo, const RunParameters& parametros, DataSet& cds,
                            const std::string& QuadroOrigem);
+    // The account condition of each column, in the columns' order.
+    static std::vector<CondicaoSql> ContasDasColunas();
 };
 
 }  // namespace vestrana

@@ -89,6 +89,13 @@ const std::vector<FieldDef>& camposQ4() {
 
 }  // namespace
 
+std::vector<CondicaoSql> TEnsinoQ4::ContasDoBloco(int quadro) {
+    std::vector<CondicaoSql> contas;
+    for (const LinhaQ4& linha : linhas())
+        if (linha.quadro == quadro) contas.push_back(linha.contas);
+    return contas;
+}
+
 void TEnsinoQ4::GeraQuadro(const Calculo& calculo, const RunParameters& parametros, DataSet& cds) {
     PreparaDataSet(cds, camposQ4());
     for (const LinhaQ4& linha : linhas()) {

@@ -7,6 +7,7 @@
 #include "quadros/motor/calculo.h"
 #include "dataset/dataset.h"
 #include "quadros/run_parameters.h"
+#include "quadros/condicao_sql.h"
 
 namespace vestrana {
 
@@ -18,6 +19,8 @@ public:
     // TIPOANT in the order "UG;ADM;SEQ;FONGRUPO;GRUPO;TITULO;VINGRUPO;VINCODIGO".
     // SALDO = SALDO_ANT + ENTRADAS - SAIDAS on every row.
     static void GeraQuadro(const Calculo& calculo, const RunParameters& parametros, DataSet& cds);
+    // The account condition of each line of block `quadro` (1: A, 2: B).
+    static std::vector<CondicaoSql> ContasDoBloco(int quadro);
 };
 
 }  // namespace vestrana

@@ -28,7 +28,7 @@ using namespace criterio;
 // function 12, and must not stop the statement.
 ConsultaDiario consultaSaldoInicio(int ano) {
     return {&forma::Total(), &soma::SaldoDevedor(), "SALDO",
-            Todas({Como(Balco(), "89211%"), Igual(NumeroDoCodigo(Campo(CampoDiario::Cdfuncao)), Numero(12)),
+            Todas({TEnsinoQ51::ContaSaldoFundef(), Igual(NumeroDoCodigo(Campo(CampoDiario::Cdfuncao)), Numero(12)),
                    AteData(Date{ano, 1, 31}), TipoLancamento(Comparacao::MenorOuIgual, 3),
                    AlgumPrefixo(Vingrupo(), {"250", "251", "252", "253"})})};
 }
@@ -126,6 +126,8 @@ int anoDoExercicio(const RunParameters& parametros) {
 }
 
 }  // namespace
+
+CondicaoSql TEnsinoQ51::ContaSaldoFundef() { return Como(Balco(), "89211%"); }
 
 Montante TEnsinoQ51::GeraQuadroA(const Calculo& calculo, const RunParameters& parametros, DataSet& cds) {
     PreparaDataSet(cds, camposValor());

@@ -7,6 +7,7 @@
 #include "dataset/dataset.h"
 #include "quadros/origem/origem_valor.h"
 #include "quadros/run_parameters.h"
+#include "quadros/condicao_sql.h"
 
 namespace vestrana {
 
@@ -25,6 +26,8 @@ public:
     // Dataset C: ORDEM, TITULO, VALOR: the pending balance, what A left to
     // apply less what B committed.
     static void GeraQuadroC(const Montante& totalAAplicar, const Montante& empenhadoLiquido, DataSet& cds);
+    // The accounts of the FUNDEF balance A reads.
+    static CondicaoSql ContaSaldoFundef();
 };
 
 }  // namespace vestrana

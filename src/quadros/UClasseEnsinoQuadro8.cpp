@@ -28,7 +28,7 @@ const double kIndiceMinimo = 25;
 // posting's), movement kinds only.
 ConsultaDiario consultaRepasses(const Date& dataFim) {
     return {&forma::TotalComConta(), &soma::CreditosMenosDebitos(), "ENTRADAS",
-            Todas({Como(Balco(), "8991102%"), Todas({TipoLancamento(Comparacao::Maior, 3), TipoLancamento(Comparacao::Menor, 33)}),
+            Todas({TEnsinoQ8::ContaRepasses(), Todas({TipoLancamento(Comparacao::Maior, 3), TipoLancamento(Comparacao::Menor, 33)}),
                    AteData(dataFim), Como(Coalesce({Campo(CampoDiario::VinculoConta), Vingrupo()}), "2%"),
                    Em(Fongrupo(), {"01"})})};
 }
@@ -70,6 +70,8 @@ Montante valorRepasses(const Calculo& calculo, const RunParameters& parametros) 
 }
 
 }  // namespace
+
+CondicaoSql TEnsinoQ8::ContaRepasses() { return Como(Balco(), "8991102%"); }
 
 void TEnsinoQ8::GeraQuadro(const Calculo& calculo, const RunParameters& parametros, DataSet& cds) {
     PreparaDataSet(cds, camposQ8());

@@ -6,6 +6,7 @@
 #include "quadros/motor/calculo.h"
 #include "dataset/dataset.h"
 #include "quadros/run_parameters.h"
+#include "quadros/condicao_sql.h"
 
 namespace vestrana {
 
@@ -16,6 +17,8 @@ public:
     // percentage and the verdict, values formatted as text. Both amounts
     // stand in the chosen unit.
     static void GeraQuadro(const Calculo& calculo, const RunParameters& parametros, DataSet& cds);
+    // The accounts of the transfers.
+    static CondicaoSql ContaRepasses();
 };
 
 }  // namespace vestrana

@@ -1,5 +1,6 @@
 #include "quadros/condicao_sql.h"
 
+#include <algorithm>
 #include <fmt/ranges.h>
 #include <stdexcept>
 
@@ -34,6 +35,14 @@ const char* textoDoOperador(Comparacao operador) {
         case Comparacao::MaiorOuIgual: return ">=";
     }
     return "=";
+}
+
+std::string inicioLiteral(const std::string& padrao) { return padrao.substr(0, padrao.find_first_of("%_")); }
+
+// Whether `padrao` selects only accounts `outro` ("prefix%") selects too.
+bool abrangido(const std::string& padrao, const std::string& outro) {
+    const std::string inicio = inicioLiteral(outro);
+    return outro == inicio + "%" && padrao != outro && padrao.starts_with(inicio);
 }
 
 std::vector<CondicaoSql> exigePartes(std::vector<CondicaoSql> partes) {
@@ -158,6 +167,21 @@ CondicaoSql Alguma(std::vector<CondicaoSql> condicoes) { return condicao_sql::Di
 CondicaoSql Nao(CondicaoSql condicao) { return condicao_sql::Negacao{{std::move(condicao)}}; }
 
 CondicaoSql AteData(const Date& data) { return condicao_sql::Corte{data}; }
+
+std::vector<std::string> PadroesAbrangentes(const std::vector<CondicaoSql>& contas) {
+    std::vector<std::string> todos;
+    for (const CondicaoSql& conta : contas) {
+        const auto padroes = conta.padroesDeConta();
+        if (!padroes) throw std::logic_error("Condição sem conta: " + conta.sql());
+        for (const std::string& padrao : *padroes)
+            if (std::find(todos.begin(), todos.end(), padrao) == todos.end()) todos.push_back(padrao);
+    }
+    std::vector<std::string> abrangentes;
+    for (const std::string& padrao : todos)
+        if (std::none_of(todos.begin(), todos.end(), [&](const std::string& outro) { return abrangido(padrao, outro); }))
+            abrangentes.push_back(padrao);
+    return abrangentes;
+}
 
 CondicaoSql AlgumPadrao(Expressao expressao, const std::vector<std::string>& padroes) {
     std::vector<CondicaoSql> condicoes;

@@ -134,6 +134,10 @@ CondicaoSql Alguma(std::vector<CondicaoSql> condicoes);
 CondicaoSql Nao(CondicaoSql condicao);
 // P.DATAE <= data.
 CondicaoSql AteData(const Date& data);
+// The account patterns of the conditions (each must require accounts),
+// less those another one covers ("521120101%" within "521%"), in the order
+// they first appear: the accounts a group of clauses reads.
+std::vector<std::string> PadroesAbrangentes(const std::vector<CondicaoSql>& contas);
 // One LIKE per pattern, any of them.
 CondicaoSql AlgumPadrao(Expressao expressao, const std::vector<std::string>& padroes);
 // One LIKE 'prefixo%' per prefix, any of them.

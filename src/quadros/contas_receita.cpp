@@ -1,22 +1,11 @@
 #include "quadros/contas_receita.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 namespace vestrana {
 
 namespace {
 
 const char* const kDeducaoFundebPrevisaoInicial = "521120101%";
 const char* const kDeducaoFundebPrevisaoAtualizada = "521210301%";
-
-std::string inicioLiteral(const std::string& padrao) { return padrao.substr(0, padrao.find_first_of("%_")); }
-
-// Whether `padrao` selects only accounts `outro` ("prefix%") selects too.
-bool abrangido(const std::string& padrao, const std::string& outro) {
-    const std::string inicio = inicioLiteral(outro);
-    return outro == inicio + "%" && padrao != outro && padrao.starts_with(inicio);
-}
 
 }  // namespace
 
@@ -54,30 +43,25 @@ const ColunasDeConta& ColunasDeducaoQ1() {
 
 CondicaoSql TiposDeReceita() { return TipoLancamento(Comparacao::MenorOuIgual, kUltimoTipoReceita); }
 
-std::vector<std::string> PadroesAbrangentes(const std::vector<ColunasDeConta>& blocos) {
-    std::vector<std::string> todos;
-    for (const ColunasDeConta& bloco : blocos)
-        for (const auto* coluna : {&bloco.previsaoInicial, &bloco.previsaoAtualizada, &bloco.arrecadacao, &bloco.deducao}) {
-            if (!*coluna) continue;
-            const auto padroes = (*coluna)->padroesDeConta();
-            if (!padroes) throw std::logic_error("Coluna de receita sem conta");
-            for (const std::string& padrao : *padroes)
-                if (std::find(todos.begin(), todos.end(), padrao) == todos.end()) todos.push_back(padrao);
-        }
-    std::vector<std::string> abrangentes;
-    for (const std::string& padrao : todos)
-        if (std::none_of(todos.begin(), todos.end(), [&](const std::string& outro) { return abrangido(padrao, outro); }))
-            abrangentes.push_back(padrao);
-    return abrangentes;
+std::vector<CondicaoSql> ColunasDeConta::presentes() const {
+    std::vector<CondicaoSql> contas;
+    for (const auto* coluna : {&previsaoInicial, &previsaoAtualizada, &arrecadacao, &deducao})
+        if (*coluna) contas.push_back(**coluna);
+    return contas;
 }
 
 std::vector<std::string> PadroesContaReceita() {
-    return PadroesAbrangentes({ColunasReceitaQ1(), ColunasDeducaoQ1(), ColunasReceitaQ2()});
+    std::vector<CondicaoSql> contas;
+    for (const ColunasDeConta* bloco : {&ColunasReceitaQ1(), &ColunasDeducaoQ1(), &ColunasReceitaQ2()}) {
+        const auto doBloco = bloco->presentes();
+        contas.insert(contas.end(), doBloco.begin(), doBloco.end());
+    }
+    return PadroesAbrangentes(contas);
 }
 
 std::vector<std::string> PrefixosContaReceita() {
     std::vector<std::string> prefixos;
-    for (const std::string& padrao : PadroesContaReceita()) prefixos.push_back(inicioLiteral(padrao));
+    for (const std::string& padrao : PadroesContaReceita()) prefixos.push_back(padrao.substr(0, padrao.find_first_of("%_")));
     return prefixos;
 }
 

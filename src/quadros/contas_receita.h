@@ -19,6 +19,8 @@ struct ColunasDeConta {
     std::optional<CondicaoSql> previsaoAtualizada = std::nullopt;
     std::optional<CondicaoSql> arrecadacao = std::nullopt;
     std::optional<CondicaoSql> deducao = std::nullopt;
+
+    std::vector<CondicaoSql> presentes() const;
 };
 
 // Quadro 2 (and the accounts Quadro 1 narrows).
@@ -35,10 +37,8 @@ const ColunasDeConta& ColunasDeducaoQ1();
 inline constexpr long long kUltimoTipoReceita = 32;
 CondicaoSql TiposDeReceita();
 
-// The patterns of the columns' accounts, less those another one covers
-// ("521120101%" within "521%"), in the order they first appear.
-std::vector<std::string> PadroesAbrangentes(const std::vector<ColunasDeConta>& blocos);
-// Those of the three revenue blocks, and their literal starts.
+// The covering account patterns of the three revenue blocks, and their
+// literal starts.
 std::vector<std::string> PadroesContaReceita();
 std::vector<std::string> PrefixosContaReceita();
 

@@ -1,5 +1,5 @@
-// The revenue columns' account rules are written once: the check's revenue
-// postings to examine and the quick engine's slices come from the columns'
+// Each quadro's account rules are written once: the check's postings to
+// examine and the quick engine's revenue slices come from the quadros'
 // clauses, so every account a column reads is examined by the check and
 // read in a slice, and a changed account moves both.
 #include <gtest/gtest.h>
@@ -9,19 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "quadros/UClasseEnsinoQuadro3.h"
+#include "quadros/UClasseEnsinoQuadro4.h"
+#include "quadros/UClasseEnsinoQuadro51.h"
+#include "quadros/UClasseEnsinoQuadro8.h"
 #include "quadros/contas_receita.h"
 #include "quadros/motor/retrato_diario.h"
 
 namespace vestrana {
 namespace {
 
-std::vector<std::string> padroesDasColunas(const ColunasDeConta& bloco) {
+std::vector<std::string> padroesDasContas(const std::vector<CondicaoSql>& contas) {
     std::vector<std::string> padroes;
-    for (const auto* coluna : {&bloco.previsaoInicial, &bloco.previsaoAtualizada, &bloco.arrecadacao, &bloco.deducao}) {
-        if (!*coluna) continue;
-        const auto daColuna = (*coluna)->padroesDeConta();
-        EXPECT_TRUE(daColuna.has_value()) << (*coluna)->sql();
-        if (daColuna) padroes.insert(padroes.end(), daColuna->begin(), daColuna->end());
+    for (const CondicaoSql& conta : contas) {
+        const auto daConta = conta.padroesDeConta();
+        EXPECT_TRUE(daConta.has_value()) << conta.sql();
+        if (daConta) padroes.insert(padroes.end(), daConta->begin(), daConta->end());
     }
     return padroes;
 }
@@ -38,7 +41,7 @@ TEST(ContasReceitaTest, CadaContaDasColunasEExaminadaPelaConferenciaELidaNumaFat
         prefixosDaConferencia.push_back(padrao.substr(0, padrao.size() - 1));
     }
     for (const ColunasDeConta* bloco : {&ColunasReceitaQ1(), &ColunasDeducaoQ1(), &ColunasReceitaQ2()})
-        for (const std::string& padrao : padroesDasColunas(*bloco)) {
+        for (const std::string& padrao : padroesDasContas(bloco->presentes())) {
             EXPECT_TRUE(comecaPorAlgum(padrao, prefixosDaConferencia)) << padrao;
             EXPECT_TRUE(comecaPorAlgum(padrao, FatiasDoDiario())) << padrao;
         }
@@ -49,10 +52,23 @@ TEST(ContasReceitaTest, CadaContaDasColunasEExaminadaPelaConferenciaELidaNumaFat
     EXPECT_EQ(TiposDeReceita().sql(), "(P.IE <= " + std::to_string(kUltimoTipoReceita) + ")");
 }
 
+// The check's other lists are the covering patterns of these conditions.
+TEST(ContasReceitaTest, AsContasDosOutrosQuadrosSaoLidasNumaFatia) {
+    const std::vector<std::vector<CondicaoSql>> grupos{TEnsinoQ3::ContasDasColunas(), TEnsinoQ4::ContasDoBloco(1),
+                                                       TEnsinoQ4::ContasDoBloco(2), {TEnsinoQ51::ContaSaldoFundef()},
+                                                       {TEnsinoQ8::ContaRepasses()}};
+    for (const auto& grupo : grupos) {
+        EXPECT_FALSE(grupo.empty());
+        for (const std::string& padrao : padroesDasContas(grupo)) EXPECT_TRUE(comecaPorAlgum(padrao, FatiasDoDiario())) << padrao;
+    }
+    EXPECT_EQ(PadroesAbrangentes(TEnsinoQ3::ContasDasColunas()),
+              (std::vector<std::string>{"5221%", "62213%", "853210000", "853220000", "853230000", "853240000"}));
+}
+
 TEST(ContasReceitaTest, OsPadroesAbrangentesSeguemAsColunas) {
     const ColunasDeConta mudada{Como(Balco(), "5231%"), Como(Balco(), "523%"),
                                 Todas({Como(Balco(), "6218%"), NaoComo(Balco(), "62181%")}), std::nullopt};
-    EXPECT_EQ(PadroesAbrangentes({mudada}), (std::vector<std::string>{"523%", "6218%"}));
+    EXPECT_EQ(PadroesAbrangentes(mudada.presentes()), (std::vector<std::string>{"523%", "6218%"}));
 
     struct Caso {
         const char* nome;
@@ -69,10 +85,9 @@ TEST(ContasReceitaTest, OsPadroesAbrangentesSeguemAsColunas) {
          {"6212%", "6213%"}},
         {"padrão repetido conta uma vez", {Como(Balco(), "6212%"), Como(Balco(), "6212%")}, {"6212%"}},
     };
-    for (const Caso& caso : casos) EXPECT_EQ(PadroesAbrangentes({caso.bloco}), caso.esperados) << caso.nome;
+    for (const Caso& caso : casos) EXPECT_EQ(PadroesAbrangentes(caso.bloco.presentes()), caso.esperados) << caso.nome;
 
-    const ColunasDeConta semConta{Como(Codre(), "1112%")};
-    EXPECT_THROW(PadroesAbrangentes({semConta}), std::logic_error);
+    EXPECT_THROW(PadroesAbrangentes({Como(Codre(), "1112%")}), std::logic_error);
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <set>
 
 #include "base/funcoes.h"
+#include "quadros/UClasseEnsinoQuadro3.h"
+#include "quadros/UClasseEnsinoQuadro4.h"
+#include "quadros/UClasseEnsinoQuadro51.h"
+#include "quadros/UClasseEnsinoQuadro8.h"
 #include "quadros/contas_receita.h"
 #include "quadros/nomes_receita.h"
 
@@ -21,29 +25,47 @@ struct ContasLidas {
     std::string descricaoTipos;
 };
 
-// The revenue columns' own accounts and kinds, as their clauses read them
-// (built on first use: the clauses' texts are other files' constants).
+// The accounts come from the quadros' own clauses, and so do the revenue
+// columns' kinds. Built on first use: the clauses' texts are other files'
+// constants.
 const ContasLidas& receitas() {
     static const ContasLidas contas{"receitas (Quadros 1 e 2)", PadroesContaReceita(), TiposDeReceita().sql(),
                                     "até " + std::to_string(kUltimoTipoReceita)};
     return contas;
 }
-const ContasLidas kDespesas{"despesas (Quadro 3)",
-                            {"5221%", "62213%", "853210000", "853220000", "853230000", "853240000"},
-                            "P.IE <> 34",
-                            "todos menos 34"};
-const ContasLidas kBancos{"bancos (Quadro 4)",
-                          {"111110100", "111110200", "1111106%", "111111900", "111113000", "111115001", "111115002",
-                           "111115003", "111115004", "111115099"},
-                          "P.IE < 33",
-                          "até 32"};
-const ContasLidas kControle{"controle por fonte (Quadro 4)", {"821110100", "82112%", "82113%", "821110200"},
-                            "P.IE < 33", "até 32"};
-const ContasLidas kSaldoFundef{"saldo do FUNDEF (Quadro 5.1)", {"89211%"}, "P.IE <= 3", "até 3"};
-const ContasLidas kRepasses{"repasses decendiais (Quadro 7)", {"8991102%"}, "P.IE > 3 AND P.IE < 33", "de 4 a 32"};
+
+const ContasLidas& despesas() {
+    static const ContasLidas contas{"despesas (Quadro 3)", PadroesAbrangentes(TEnsinoQ3::ContasDasColunas()),
+                                    "P.IE <> 34", "todos menos 34"};
+    return contas;
+}
+
+const ContasLidas& bancos() {
+    static const ContasLidas contas{"bancos (Quadro 4)", PadroesAbrangentes(TEnsinoQ4::ContasDoBloco(1)), "P.IE < 33",
+                                    "até 32"};
+    return contas;
+}
+
+const ContasLidas& controle() {
+    static const ContasLidas contas{"controle por fonte (Quadro 4)", PadroesAbrangentes(TEnsinoQ4::ContasDoBloco(2)),
+                                    "P.IE < 33", "até 32"};
+    return contas;
+}
+
+const ContasLidas& saldoFundef() {
+    static const ContasLidas contas{"saldo do FUNDEF (Quadro 5.1)", PadroesAbrangentes({TEnsinoQ51::ContaSaldoFundef()}),
+                                    "P.IE <= 3", "até 3"};
+    return contas;
+}
+
+const ContasLidas& repasses() {
+    static const ContasLidas contas{"repasses decendiais (Quadro 7)", PadroesAbrangentes({TEnsinoQ8::ContaRepasses()}),
+                                    "P.IE > 3 AND P.IE < 33", "de 4 a 32"};
+    return contas;
+}
 
 std::vector<const ContasLidas*> todasAsContas() {
-    return {&receitas(), &kDespesas, &kBancos, &kControle, &kSaldoFundef, &kRepasses};
+    return {&receitas(), &despesas(), &bancos(), &controle(), &saldoFundef(), &repasses()};
 }
 
 // "(P.BALCO LIKE ? OR ...)" with its patterns appended to `parametros`.
@@ -222,27 +244,27 @@ ItemConferencia codigoSemNome(fb::Connection& conexao, const Date& dataFim, Quad
 struct ChaveAusente {
     const char* titulo;
     const char* mensagem;
-    const ContasLidas* contas;
+    const ContasLidas& (*contas)();
     const char* juncoes;
     const char* chave;  // the key as the statements derive it
 };
 
 const ChaveAusente kDespesaSemFuncao{
     "Despesa sem função no lançamento, na ficha (DESDIS) e no empenho (DESPES)",
-    "Sem função, a despesa não entra no Quadro 3 nem nos que dele dependem: informe a função.", &kDespesas,
+    "Sem função, a despesa não entra no Quadro 3 nem nos que dele dependem: informe a função.", despesas,
     " LEFT JOIN DESDIS D ON D.FICHA = P.FICHA_DES LEFT JOIN DESPES E ON E.PKEMP = P.PKEMP",
     "COALESCE(P.CDFUNCAO, D.FUNCAO, SUBSTRING(E.CFPRO_ANT FROM 1 FOR 2))"};
 
 const ChaveAusente kBancoSemVinculo{
     "Lançamento de bancos sem vinculação (nem no lançamento, nem na conta bancária)",
-    "Sem vinculação, o lançamento fica fora do Quadro 4: informe a vinculação da conta (DESCON).", &kBancos,
+    "Sem vinculação, o lançamento fica fora do Quadro 4: informe a vinculação da conta (DESCON).", bancos,
     " LEFT JOIN DESCON C ON C.CONTA = P.CONTA", "COALESCE(P.VINGRUPO, C.VINGRUPO)"};
 
 ItemConferencia semChave(fb::Connection& conexao, const Date& dataFim, const ChaveAusente& ausente) {
     std::vector<Variant> parametros;
     const std::string sql = std::string("SELECT ") + kSomas + " FROM CONDIA_TCE P" + ausente.juncoes + " WHERE " +
-                            condicaoContas(*ausente.contas, parametros) + " AND P.DATAE <= ? AND " +
-                            ausente.contas->tiposLidos + " AND COALESCE(TRIM(" + ausente.chave + "), '') = ''";
+                            condicaoContas(ausente.contas(), parametros) + " AND P.DATAE <= ? AND " +
+                            ausente.contas().tiposLidos + " AND COALESCE(TRIM(" + ausente.chave + "), '') = ''";
     parametros.emplace_back(dataFim);
     Totais totais;
     totais.soma(conexao.query(sql, parametros).rows.at(0), 0);
