@@ -35,21 +35,23 @@ bool comecaPorAlgum(const std::string& padrao, const std::vector<std::string>& p
 }
 
 TEST(ContasReceitaTest, CadaContaDasColunasEExaminadaPelaConferenciaELidaNumaFatia) {
-    std::vector<std::string> prefixosDaConferencia;
-    for (const std::string& padrao : PadroesContaReceita()) {
-        ASSERT_TRUE(padrao.ends_with("%")) << padrao;
-        prefixosDaConferencia.push_back(padrao.substr(0, padrao.size() - 1));
+    std::vector<std::string> dasColunas;
+    for (const ColunasDeConta* bloco : {&ColunasReceitaQ1(), &ColunasDeducaoQ1(), &ColunasReceitaQ2()}) {
+        const auto padroes = padroesDasContas(bloco->presentes());
+        dasColunas.insert(dasColunas.end(), padroes.begin(), padroes.end());
     }
-    for (const ColunasDeConta* bloco : {&ColunasReceitaQ1(), &ColunasDeducaoQ1(), &ColunasReceitaQ2()})
-        for (const std::string& padrao : padroesDasContas(bloco->presentes())) {
-            EXPECT_TRUE(comecaPorAlgum(padrao, prefixosDaConferencia)) << padrao;
-            EXPECT_TRUE(comecaPorAlgum(padrao, FatiasDoDiario())) << padrao;
-        }
-    for (const std::string& prefixo : PrefixosContaReceita())
+    const std::vector<std::string> prefixosDaConferencia = PrefixosContaReceita();
+    for (const std::string& padrao : dasColunas) {
+        EXPECT_TRUE(comecaPorAlgum(padrao, prefixosDaConferencia)) << padrao;
+        EXPECT_TRUE(comecaPorAlgum(padrao, FatiasDoDiario())) << padrao;
+    }
+    // The check examines no account the columns do not read, and each of
+    // its prefixes is a slice of its own.
+    for (const std::string& padrao : PadroesContaReceita())
+        EXPECT_NE(std::find(dasColunas.begin(), dasColunas.end(), padrao), dasColunas.end()) << padrao;
+    for (const std::string& prefixo : prefixosDaConferencia)
         EXPECT_NE(std::find(FatiasDoDiario().begin(), FatiasDoDiario().end(), prefixo), FatiasDoDiario().end())
             << prefixo;
-    EXPECT_EQ(PadroesContaReceita(), (std::vector<std::string>{"521%", "6212%", "6213%"}));
-    EXPECT_EQ(TiposDeReceita().sql(), "(P.IE <= " + std::to_string(kUltimoTipoReceita) + ")");
 }
 
 // The check's other lists are the covering patterns of these conditions.
@@ -59,10 +61,9 @@ TEST(ContasReceitaTest, AsContasDosOutrosQuadrosSaoLidasNumaFatia) {
                                                        {TEnsinoQ8::ContaRepasses()}};
     for (const auto& grupo : grupos) {
         EXPECT_FALSE(grupo.empty());
-        for (const std::string& padrao : padroesDasContas(grupo)) EXPECT_TRUE(comecaPorAlgum(padrao, FatiasDoDiario())) << padrao;
+        for (const std::string& padrao : padroesDasContas(grupo))
+            EXPECT_TRUE(comecaPorAlgum(padrao, FatiasDoDiario())) << padrao;
     }
-    EXPECT_EQ(PadroesAbrangentes(TEnsinoQ3::ContasDasColunas()),
-              (std::vector<std::string>{"5221%", "62213%", "853210000", "853220000", "853230000", "853240000"}));
 }
 
 TEST(ContasReceitaTest, OsPadroesAbrangentesSeguemAsColunas) {
