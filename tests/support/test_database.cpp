@@ -73,14 +73,16 @@ void CriaBancoVazio(Esquema esquema, const std::string& arquivo) {
 
 fb::ConnectionParams ParametrosDoDono(const std::string& arquivo) { return OwnerParams(arquivo); }
 
-bool ReescritaEmEspera(const fb::ConnectionParams& params) {
+int ReescritasEmEspera(const fb::ConnectionParams& params) {
     fb::Connection monitor;
     monitor.open(params);
     return monitor
                .query("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
                       "MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SQL_TEXT STARTING WITH 'UPDATE RECTAB'")
-               .rows.at(0).at(0).asInt() > 0;
+               .rows.at(0).at(0).asInt();
 }
+
+bool ReescritaEmEspera(const fb::ConnectionParams& params) { return ReescritasEmEspera(params) > 0; }
 
 Esquema EsquemaDoProcesso() { return NoEsquemaDaSuite() ? Esquema::Suite : Esquema::Projeto; }
 

@@ -42,8 +42,9 @@ Esquema EsquemaDoProcesso();
 void CriaBancoVazio(Esquema esquema, const std::string& arquivo);
 fb::ConnectionParams ParametrosDoDono(const std::string& arquivo);
 
-// Whether another attachment of the database is running the rewrite of the
-// revenue codes (UPDATE RECTAB) and waiting, on a row a test holds.
+// How many statements of other attachments of the database update RECTAB
+// (the rewrite of the revenue codes, say) and wait, on a row a test holds.
+int ReescritasEmEspera(const fb::ConnectionParams& params);
 bool ReescritaEmEspera(const fb::ConnectionParams& params);
 
 class TestDatabase {

@@ -16,7 +16,20 @@ namespace vestrana::fb {
 IAttachment* Connection::Impl::attachment() const {
     if (!handle) throw clientError("Conexão com o banco de dados não está aberta");
     if (operationsCancelled()) throw cancelledError();
+    if (currentCanceller() != canceller) {
+        leaveCanceller();
+        if (currentCanceller() && !currentCanceller()->adopt(handle)) throw cancelledError();
+        canceller = currentCanceller();
+    }
+    if (canceller && canceller->cancelled()) throw cancelledError();
     return handle;
+}
+
+bool Connection::Impl::cancelled() const { return operationsCancelled() || (canceller && canceller->cancelled()); }
+
+void Connection::Impl::leaveCanceller() const {
+    if (canceller) canceller->forget(handle);
+    canceller = nullptr;
 }
 
 Connection::Connection() : impl_(std::make_unique<Impl>()) {}
@@ -51,15 +64,21 @@ void Connection::createDatabase(const ConnectionParams& params, int pageSize) {
 
 void Connection::close() {
     if (!impl_->handle) return;
-    if (impl_->explicitTransaction && operationsCancelled()) {
-        try {
-            rollback();
-        } catch (const Error&) {
-            impl_->explicitTransaction = nullptr;  // the detach below ends it
-            impl_->explicitTransactionWrote = false;
+    if (impl_->explicitTransaction && impl_->cancelled()) {
+        ITransaction* transaction = std::exchange(impl_->explicitTransaction, nullptr);
+        impl_->explicitTransactionWrote = false;
+        // Twice: a cancellation the idle attachment still held fails the
+        // first; after two, the detach below ends it.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                rollbackTransaction(transaction);
+                break;
+            } catch (const Error&) {
+            }
         }
     }
     if (impl_->explicitTransaction) commit();
+    impl_->leaveCanceller();
     unregisterAttachment(impl_->handle);
     ReleaseOpenDatabase(fileOnThisMachine(impl_->params.database));
     try {

@@ -38,7 +38,8 @@ public:
     // Creates a new database file (dialect 3, default character set WIN1252).
     static void createDatabase(const ConnectionParams& params, int pageSize = 16384);
     // Closes the connection; an open explicit transaction is committed first
-    // (rolled back once the process's work was cancelled, cancellation.h).
+    // (rolled back once the process's work, or its task's, was cancelled:
+    // cancellation.h, canceller.h).
     void close();
     bool isOpen() const;
     // Closes a connection the engine reported lost: such an attachment can
