@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 
@@ -55,6 +56,16 @@ TfrmAguardeVista::TfrmAguardeVista(QWidget* pai)
     Progress_->setGeometry(0, 100 - 17, 400, 17);
     Progress_->hide();
 
+    btnCancelar_ = new QPushButton("Cancelar", this);
+    btnCancelar_->setObjectName("btnCancelar");
+    btnCancelar_->setGeometry(312, 6, 80, 24);
+    btnCancelar_->hide();
+    connect(btnCancelar_, &QPushButton::clicked, this, [this] {
+        btnCancelar_->setEnabled(false);
+        Lmens1_->setText("Cancelando...");
+        if (cancela_) cancela_();
+    });
+
     if (const QScreen* tela = QApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());
     g_frmAguardeVista = this;
@@ -68,7 +79,17 @@ TfrmAguardeVista::~TfrmAguardeVista() {
 
 TfrmAguardeVista* TfrmAguardeVista::atual() { return g_frmAguardeVista; }
 
-void TfrmAguardeVista::defineMensagem(const QString& texto) { Lmens1_->setText(texto); }
+void TfrmAguardeVista::defineMensagem(const QString& texto) {
+    // Once cancelling, what the task still posts would hide that it stops.
+    if (!btnCancelar_->isHidden() && !btnCancelar_->isEnabled()) return;
+    Lmens1_->setText(texto);
+}
+
+void TfrmAguardeVista::defineCancelamento(std::function<void()> cancela) {
+    cancela_ = std::move(cancela);
+    btnCancelar_->setEnabled(true);
+    btnCancelar_->setVisible(static_cast<bool>(cancela_));
+}
 
 void TfrmAguardeVista::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);

@@ -4,8 +4,11 @@
 // other windows' input; it paints itself when shown, handling no other event.
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 namespace vestrana {
 
@@ -17,6 +20,10 @@ public:
 
     // Lmens1's text.
     void defineMensagem(const QString& texto);
+    // A "Cancelar" button that runs `cancela`, pressed once: after it the
+    // window says the task is being cancelled until the task hides it.
+    // Empty: no button.
+    void defineCancelamento(std::function<void()> cancela);
 
     // The live wait window, nullptr when there is none.
     static TfrmAguardeVista* atual();
@@ -31,6 +38,8 @@ private:
     QLabel* Lmens1_;
     QLabel* Image1_;
     QProgressBar* Progress_;
+    QPushButton* btnCancelar_;
+    std::function<void()> cancela_;
 };
 
 }  // namespace vestrana

@@ -48,6 +48,7 @@ JanelaConferencia::JanelaConferencia(Tdm& dm, QWidget* pai) : QDialog(pai), dm_(
     dataIni_ = CampoData();
     dataFim_ = CampoData();
     conferir_ = new QPushButton("&Conferir");
+    conferir_->setObjectName("btnConferir");
     conferir_->setDefault(true);
     auto* sair = new QPushButton("Sair");
 

@@ -95,6 +95,7 @@ Answer QtUi::ask(const std::string& text, const std::string& title, Buttons butt
 void QtUi::showWait(const std::string& text) {
     aguarde_ = std::make_unique<TfrmAguardeVista>();
     aguarde_->defineMensagem(QString::fromStdString(text));
+    aguarde_->defineCancelamento(cancela_);
     aguarde_->show();
 }
 
@@ -102,6 +103,11 @@ void QtUi::hideWait() { aguarde_.reset(); }
 
 void QtUi::progress(const std::string& step) {
     if (aguarde_) aguarde_->defineMensagem(QString::fromStdString(step));
+}
+
+void QtUi::offerCancel(std::function<void()> cancel) {
+    cancela_ = std::move(cancel);
+    if (aguarde_) aguarde_->defineCancelamento(cancela_);
 }
 
 }  // namespace vestrana

@@ -20,9 +20,11 @@ public:
     void showWait(const std::string& text) override;
     void hideWait() override;
     void progress(const std::string& step) override;
+    void offerCancel(std::function<void()> cancel) override;
 
 private:
     std::unique_ptr<TfrmAguardeVista> aguarde_;
+    std::function<void()> cancela_;
 };
 
 }  // namespace vestrana

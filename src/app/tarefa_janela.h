@@ -5,13 +5,16 @@
 // shows the result when the work ended well, the error handler when the
 // work or that step failed, the window freed (the button enabled again) and
 // its closing step, always, in that order. One at a time: a start while one
-// runs does nothing. Declared after everything the work uses, so that it
-// goes first: it waits for the worker and closes a wait window the chain
-// left open.
+// runs does nothing. The wait window offers to cancel it ("Cancelar"):
+// the database work of the task's connections stops (fb::Canceller) and
+// rolls back, the show step is skipped and the chain ends without an error
+// message. Declared after everything the work uses, so that it goes first:
+// it waits for the worker and closes a wait window the chain left open.
 #include <QFuture>
 
 #include <exception>
 #include <functional>
+#include <memory>
 
 #include "base/ui.h"
 
@@ -19,6 +22,10 @@ class QAbstractButton;
 class QObject;
 
 namespace vestrana {
+
+namespace fb {
+class Canceller;
+}
 
 class Tdm;
 
@@ -33,6 +40,8 @@ public:
     bool ativa() const { return ativa_; }
     // Waits for the worker (not for the steps after it).
     void aguarda() { calculo_.waitForFinished(); }
+    // Cancels the running task, from the window's thread; nothing when none runs.
+    void cancela();
 
     // False, doing nothing, while another runs. `botao`, when given, waits
     // disabled until the chain ends.
@@ -44,6 +53,7 @@ private:
     Tdm& dm_;
     QAbstractButton* botao_ = nullptr;
     bool ativa_ = false;
+    std::shared_ptr<fb::Canceller> cancelador_;
     // The worker alone: the steps after it run on the window's thread, which
     // must not wait for them.
     QFuture<std::exception_ptr> calculo_;

@@ -1,6 +1,7 @@
 #pragma once
 // What the module shows the user: messages, questions and the wait window.
 // The Qt layer shows dialogs; the CLI and the tests use scripted versions.
+#include <functional>
 #include <string>
 
 namespace vestrana {
@@ -29,6 +30,10 @@ public:
     // A step of a long task ("Mês 3 de 12"): the wait window shows it, and
     // the command line writes it when its standard error is a terminal.
     virtual void progress(const std::string& step) { (void)step; }
+    // Until called again with nothing, the wait window offers the user to
+    // cancel the task it waits for, `cancel` doing it; where no one can
+    // press a button the offer is ignored.
+    virtual void offerCancel(std::function<void()> cancel) { (void)cancel; }
 };
 
 // Shows the wait window for the lifetime of the object, and hides it when the

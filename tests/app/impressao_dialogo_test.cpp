@@ -14,6 +14,7 @@
 #include "app/UQuadroGeral.h"
 #include "app/app_test_support.h"
 #include "app/janelas_fixture.h"
+#include "data/firebird/connection.h"
 
 namespace vestrana {
 namespace {
@@ -90,6 +91,41 @@ TEST_F(ImpressaoDialogoTest, AFailureInTheComputationReachesTheUserAndFreesTheBu
     dialogo.BtnImprimirClick();
     test::EsperaAte([&] { return !dialogo.imprimindo(); });
     EXPECT_EQ(previas, 1);
+}
+
+TEST_F(ImpressaoDialogoTest, APrintCancelledWhileItWaitsOnARowShowsNothingAndTheNextOnePrints) {
+    // Another workstation holds the row the print must rewrite first.
+    fb::Connection outra;
+    outra.open(db.params());
+    outra.execute("INSERT INTO RECTAB (PK_RECTAB, CODRE, NOMRE) VALUES (1, '9999.99.99.00', 'OUTRA')");
+    outra.startTransaction();
+    outra.execute("UPDATE RECTAB SET NOMRE = 'OUTRA RECEITA'");
+    TFrmQuadroGeral dialogo(contexto(), 0);
+    dialogo.show();
+    dialogo.cbMesRef()->setCurrentIndex(0);
+    dialogo.BtnImprimirClick();
+    test::EsperaAte([&] { return test::ReescritaEmEspera(db.params()); });
+    ASSERT_TRUE(ui.offeredCancel());
+    ui.offeredCancel()();
+    test::EsperaAte([&] { return !dialogo.imprimindo(); });
+    deixaCorrer();
+
+    EXPECT_EQ(previas, 0);
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front().text;
+    EXPECT_TRUE(ui.questions().empty());
+    EXPECT_FALSE(ui.waitVisible());
+    EXPECT_TRUE(dialogo.btnImprimir()->isEnabled());
+    outra.commit();
+    EXPECT_TRUE(outra.query("SELECT CODRENUMERO FROM RECTAB").rows.at(0).at(0).isNull());
+
+    // The module's connection, the one cancelled, serves the next print.
+    ui.willAnswer(Answer::No);  // the entity has no signatures
+    dialogo.BtnImprimirClick();
+    test::EsperaAte([&] { return !dialogo.imprimindo(); });
+    deixaCorrer();
+    EXPECT_EQ(previas, 1);
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front().text;
+    EXPECT_FALSE(outra.query("SELECT CODRENUMERO FROM RECTAB").rows.at(0).at(0).isNull());
 }
 
 }  // namespace

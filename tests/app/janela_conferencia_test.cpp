@@ -94,6 +94,46 @@ TEST_F(JanelaConferenciaTest, TheCataloguesButtonOpensTheCheckOfTheChosenQuarter
     EXPECT_TRUE(ui.messages().empty());
 }
 
+TEST_F(JanelaConferenciaTest, ACheckCancelledWhileItWaitsOnARowEndsSilentlyAndTheNextOneRuns) {
+    // Another workstation holds the row the check must rewrite first: the
+    // check waits on it until cancelled.
+    fb::Connection outra;
+    outra.open(db.params());
+    outra.execute("INSERT INTO RECTAB (PK_RECTAB, CODRE, NOMRE) VALUES (1, '9999.99.99.00', 'OUTRA')");
+    outra.startTransaction();
+    outra.execute("UPDATE RECTAB SET NOMRE = 'OUTRA RECEITA'");
+
+    JanelaConferencia janela(*dm);
+    janela.trimestre()->setCurrentIndex(0);
+    auto* conferir = janela.findChild<QPushButton*>("btnConferir");
+    ASSERT_NE(conferir, nullptr);
+    EXPECT_FALSE(ui.offeredCancel());
+    janela.Confere();
+    test::EsperaAte([&] { return test::ReescritaEmEspera(db.params()); });
+    ASSERT_TRUE(janela.conferindo());
+    EXPECT_FALSE(conferir->isEnabled());
+    ASSERT_TRUE(ui.offeredCancel());
+    ui.offeredCancel()();  // the wait window's "Cancelar"
+    test::EsperaAte([&] { return !janela.conferindo(); });
+
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().at(0).text;
+    EXPECT_EQ(janela.lista()->topLevelItemCount(), 0);
+    EXPECT_TRUE(conferir->isEnabled());
+    EXPECT_FALSE(ui.waitVisible());
+    EXPECT_FALSE(ui.offeredCancel());
+    // Only the task's connection was cancelled: the other one goes on and
+    // finds the rewrite rolled back.
+    outra.commit();
+    EXPECT_TRUE(outra.query("SELECT CODRENUMERO FROM RECTAB").rows.at(0).at(0).isNull());
+
+    janela.Confere();
+    test::EsperaAte([&] { return !janela.conferindo(); });
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().at(0).text;
+    EXPECT_EQ(janela.lista()->topLevelItemCount(), 3);
+    EXPECT_EQ(janela.resultado()->text(), "2 de 17 itens pedem atenção antes da assinatura.");
+    EXPECT_FALSE(outra.query("SELECT CODRENUMERO FROM RECTAB").rows.at(0).at(0).isNull());
+}
+
 TEST_F(JanelaConferenciaTest, AnIntervalThatIsNotOneIsRefused) {
     JanelaConferencia janela(*dm);
     janela.dataIni()->setText("31/03/2026");

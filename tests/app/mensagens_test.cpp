@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextBrowser>
 
 #include <memory>
@@ -106,6 +107,37 @@ TEST(AguardeVistaTest, TheWaitWindowShowsTheBusyCursorWhileUpEvenFromAWorkerThre
     tarefa = ExecutaEmSegundoPlano([&] { UiSegundoPlano(&contexto, ui).hideWait(); });
     test::EsperaAte([&] { return tarefa.isFinished() && TfrmAguardeVista::atual() == nullptr; });
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(AguardeVistaTest, TheWaitWindowOffersCancelWhileATaskAllowsItAndCancelsOnce) {
+    QtUi ui;
+    int cancelamentos = 0;
+    ui.offerCancel([&] { ++cancelamentos; });
+    ui.showWait("Conferindo os quadros e o diário...");
+    TfrmAguardeVista* vista = TfrmAguardeVista::atual();
+    ASSERT_NE(vista, nullptr);
+    auto* cancelar = vista->findChild<QPushButton*>("btnCancelar");
+    ASSERT_NE(cancelar, nullptr);
+    EXPECT_EQ(cancelar->text(), "Cancelar");
+    EXPECT_TRUE(cancelar->isVisible());
+    cancelar->click();
+    cancelar->click();  // disabled after the first: one cancellation
+    EXPECT_EQ(cancelamentos, 1);
+    QStringList textos;
+    for (const QLabel* rotulo : vista->findChildren<QLabel*>()) textos << rotulo->text();
+    EXPECT_TRUE(textos.contains("Cancelando..."));
+    // What the stopping task still reports does not hide that it stops.
+    ui.progress("Mês 2 de 12: até 28/02/2026");
+    textos.clear();
+    for (const QLabel* rotulo : vista->findChildren<QLabel*>()) textos << rotulo->text();
+    EXPECT_TRUE(textos.contains("Cancelando..."));
+    ui.hideWait();
+
+    // Once the task ends the offer goes: the next wait window has no button.
+    ui.offerCancel({});
+    ui.showWait("Gerando o quadro");
+    EXPECT_FALSE(TfrmAguardeVista::atual()->findChild<QPushButton*>("btnCancelar")->isVisible());
+    ui.hideWait();
 }
 
 TEST(AguardeVistaTest, AFailureOnTheWorkerIsTheFuturesResultAndStopsTheChain) {

@@ -10,7 +10,9 @@
 // A question asked after the script has run out fails the running test and
 // gets the question's default answer.
 #include <deque>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/ui.h"
@@ -45,6 +47,7 @@ public:
     void showWait(const std::string& text) override;
     void progress(const std::string& step) override { progressTexts_.push_back(step); }
     void hideWait() override;
+    void offerCancel(std::function<void()> cancel) override { cancel_ = std::move(cancel); }
 
     // Plain and HTML messages, in the order shown.
     const std::vector<ShownMessage>& messages() const { return messages_; }
@@ -53,6 +56,9 @@ public:
     const std::vector<std::string>& waitTexts() const { return waitTexts_; }
     const std::vector<std::string>& progressTexts() const { return progressTexts_; }
     bool waitVisible() const { return waitDepth_ > 0; }
+    // The cancellation the code offers now (empty when none): what pressing
+    // the wait window's "Cancelar" does.
+    const std::function<void()>& offeredCancel() const { return cancel_; }
     // True when every scripted answer was used.
     bool scriptDone() const { return answers_.empty(); }
 
@@ -63,6 +69,7 @@ private:
     std::vector<std::string> waitTexts_;
     std::vector<std::string> progressTexts_;
     int waitDepth_ = 0;
+    std::function<void()> cancel_;
 };
 
 }  // namespace vestrana::test
